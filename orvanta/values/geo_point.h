@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "values/coord_format.h"
+
+namespace orvanta {
+
+// Hemisphere letters as code-page-1251 bytes.
+inline constexpr unsigned char kLetterNorth = 0xF1;  // 'с'
+inline constexpr unsigned char kLetterSouth = 0xFE;  // 'ю'
+inline constexpr unsigned char kLetterEast = 0xE2;   // 'в'
+inline constexpr unsigned char kLetterWest = 0xE7;   // 'з'
+
+// One geographic coordinate: a hemisphere letter and a magnitude in whole
+// degrees, whole minutes and seconds. The magnitude is never negative; the
+// sign lives only in the letter.
+class CGeoPnt {
+public:
+    unsigned char Letter;  // code-page-1251 byte of the hemisphere letter
+    std::int32_t Deg = 0;  // whole degrees of the magnitude
+    std::int32_t Min = 0;  // whole minutes, 0..59
+    float Sec = 0.0f;      // seconds with fraction (single precision), 0 <= Sec < 60
+
+    explicit CGeoPnt(unsigned char letter);
+    virtual ~CGeoPnt() = default;
+
+    // Parses the text; 0 when valid and stored, else the result code.
+    virtual int Assign(const std::string& text);
+    // Sets the value from signed arcseconds (north/east positive).
+    virtual void Assign(double arcSeconds);
+    // The magnitude printed in the display format, with the hemisphere letter
+    // before or after it when withLetter; "Error" for a damaged format.
+    virtual std::string FormatText(const TCoordFormat& format, bool withLetter) const;
+    virtual bool IsLatitude() const;
+    virtual bool IsLongitude() const;
+    // UTF-8 text; 0 valid (stored), else a result code and nothing changes.
+    virtual int Parse(const std::string& text) = 0;
+    virtual bool IsNegative() const = 0;
+    // Signed arcseconds, north/east positive.
+    virtual double ArcSeconds() const;
+    // Signed degrees, north/east positive.
+    virtual double Degrees() const;
+    // Sets letter by the sign and splits |arcSeconds| into Deg, Min, Sec.
+    virtual void SetArcSeconds(double arcSeconds);
+
+protected:
+    // Letter for a value of the given sign: north/east or south/west.
+    virtual unsigned char PositiveLetter() const;
+    virtual unsigned char NegativeLetter() const;
+};
+
+// A latitude: letters 'с' (north) and 'ю' (south), degrees 0..90.
+// Parse result codes: 0 valid, 1 malformed, 2 degrees above 90,
+// 3 at 90 with minutes or seconds, 4 minutes above 59, 5 seconds 60 or more.
+class CPntLat : public CGeoPnt {
+public:
+    CPntLat();  // letter 'с', zero
+    explicit CPntLat(unsigned char letter);
+    // Default letter, then SetArcSeconds.
+    explicit CPntLat(double arcSeconds);
+    // Default letter, then Parse; the code is not kept.
+    explicit CPntLat(const std::string& text);
+
+    using CGeoPnt::Assign;
+    std::string FormatText(const TCoordFormat& format, bool withLetter) const override;
+    bool IsLatitude() const override;
+    int Parse(const std::string& text) override;
+    bool IsNegative() const override;
+
+protected:
+    unsigned char PositiveLetter() const override;
+    unsigned char NegativeLetter() const override;
+};
+
+// A longitude: letters 'в' (east) and 'з' (west), degrees 0..180.
+// Parse result codes: 0 valid, 6 malformed, 7 degrees above 180,
+// 8 at 180 with minutes or seconds, 9 minutes above 59, 10 seconds 60 or more.
+class CPntLon : public CGeoPnt {
+public:
+    CPntLon();  // letter 'в', zero
+    explicit CPntLon(unsigned char letter);
+    // Default letter, then SetArcSeconds.
+    explicit CPntLon(double arcSeconds);
+    // Default letter, then Parse; the code is not kept.
+    explicit CPntLon(const std::string& text);
+
+    using CGeoPnt::Assign;
+    bool IsLongitude() const override;
+    int Parse(const std::string& text) override;
+    bool IsNegative() const override;
+
+protected:
+    unsigned char PositiveLetter() const override;
+    unsigned char NegativeLetter() const override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Character counting on UTF-8 texts and the code-page-1251 conversion: the
+// one place where the program counts characters rather than bytes.
+namespace orvanta {
+
+// Number of characters (code points), not bytes.
+std::size_t CharCount(std::string_view utf8);
+// The first n characters (all of them when there are fewer).
+std::string FirstChars(std::string_view utf8, std::size_t n);
+// The last n characters (all of them when there are fewer).
+std::string LastChars(std::string_view utf8, std::size_t n);
+// The text without its last n characters (empty when there are fewer).
+std::string DropLastChars(std::string_view utf8, std::size_t n);
+// UTF-8 to code page 1251; a character the code page lacks becomes '?'.
+std::string Utf8ToCp1251(std::string_view utf8);
+// Code page 1251 to UTF-8 (the one unassigned byte 0x98 becomes U+FFFD).
+std::string Cp1251ToUtf8(std::string_view cp1251);
+// The UTF-8 text of one code-page-1251 byte, e.g. 0xF1 -> "с".
+std::string LetterText(unsigned char cp1251Letter);
+
+}  // namespace orvanta
