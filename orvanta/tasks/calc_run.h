@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+
+#include "tasks/input_readers.h"
+#include "tasks/log_looks.h"
+#include "tasks/window_ops.h"
+#include "values/coord_format.h"
+#include "values/geo_point.h"
+
+namespace orvanta {
+
+// One of the two ellipsoids the calculator offers.
+struct TEllipsoid {
+    double a_m;        // semi-major axis, metres
+    double b_m;        // semi-minor axis, metres
+    const char* name;  // name in texts (UTF-8): "WGS 84", "Крассовского (СК 42)"
+};
+
+// The ellipsoid of the window's setting: 0 Krasovsky, anything else WGS 84.
+TEllipsoid EllipsoidFor(int wgsEllipsoid);
+
+// An entered point: its coordinate values and the magnetic declination there.
+struct TRunPoint {
+    CPntLat lat;
+    CPntLon lon;
+    double declDeg = 0.0;  // magnetic declination, degrees, east positive
+};
+
+// The texts of a point in the current display format, with hemisphere letters.
+struct TPointTexts {
+    std::string lat;
+    std::string lon;
+    // Latitude text, one space, longitude text: how every point is logged.
+    std::string Joined() const { return lat + " " + lon; }
+};
+
+// The inverse problem between point 1 and point 2.
+struct TInverseResult {
+    double az12Deg = 0.0;  // true forward azimuth at point 1, degrees (0, 360]
+    double az21Deg = 0.0;  // true reverse azimuth at point 2, degrees (0, 360]
+    double dist_m = 0.0;   // geodesic distance, metres
+};
+
+// How a calculation run ended.
+enum class TRunOutcome {
+    Completed,  // the closing steps ran: the results page shows the answer
+    Stopped,    // an input error or a failed construction ended the run early
+    NotBuilt,   // the task's construction is not part of this build
+};
+
+// A magnetic azimuth shown for a true one: true minus the declination of
+// its point, brought into 0..360 (360 stays 360). Degrees.
+double MagneticAzimuth(double trueAzDeg, double declDeg);
+// The true azimuth of an entry: plus the declination of its start point
+// when the entry is magnetic, not brought into 0..360. Degrees.
+double TrueAzimuth(double enteredDeg, bool magnetic, double declDeg);
+
+// The state of one calculation run and the steps that several tasks share.
+// It lives for one click of "Вычислить"; nothing of it survives the run.
+class TCalcRun {
+public:
+    // Reads the task, the ellipsoid and the display format from the window.
+    explicit TCalcRun(TWindowOps& window);
+
+    TWindowOps& Window() const { return window_; }
+    // The selected task 1..10.
+    int Task() const { return task_; }
+    const TEllipsoid& Ellipsoid() const { return ellipsoid_; }
+    double A() const { return ellipsoid_.a_m; }  // metres
+    double B() const { return ellipsoid_.b_m; }  // metres
+    const TCoordFormat& Format() const { return format_; }
+
+    // Point 1 and point 2 as read by ReadPoint.
+    const TRunPoint& Point1() const { return point1_; }
+    const TRunPoint& Point2() const { return point2_; }
+    // Entries of DistEdt and DistEdt1 in metres, as read by ReadHeights.
+    double D1() const { return d1_m_; }
+    double D2() const { return d2_m_; }
+    // Point 1 to point 2, as solved by SolveInverse.
+    const TInverseResult& Inverse() const { return inverse_; }
+
+    // Appends one piece to the results log.
+    void Append(const TLogEntry& entry) { window_.AppendResult(entry); }
+
+    // --- the frame of the run -------------------------------------------
+    // Clears the log and writes the heading notes with the coefficient year.
+    void WriteHeader();
+    // Sets the task title and icon above the log.
+    void ShowTaskTitle();
+    // Reads point 1 or 2 (number 1 or 2) with its declination and writes
+    // its section. False: the message has been shown (stop).
+    bool ReadPoint(int number);
+    // D1 = ReadDistance(0), and D2 = ReadDistance(1) when `withSecond`.
+    bool ReadHeights(bool withSecond);
+    // Solves the inverse problem between point 1 and point 2.
+    void SolveInverse();
+
+    // --- shared steps ---------------------------------------------------
+    // Appends the section head "* Результаты :".
+    void AppendResultsHead();
+    // Texts of a point given in signed arcseconds (north/east positive).
+    TPointTexts PointTexts(double latArcsec, double lonArcsec) const;
+    // Texts of an entered point, the same as in its section.
+    TPointTexts PointTexts(const TRunPoint& point) const;
+    // Magnetic declination at a point in signed arcseconds, degrees east positive.
+    double Declination(double latArcsec, double lonArcsec) const;
+    // Writes "  шд ‹point›  скл ‹declination›" for a computed point and keeps
+    // its texts as the window's result point (ResLatText, ResLonText).
+    void WriteResultPoint(double latArcsec, double lonArcsec);
+    // Four lines "  дист " in nautical miles, kilometres, metres and feet.
+    void AppendDistanceLines(double dist_m);
+
+    // --- the end of the run ---------------------------------------------
+    // Closing steps: both copy buttons enabled or disabled, results page shown.
+    void Finish(bool copyButtonsEnabled);
+    bool Finished() const { return finished_; }
+    // For a task whose construction is missing from this build: shows a
+    // message saying so and returns false (stop).
+    bool StopTaskNotBuilt();
+    bool TaskNotBuilt() const { return taskNotBuilt_; }
+
+private:
+    TWindowOps& window_;
+    int task_;
+    TEllipsoid ellipsoid_;
+    TCoordFormat format_;
+    TRunPoint point1_;
+    TRunPoint point2_;
+    double d1_m_ = 0.0;
+    double d2_m_ = 0.0;
+    TInverseResult inverse_;
+    bool finished_ = false;
+    bool taskNotBuilt_ = false;
+};
+
+// The click of "Вычислить": one whole calculation run of the window's
+// current task. The window ignores the outcome; orvanta-calc uses it.
+TRunOutcome CalcButClick(TWindowOps& window);
+
+}  // namespace orvanta

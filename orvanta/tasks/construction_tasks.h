@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tasks/calc_run.h"
+
+// The construction tasks. The run has read and logged point 1 (and point 2
+// for task 10) before it calls them.
+namespace orvanta {
+
+// Task 5, circle boundary. False on a stop; the run then closes nothing.
+bool RunCircleBoundaryTask(TCalcRun& run);
+// Task 9, ellipse boundary. False on a stop.
+bool RunEllipseBoundaryTask(TCalcRun& run);
+// Task 10, intersection point. Ends the run itself: on success it calls
+// run.Finish(true); on a stop or a crossing behind a point it does not.
+void RunIntersectionTask(TCalcRun& run);
+
+}  // namespace orvanta

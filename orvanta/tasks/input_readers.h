@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "tasks/window_ops.h"
+
+// The readers of the distance, height and angle fields. Each one validates
+// its field, shows its own message on a bad entry, records a good entry in
+// the field's history and echoes it into the results log.
+namespace orvanta {
+
+// The number syntax of distance fields: digits with at most one point, an
+// empty part counting as 0 ("12." is 12, ".5" is 0.5, "" and "." are 0).
+// False for any other character (sign, comma, blank, exponent).
+bool ParsePlainNumber(const std::string& text, double& value);
+
+// Reads DistEdt (which 0) or DistEdt1 (which 1) with its unit combo.
+// True: `metres` holds the entry converted to metres (greater than 0).
+// False: the message has been shown; nothing logged, no history entry.
+bool ReadDistance(TWindowOps& window, int which, double& metres);
+
+// Reads AzEdt (which 0) or AzEdt1 (which 1). True: `degrees` holds the
+// entry as typed (magnetic or true by its combo). False: the message has
+// been shown; nothing logged, no history entry.
+bool ReadAngle(TWindowOps& window, int which, double& degrees);
+
+}  // namespace orvanta
