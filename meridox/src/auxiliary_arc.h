@@ -1,0 +1,31 @@
+// The part of Bessel's direct solution that both geodesic problems share:
+// the start point carried to the auxiliary sphere, the arc σ that a given
+// geodesic length spans there, and the reverse azimuth at the arc's end.
+#ifndef MERIDOX_AUXILIARY_ARC_H
+#define MERIDOX_AUXILIARY_ARC_H
+
+#include "ellipsoid.h"
+
+namespace meridox {
+
+struct AuxiliaryArc {
+    double sin_u1, cos_u1;          // reduced latitude of the start point
+    double sin_a1, cos_a1;          // azimuth at the start point
+    double sin_alpha0, cos2_alpha0; // azimuth at the equator crossing
+    double sin_2sigma1;             // double arc from the equator crossing
+    double sin_sum;                 // sin(2σ1 + 2σ0), from the first approximation σ0
+    double sigma;                   // arc on the auxiliary sphere, radians
+    double sin_sigma, cos_sigma;
+};
+
+// phi1_rad: start latitude; on_equator: the start latitude is exactly 0;
+// azi1_rad: start azimuth; s_m: geodesic length, metres; b_m: semi-minor axis.
+AuxiliaryArc auxiliary_arc(double phi1_rad, bool on_equator, double azi1_rad,
+                           double s_m, double b_m, const Eccentricities& ecc);
+
+// Reverse azimuth at the end of the arc, radians in [0, 2π].
+double reverse_azimuth_rad(const AuxiliaryArc& arc);
+
+}  // namespace meridox
+
+#endif

@@ -1,0 +1,29 @@
+// The inverse geodetic problem by Bessel's method, with the number of
+// passes its iteration took (fnDMPU reports only the three results).
+#ifndef MERIDOX_INVERSE_SOLUTION_H
+#define MERIDOX_INVERSE_SOLUTION_H
+
+namespace meridox {
+
+// Passes after which the longitude iteration stops even if it has not
+// settled. Ordinary lines settle in at most about ten; only lines within a
+// degree or so of the antipode of their start keep going (the correction
+// then swings between two values and never settles).
+inline constexpr int kMaxInversePasses = 100;
+
+struct InverseSolution {
+    double azi1_deg;   // forward azimuth at point 1, degrees, (0, 360]
+    double azi2_deg;   // reverse azimuth at point 2, degrees, (0, 360]
+    double s12_m;      // geodesic distance, metres
+    int passes;        // passes of the longitude iteration (0 for coincident points)
+    bool settled;      // the iteration met its convergence test
+};
+
+// Points in arcseconds, semi-axes in metres.
+InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
+                                 double lat2_arcsec, double lon2_arcsec,
+                                 double a_m, double b_m);
+
+}  // namespace meridox
+
+#endif
