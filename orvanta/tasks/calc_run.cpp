@@ -1,0 +1,216 @@
+#include "tasks/calc_run.h"
+
+#include <cmath>
+
+#include <meridox/meridox.h>
+
+#include "tasks/construction_tasks.h"
+#include "tasks/direct_task.h"
+#include "tasks/glide_path_tasks.h"
+#include "tasks/print_format.h"
+#include "tasks/task_table.h"
+#include "tasks/two_point_tasks.h"
+#include "values/text_utf8.h"
+
+namespace orvanta {
+namespace {
+
+constexpr TEllipsoid kWgs84{6378137.0, 6356752.314245, "WGS 84"};
+constexpr TEllipsoid kKrasovsky{6378245.0, 6356863.0, "Крассовского (СК 42)"};
+
+// Distance-line factors: nautical miles, kilometres and feet per metre.
+constexpr double kNauticalMilesPerMetre = 0.0005399568;
+constexpr double kKilometresPerMetre = 0.001;
+constexpr double kFeetPerMetre = 3.280839895;
+
+// The controls and texts of one of the two entered points.
+struct TPointFields {
+    TEditId latEdit;
+    TEditId lonEdit;
+    TChoiceId northSouth;
+    TChoiceId westEast;
+    const char* latMessage;
+    const char* lonMessage;
+    const char* sectionHead;
+};
+
+constexpr TPointFields kPoint1Fields{TEditId::LatEdt,
+                                     TEditId::LonEdt,
+                                     TChoiceId::NSLst,
+                                     TChoiceId::WELst,
+                                     "Ошибка при вводе широты 1-ой точки !",
+                                     "Ошибка при вводе долготы 1-ой точки !",
+                                     "* Точка 1:"};
+constexpr TPointFields kPoint2Fields{TEditId::Lat2Edt,
+                                     TEditId::Lon2Edt,
+                                     TChoiceId::NS2Lst,
+                                     TChoiceId::WE2Lst,
+                                     "Ошибка при вводе широты 2-ой точки !",
+                                     "Ошибка при вводе долготы 2-ой точки !",
+                                     "* Точка 2:"};
+
+// Which phases of the run a task goes through.
+bool UsesPoint2(int task) { return task == 2 || task == 4 || task == 6 || task == 8 || task == 10; }
+bool ReadsD1(int task) { return task == 4 || task == 6 || task == 7 || task == 8; }
+bool ReadsD2(int task) { return task == 7 || task == 8; }
+bool HasResultsHead(int task) { return task == 2 || task == 4 || task == 6 || task == 7 || task == 8; }
+bool SolvesInverse(int task) { return HasResultsHead(task) && task != 7; }
+
+// Steps after the shared phases; false on a stop.
+bool RunTaskSteps(TCalcRun& run) {
+    switch (run.Task()) {
+        case 1: return true;
+        case 2: RunAzimuthDistanceTask(run); return true;
+        case 3: return RunDirectTask(run);
+        case 4: RunPointOnLineTask(run); return true;
+        case 5: return RunCircleBoundaryTask(run);
+        case 6: return RunGlideHeightTask(run);
+        case 7: return RunGlidePointTask(run);
+        case 8: RunGlideAngleTask(run); return true;
+        case 9: return RunEllipseBoundaryTask(run);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+TEllipsoid EllipsoidFor(int wgsEllipsoid) { return wgsEllipsoid != 0 ? kWgs84 : kKrasovsky; }
+
+double MagneticAzimuth(double trueAzDeg, double declDeg) {
+    double azimuth = trueAzDeg - declDeg;
+    // Keeps the loops below short and finite whatever the library returns.
+    if (!std::isfinite(azimuth)) return azimuth;
+    if (std::fabs(azimuth) > 3600.0) azimuth = std::fmod(azimuth, 360.0);
+    while (azimuth > 360.0) azimuth -= 360.0;
+    while (azimuth < 0.0) azimuth += 360.0;
+    return azimuth;
+}
+
+double TrueAzimuth(double enteredDeg, bool magnetic, double declDeg) {
+    return magnetic ? enteredDeg + declDeg : enteredDeg;
+}
+
+TCalcRun::TCalcRun(TWindowOps& window)
+    : window_(window),
+      task_(window.CurTask()),
+      ellipsoid_(EllipsoidFor(window.WgsEllipsoid())),
+      format_(window.CoordFormat()) {}
+
+void TCalcRun::WriteHeader() {
+    window_.ClearResults();
+    Append(HeadingNote("* Магнитное склонение считается без учета\r\n* земных аномалий на высоте 5000 метров"));
+    Append(HeadingNote(StrPrintf("* коэффициенты %d года", fnGetYear())));
+}
+
+void TCalcRun::ShowTaskTitle() {
+    window_.SetTaskTitle(window_.TaskCaption(task_) + "\r\n" + "на эллипсоиде " + ellipsoid_.name);
+    window_.SetTaskIcon(window_.TaskImageIndex(task_));
+}
+
+bool TCalcRun::ReadPoint(int number) {
+    const TPointFields& fields = number == 1 ? kPoint1Fields : kPoint2Fields;
+    TRunPoint& point = number == 1 ? point1_ : point2_;
+
+    const unsigned char latLetter = window_.ItemIndex(fields.northSouth) == 0 ? kLetterNorth : kLetterSouth;
+    const unsigned char lonLetter = window_.ItemIndex(fields.westEast) == 0 ? kLetterWest : kLetterEast;
+    const std::string latText = window_.EditText(fields.latEdit) + LetterText(latLetter);
+    if (point.lat.Parse(latText) != 0) {
+        window_.ShowMessage(fields.latMessage);
+        return false;
+    }
+    const std::string lonText = window_.EditText(fields.lonEdit) + LetterText(lonLetter);
+    if (point.lon.Parse(lonText) != 0) {
+        window_.ShowMessage(fields.lonMessage);
+        return false;
+    }
+    window_.AddToHistory(THistoryId::LatMenu, latText);
+    window_.AddToHistory(THistoryId::LonMenu, lonText);
+
+    Append(SectionHead(fields.sectionHead));
+    Append(LabelPiece("  шд "));
+    Append(ValuePiece(PointTexts(point).Joined(), false));
+    point.declDeg = Declination(point.lat.ArcSeconds(), point.lon.ArcSeconds());
+    Append(LabelPiece("  скл "));
+    Append(ValuePiece(StrPrintf("%.1lf", point.declDeg), true));
+    return true;
+}
+
+bool TCalcRun::ReadHeights(bool withSecond) {
+    if (!ReadDistance(window_, 0, d1_m_)) return false;
+    return !withSecond || ReadDistance(window_, 1, d2_m_);
+}
+
+void TCalcRun::SolveInverse() {
+    fnDMPU(point1_.lat.ArcSeconds(), point1_.lon.ArcSeconds(), point2_.lat.ArcSeconds(),
+           point2_.lon.ArcSeconds(), A(), B(), &inverse_.az12Deg, &inverse_.az21Deg, &inverse_.dist_m);
+}
+
+void TCalcRun::AppendResultsHead() { Append(SectionHead("* Результаты :")); }
+
+TPointTexts TCalcRun::PointTexts(double latArcsec, double lonArcsec) const {
+    return {CPntLat(latArcsec).FormatText(format_, true), CPntLon(lonArcsec).FormatText(format_, true)};
+}
+
+TPointTexts TCalcRun::PointTexts(const TRunPoint& point) const {
+    return {point.lat.FormatText(format_, true), point.lon.FormatText(format_, true)};
+}
+
+double TCalcRun::Declination(double latArcsec, double lonArcsec) const {
+    double declDeg = 0.0;
+    fnMV(latArcsec, lonArcsec, A(), B(), nullptr, &declDeg, nullptr);
+    return declDeg;
+}
+
+void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
+    const TPointTexts texts = PointTexts(latArcsec, lonArcsec);
+    Append(LabelPiece("  шд "));
+    window_.SetResultPoint(texts.lat, texts.lon);
+    Append(ValuePiece(texts.Joined(), false));
+    Append(LabelPiece("  скл "));
+    Append(ValuePiece(StrPrintf("%.1lf", Declination(latArcsec, lonArcsec)), true));
+}
+
+void TCalcRun::AppendDistanceLines(double dist_m) {
+    Append(LabelPiece("  дист "));
+    Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kNauticalMilesPerMetre), true));
+    Append(LabelPiece("  дист "));
+    Append(ValuePiece(StrPrintf("%.3lfкм", dist_m * kKilometresPerMetre), true));
+    Append(LabelPiece("  дист "));
+    Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
+    Append(LabelPiece("  дист "));
+    Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+}
+
+void TCalcRun::Finish(bool copyButtonsEnabled) {
+    window_.EnableCopyButtons(copyButtonsEnabled);
+    window_.ShowResultSheet();
+    finished_ = true;
+}
+
+bool TCalcRun::StopTaskNotBuilt() {
+    taskNotBuilt_ = true;
+    window_.ShowMessage(StrPrintf("Задача %d в этой сборке программы ещё не построена !", task_));
+    return false;
+}
+
+TRunOutcome CalcButClick(TWindowOps& window) {
+    TCalcRun run(window);
+    const int task = run.Task();
+    if (!IsTaskNumber(task)) return TRunOutcome::Stopped;
+
+    run.WriteHeader();
+    run.ShowTaskTitle();
+    bool going = run.ReadPoint(1) && (!UsesPoint2(task) || run.ReadPoint(2)) &&
+                 (!ReadsD1(task) || run.ReadHeights(ReadsD2(task)));
+    if (going && task == 10) {
+        RunIntersectionTask(run);
+    } else if (going) {
+        if (HasResultsHead(task)) run.AppendResultsHead();
+        if (SolvesInverse(task)) run.SolveInverse();
+        if (RunTaskSteps(run)) run.Finish(task > 2);
+    }
+    if (run.TaskNotBuilt()) return TRunOutcome::NotBuilt;
+    return run.Finished() ? TRunOutcome::Completed : TRunOutcome::Stopped;
+}
+
+}  // namespace orvanta

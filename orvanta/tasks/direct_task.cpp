@@ -1,0 +1,38 @@
+#include "tasks/direct_task.h"
+
+#include <meridox/meridox.h>
+
+#include "tasks/field_items.h"
+#include "tasks/print_format.h"
+
+namespace orvanta {
+
+bool RunDirectTask(TCalcRun& run) {
+    TWindowOps& window = run.Window();
+    double dist_m = 0.0;
+    if (!ReadDistance(window, 0, dist_m)) return false;
+    if (dist_m < kDirectTaskMinDistance_m) {
+        window.ShowMessage("Дистанция меньше минимально допустимой (100м) для данного алгоритма!");
+        return false;
+    }
+    double entered = 0.0;
+    if (!ReadAngle(window, 0, entered)) return false;
+    const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
+    run.Append(LabelPiece("  ик "));
+    run.Append(ValuePiece(StrPrintf("%.1lf", azimuth), true));
+
+    run.AppendResultsHead();
+    const TRunPoint& start = run.Point1();
+    double latArcsec = 0.0;
+    double lonArcsec = 0.0;
+    double reverseDeg = 0.0;
+    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec,
+             &lonArcsec, &reverseDeg);
+    run.WriteResultPoint(latArcsec, lonArcsec);
+    run.Append(LabelPiece("  обр.ик "));
+    run.Append(ValuePiece(StrPrintf("%.1lf", reverseDeg), true));
+    return true;
+}
+
+}  // namespace orvanta

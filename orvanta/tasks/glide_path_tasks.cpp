@@ -1,0 +1,77 @@
+#include "tasks/glide_path_tasks.h"
+
+#include <cmath>
+
+#include <meridox/meridox.h>
+
+#include "tasks/field_items.h"
+#include "tasks/print_format.h"
+#include "values/angle.h"
+
+namespace orvanta {
+namespace {
+
+// Degrees to radians as the glide tasks have always used it (short factor).
+constexpr double kGlideRadiansPerDegree = 0.0174533;
+// Feet per metre for the height result (short factor, unlike the distance lines).
+constexpr double kHeightFeetPerMetre = 3.2808;
+
+bool IsLanding(const TWindowOps& window) { return window.ItemIndex(TChoiceId::appGrp) == kLanding; }
+
+}  // namespace
+
+bool ReadGlideAngle(TWindowOps& window, double& degrees) {
+    if (!ReadAngle(window, 1, degrees)) return false;
+    if (degrees < kMinGlideAngleDeg || degrees > kMaxGlideAngleDeg) {
+        window.ShowMessage("Ошибка при вводе угла наклона глиссады !");
+        return false;
+    }
+    return true;
+}
+
+bool RunGlideHeightTask(TCalcRun& run) {
+    TWindowOps& window = run.Window();
+    double angleDeg = 0.0;
+    if (!ReadGlideAngle(window, angleDeg)) return false;
+    const double slope = std::tan(angleDeg * kGlideRadiansPerDegree);
+    const double dist_m = run.Inverse().dist_m;
+    const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
+    run.Append(LabelPiece("  Нпол "));
+    run.Append(ValuePiece(StrPrintf("%.2lfм %.2lfфт", height_m, height_m * kHeightFeetPerMetre), true));
+    return true;
+}
+
+bool RunGlidePointTask(TCalcRun& run) {
+    TWindowOps& window = run.Window();
+    double angleDeg = 0.0;
+    if (!ReadGlideAngle(window, angleDeg)) return false;
+    double entered = 0.0;
+    if (!ReadAngle(window, 0, entered)) return false;
+    const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
+    const double slope = std::tan(angleDeg * kGlideRadiansPerDegree);
+    // Not checked: a negative or zero distance gives point 1 back from the library.
+    const double dist_m = IsLanding(window) ? (run.D1() - run.D2()) / slope : (run.D2() - run.D1()) / slope;
+    const TRunPoint& start = run.Point1();
+    double latArcsec = 0.0;
+    double lonArcsec = 0.0;
+    double reverseDeg = 0.0;  // not shown by this task
+    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec,
+             &lonArcsec, &reverseDeg);
+    run.WriteResultPoint(latArcsec, lonArcsec);
+    return true;
+}
+
+void RunGlideAngleTask(TCalcRun& run) {
+    const double dist_m = run.Inverse().dist_m;
+    run.AppendDistanceLines(dist_m);
+    const double rise_m = std::fabs(run.D2() - run.D1());
+    CAngle angle;
+    angle.SetRadians(std::atan2(rise_m, dist_m));
+    for (const int kind : {0, 2, 3}) {
+        run.Append(LabelPiece("  унг "));
+        run.Append(ValuePiece(FormatAngle(angle.Value, kind), true));
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,104 @@
+#include "tasks/input_readers.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "tasks/field_items.h"
+#include "tasks/log_looks.h"
+#include "tasks/print_format.h"
+#include "values/angle.h"
+
+namespace orvanta {
+namespace {
+
+// The task that reads its two semi-axes without echoing them (ellipse boundary).
+constexpr int kTaskWithoutDistanceEcho = 9;
+// Tasks above this one read heights ("  Нпол ") rather than distances ("  дист ").
+constexpr int kLastDistanceTask = 5;
+
+struct TDistanceField {
+    TEditId edit;
+    TChoiceId unit;
+};
+
+TDistanceField DistanceField(int which) {
+    return which == 0 ? TDistanceField{TEditId::DistEdt, TChoiceId::UnitBox}
+                      : TDistanceField{TEditId::DistEdt1, TChoiceId::UnitBox1};
+}
+
+// Metres per unit of a unit combo index; no selection leaves metres.
+double UnitFactor(int unitIndex) {
+    if (unitIndex < 0 || unitIndex >= static_cast<int>(kUnitFactorsToMetres.size())) return 1.0;
+    return kUnitFactorsToMetres[static_cast<std::size_t>(unitIndex)];
+}
+
+}  // namespace
+
+bool ParsePlainNumber(const std::string& text, double& value) {
+    std::string whole;
+    std::string fraction;
+    bool pointSeen = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            (pointSeen ? fraction : whole) += c;
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+        } else {
+            return false;
+        }
+    }
+    // An empty part counts as 0, so "12.", ".5" and "." all spell a number.
+    const std::string normal = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), parsed);
+    // Only a text of hundreds of digits can overflow; it is no distance.
+    if (error != std::errc() || end != normal.data() + normal.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool ReadDistance(TWindowOps& window, int which, double& metres) {
+    const TDistanceField field = DistanceField(which);
+    const std::string text = window.EditText(field.edit);
+    double typed = 0.0;
+    if (!ParsePlainNumber(text, typed)) {
+        window.ShowMessage("Ошибка при вводе дистанции !");
+        return false;
+    }
+    if (!(typed > 0.0)) {
+        window.ShowMessage("Недопустимое значение дистанции !");
+        return false;
+    }
+    const std::string unitText = window.ItemText(field.unit);
+    window.AddToHistory(THistoryId::DistMenu, text + unitText);
+    const int task = window.CurTask();
+    if (task != kTaskWithoutDistanceEcho) {
+        window.AppendResult(LabelPiece(task > kLastDistanceTask ? "  Нпол " : "  дист "));
+        window.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
+    }
+    metres = typed * UnitFactor(window.ItemIndex(field.unit));
+    return true;
+}
+
+bool ReadAngle(TWindowOps& window, int which, double& degrees) {
+    const std::string text = window.EditText(which == 0 ? TEditId::AzEdt : TEditId::AzEdt1);
+    CAngle angle;
+    if (!angle.Parse(text)) {
+        window.ShowMessage("Ошибка при вводе угла !");
+        return false;
+    }
+    degrees = angle.Value;
+    const bool directionShown = which == 0 || window.IsAzBox1Visible();
+    window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
+    std::string direction;
+    if (which == 0) {
+        direction = window.ItemText(TChoiceId::AzBox);
+    } else if (window.IsAzBox1Visible()) {
+        direction = window.ItemText(TChoiceId::AzBox1);
+    }
+    window.AddToHistory(THistoryId::AzimMenu, text + direction);
+    window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
+    return true;
+}
+
+}  // namespace orvanta
