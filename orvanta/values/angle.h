@@ -10,8 +10,8 @@ public:
     double Value = 0.0;  // degrees
 
     // Reads any of the angle notations (decimal degrees, degrees-minutes-
-    // seconds with '°' (UTF-8 U+00B0, or its code-page-1251 byte) or '^',
-    // slope in percent). UTF-8 text. True: valid and stored; false leaves
+    // seconds with the degree mark '°' (U+00B0) or '^', slope in percent).
+    // UTF-8 text. True: valid and stored; false leaves
     // Value unchanged. Accepted magnitudes: 0 < |value| <= 360.
     bool Parse(const std::string& text);
     // Sets the value from radians.

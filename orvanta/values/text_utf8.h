@@ -23,4 +23,10 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 // The UTF-8 text of one code-page-1251 byte, e.g. 0xF1 -> "с".
 std::string LetterText(unsigned char cp1251Letter);
 
+// The characters of a UTF-8 text as code points; each byte that does not
+// belong to a well-formed sequence becomes one U+FFFD character.
+std::u32string DecodeUtf8(std::string_view utf8);
+// The UTF-8 bytes of one code point (U+FFFD for a value that is not one).
+std::string EncodeUtf8(char32_t codePoint);
+
 }  // namespace orvanta
