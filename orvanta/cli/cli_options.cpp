@@ -1,0 +1,259 @@
+#include "cli/cli_options.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace orvanta::cli {
+namespace {
+
+// Longest texts the window's edits take: distances 9 characters, angles 14.
+constexpr std::size_t kDistanceEditMaxChars = 9;
+constexpr std::size_t kAngleEditMaxChars = 14;
+
+struct TLetter {
+    std::string_view text;
+    int index;
+};
+
+// Hemisphere letters and the combo index each one selects.
+constexpr std::array<TLetter, 8> kLatitudeLetters{{{"N", 0}, {"n", 0}, {"с", 0}, {"С", 0},
+                                                    {"S", 1}, {"s", 1}, {"ю", 1}, {"Ю", 1}}};
+constexpr std::array<TLetter, 8> kLongitudeLetters{{{"W", 0}, {"w", 0}, {"з", 0}, {"З", 0},
+                                                     {"E", 1}, {"e", 1}, {"в", 1}, {"В", 1}}};
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+template <std::size_t N>
+void SplitLetter(const std::string& text, const std::array<TLetter, N>& letters, std::string& digits,
+                 int& index) {
+    const std::string_view view(text);
+    for (const TLetter& letter : letters) {
+        if (view.starts_with(letter.text)) {
+            index = letter.index;
+            digits = Trimmed(view.substr(letter.text.size()));
+            return;
+        }
+        if (view.ends_with(letter.text)) {
+            index = letter.index;
+            digits = Trimmed(view.substr(0, view.size() - letter.text.size()));
+            return;
+        }
+    }
+    digits = Trimmed(view);
+}
+
+bool ParseInt(const std::string& text, int low, int high, int& value) {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseUnit(const std::string& text, int& index) {
+    static constexpr std::array<std::array<std::string_view, 2>, 4> kUnitNames{
+        {{"m", "м"}, {"km", "км"}, {"ft", "фт"}, {"nm", "нм"}}};
+    for (std::size_t i = 0; i < kUnitNames.size(); ++i) {
+        if (text == kUnitNames[i][0] || text == kUnitNames[i][1]) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseRef(const std::string& text, int& index) {
+    if (text == "mag" || text == "маг") {
+        index = 0;
+        return true;
+    }
+    if (text == "true" || text == "ист") {
+        index = 1;
+        return true;
+    }
+    return false;
+}
+
+TUsageError BadValue(const std::string& option, const std::string& value) {
+    return {"недопустимое значение «" + value + "» для " + option,
+            "invalid value '" + value + "' for " + option};
+}
+
+bool FitsEdit(const std::string& option, const std::string& text, std::size_t maxChars, TUsageError& error) {
+    std::size_t chars = 0;
+    for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    if (chars <= maxChars) return true;
+    error = {option + ": не более " + std::to_string(maxChars) + " символов (как в поле окна)",
+             option + ": at most " + std::to_string(maxChars) + " characters (as the window's field)"};
+    return false;
+}
+
+}  // namespace
+
+void SplitLatitude(const std::string& text, std::string& digits, int& northSouthIndex) {
+    northSouthIndex = 0;
+    SplitLetter(text, kLatitudeLetters, digits, northSouthIndex);
+}
+
+void SplitLongitude(const std::string& text, std::string& digits, int& westEastIndex) {
+    westEastIndex = 1;
+    SplitLetter(text, kLongitudeLetters, digits, westEastIndex);
+}
+
+bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error) {
+    bool taskSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The values that follow an option, checked for presence.
+        const auto values = [&](std::size_t count, std::vector<std::string>& out) {
+            if (i + count >= args.size()) {
+                error = {"после " + arg + " нужно значений: " + std::to_string(count),
+                         arg + " needs " + std::to_string(count) + " value(s)"};
+                return false;
+            }
+            out.assign(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
+            i += count;
+            return true;
+        };
+        std::vector<std::string> v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
+        if (!arg.starts_with("--")) {
+            if (taskSeen) {
+                error = {"лишний аргумент «" + arg + "»", "unexpected argument '" + arg + "'"};
+                return false;
+            }
+            if (!ParseInt(arg, 1, 10, options.task)) {
+                error = {"номер задачи должен быть от 1 до 10, а не «" + arg + "»",
+                         "the task number must be 1..10, not '" + arg + "'"};
+                return false;
+            }
+            taskSeen = true;
+            continue;
+        }
+        if (options.given.count(arg) != 0) {
+            error = {"параметр " + arg + " указан дважды", arg + " given twice"};
+            return false;
+        }
+        options.given.insert(arg);
+        if (arg == "--latin") {
+            options.format.Latin = true;
+        } else if (arg == "--letter-first") {
+            options.format.LetterFirst = true;
+        } else if (arg == "--takeoff") {
+            options.takeoff = true;
+        } else if (arg == "--plain") {
+            options.plain = true;
+        } else if (arg == "--ellipsoid") {
+            if (!values(1, v)) return false;
+            if (v[0] == "wgs84") {
+                options.wgsEllipsoid = 1;
+            } else if (v[0] == "sk42") {
+                options.wgsEllipsoid = 0;
+            } else {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+        } else if (arg == "--format" || arg == "--decimals") {
+            if (!values(1, v)) return false;
+            const bool isFormat = arg == "--format";
+            int value = 0;
+            if (!ParseInt(v[0], 0, isFormat ? 3 : 2, value)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            (isFormat ? options.format.Format : options.format.Decimals) = value;
+        } else if (arg == "--point1" || arg == "--point2") {
+            if (!values(2, v)) return false;
+            TPointInput point;
+            SplitLatitude(v[0], point.latText, point.northSouthIndex);
+            SplitLongitude(v[1], point.lonText, point.westEastIndex);
+            (arg == "--point1" ? options.point1 : options.point2) = point;
+        } else if (arg == "--azimuth" || arg == "--angle") {
+            if (!values(1, v) || !FitsEdit(arg, v[0], kAngleEditMaxChars, error)) return false;
+            (arg == "--azimuth" ? options.azimuth : options.angle) = v[0];
+        } else if (arg == "--azimuth-ref" || arg == "--angle-ref") {
+            if (!values(1, v)) return false;
+            if (!ParseRef(v[0], arg == "--azimuth-ref" ? options.azimuthRef : options.angleRef)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+        } else if (arg == "--distance" || arg == "--distance2") {
+            if (!values(1, v) || !FitsEdit(arg, v[0], kDistanceEditMaxChars, error)) return false;
+            (arg == "--distance" ? options.distance : options.distance2) = v[0];
+        } else if (arg == "--unit" || arg == "--unit2") {
+            if (!values(1, v)) return false;
+            if (!ParseUnit(v[0], arg == "--unit" ? options.unit : options.unit2)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+        } else {
+            error = {"неизвестный параметр «" + arg + "»", "unknown option '" + arg + "'"};
+            return false;
+        }
+    }
+    if (!taskSeen) {
+        error = {"не указан номер задачи (1..10)", "no task number (1..10) given"};
+        return false;
+    }
+    return true;
+}
+
+bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {
+    const int task = options.task;
+    const auto among = [task](std::initializer_list<int> tasks) {
+        for (const int t : tasks) {
+            if (t == task) return true;
+        }
+        return false;
+    };
+    // Which fields each task reads, as the window shows them.
+    struct TField {
+        const char* option;
+        bool read;
+        bool required;
+    };
+    const bool usesAzimuth = among({3, 7, 10});
+    const bool usesAngle = among({6, 7, 9, 10});
+    const bool usesDistance = among({3, 4, 5, 6, 7, 8, 9});
+    const bool usesDistance2 = among({7, 8, 9});
+    const TField fields[] = {
+        {"--point1", true, true},
+        {"--point2", among({2, 4, 6, 8, 10}), true},
+        {"--azimuth", usesAzimuth, true},
+        {"--azimuth-ref", usesAzimuth, false},
+        {"--angle", usesAngle, true},
+        {"--angle-ref", task == 10, false},
+        {"--distance", usesDistance, true},
+        {"--unit", usesDistance, false},
+        {"--distance2", usesDistance2, true},
+        {"--unit2", usesDistance2, false},
+        {"--takeoff", among({6, 7}), false},
+    };
+    const std::string taskText = std::to_string(task);
+    for (const TField& field : fields) {
+        const bool given = options.given.count(field.option) != 0;
+        if (field.read && field.required && !given) {
+            error = {"задаче " + taskText + " нужен параметр " + field.option,
+                     "task " + taskText + " needs " + field.option};
+            return false;
+        }
+        if (!field.read && given) {
+            error = {"задача " + taskText + " не использует " + field.option,
+                     "task " + taskText + " does not use " + field.option};
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace orvanta::cli

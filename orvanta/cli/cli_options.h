@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "values/coord_format.h"
+
+namespace orvanta::cli {
+
+// A point as the window holds it: the edits' digits and the combos' indexes.
+struct TPointInput {
+    std::string latText;
+    int northSouthIndex = 0;  // NSLst: 0 north, 1 south
+    std::string lonText;
+    int westEastIndex = 1;  // WELst: 0 west, 1 east
+};
+
+// Everything orvanta-calc was asked for.
+struct TCliOptions {
+    int task = 0;
+    int wgsEllipsoid = 0;  // 0 Krasovsky (the window's first start), 1 WGS 84
+    TCoordFormat format;
+    std::optional<TPointInput> point1;
+    std::optional<TPointInput> point2;
+    std::optional<std::string> azimuth;  // AzEdt
+    int azimuthRef = 0;                  // AzBox: 0 маг, 1 ист
+    std::optional<std::string> angle;    // AzEdt1
+    int angleRef = 0;                    // AzBox1
+    std::optional<std::string> distance;   // DistEdt
+    int unit = 0;                          // UnitBox
+    std::optional<std::string> distance2;  // DistEdt1
+    int unit2 = 0;                         // UnitBox1
+    bool takeoff = false;                  // appGrp index 1
+    bool plain = false;
+    bool help = false;
+    std::set<std::string> given;  // the options that appeared, e.g. "--unit"
+};
+
+// A usage error, said in Russian and in English.
+struct TUsageError {
+    std::string russian;
+    std::string english;
+};
+
+// Splits the hemisphere letter off a latitude text (N S с ю, before or after
+// the digits, either case); without a letter the point is north.
+void SplitLatitude(const std::string& text, std::string& digits, int& northSouthIndex);
+// The same for a longitude (E W в з); without a letter the point is east.
+void SplitLongitude(const std::string& text, std::string& digits, int& westEastIndex);
+
+// Reads the arguments after the program name. On failure fills `error`.
+bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error);
+
+// Checks that the task gets the fields it reads and no others.
+bool CheckTaskInputs(const TCliOptions& options, TUsageError& error);
+
+}  // namespace orvanta::cli

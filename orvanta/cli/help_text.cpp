@@ -1,0 +1,106 @@
+#include "cli/help_text.h"
+
+namespace orvanta::cli {
+
+std::string_view HelpText() {
+    return R"(orvanta-calc — расчёт задач Орванты в командной строке
+(orvanta-calc — the Orvanta calculations on the command line)
+
+Запуск / usage:
+  orvanta-calc ЗАДАЧА [параметры]        orvanta-calc TASK [options]
+
+ЗАДАЧА / TASK, 1..10:
+   1  магнитное склонение в точке              magnetic declination at a point
+   2  азимуты и дальность между двумя точками  azimuths and distance between two points
+   3  точка по азимуту и дальности             point by azimuth and distance
+   4  точка на линии двух точек по дальности   point on the line of two points
+   5  граница-круг (две дуги)                  circle boundary (two arcs)
+   6  высота пролёта точки на глиссаде         glide-path height over point 2
+   7  точка по высотам и азимуту глиссады      point where the glide path reaches H'
+   8  угол наклона глиссады                    glide-path angle between two points
+   9  граница-эллипс (четыре дуги)             ellipse boundary (four arcs)
+  10  точка пересечения двух курсов            intersection of two courses
+
+Параметры / options:
+  --ellipsoid wgs84|sk42
+      эллипсоид: WGS 84 или Крассовского (СК 42, по умолчанию)
+      ellipsoid: WGS 84 or Krasovsky (SK-42, the default)
+      пример / example: --ellipsoid wgs84
+  --format 0..3
+      формат координат: 0 ГГГММ.мм (по умолчанию), 1 ГГГ ММ.мм, 2 ГГГ ММ СС.сс, 3 ГГГММССсс
+      coordinate format: 0 DDDMM.mm (default), 1 DDD MM.mm, 2 DDD MM SS.ss, 3 DDDMMSSss
+      пример / example: --format 2
+  --decimals 0..2
+      знаков после запятой у последней единицы (по умолчанию 2)
+      decimals of the last printed unit (default 2)
+      пример / example: --decimals 1
+  --latin
+      буквы N S E W вместо с ю в з / letters N S E W instead of с ю в з
+      пример / example: --latin
+  --letter-first
+      буква перед числом / the letter before the number
+      пример / example: --letter-first
+  --point1 ШИРОТА ДОЛГОТА / --point1 LAT LON
+      первая точка; буква полушария (N S E W или с ю в з) до или после цифр,
+      без буквы — север и восток; формы записи — как в полях окна
+      point 1; hemisphere letter (N S E W or с ю в з) before or after the
+      digits, none means north and east; the shapes the window's fields take
+      пример / example: --point1 "55 45.50с" "037 37.00в"
+      пример / example: --point1 N554530 E0373700
+  --point2 ШИРОТА ДОЛГОТА / --point2 LAT LON
+      вторая точка (задачи 2, 4, 6, 8, 10) / point 2 (tasks 2, 4, 6, 8, 10)
+      пример / example: --point2 5955.00N 03019.00E
+  --azimuth ТЕКСТ / TEXT
+      поле A: азимут (задачи 3, 7, 10); градусы, ГГ°ММ'СС" или проценты
+      field A: azimuth (tasks 3, 7, 10); degrees, DD°MM'SS" or percent
+      пример / example: --azimuth 45.5
+  --azimuth-ref mag|true
+      поле A магнитное (маг, по умолчанию) или истинное (ист)
+      field A is magnetic (the default) or true
+      пример / example: --azimuth-ref true
+  --angle ТЕКСТ / TEXT
+      поле a: угол глиссады (6, 7), поворот эллипса (9), второй курс (10)
+      field a: glide angle (6, 7), ellipse turn (9), second course (10)
+      пример / example: --angle 3    пример / example: --angle 5%
+  --angle-ref mag|true
+      поле a магнитное или истинное (только задача 10, по умолчанию маг)
+      field a is magnetic or true (task 10 only, default magnetic)
+      пример / example: --angle-ref true
+  --distance ТЕКСТ / TEXT
+      поле L / H / X: дальность, высота 1-ой точки, полуось X (до 9 символов)
+      field L / H / X: distance, height over point 1, semi-axis X (9 characters at most)
+      пример / example: --distance 12.5
+  --unit m|km|ft|nm
+      единица поля --distance (также м км фт нм; по умолчанию м)
+      unit of --distance (also м км фт нм; default m)
+      пример / example: --unit km
+  --distance2 ТЕКСТ / TEXT
+      поле H' / Y: высота 2-ой точки, полуось Y (задачи 7, 8, 9)
+      field H' / Y: height over the second point, semi-axis Y (tasks 7, 8, 9)
+      пример / example: --distance2 600
+  --unit2 m|km|ft|nm
+      единица поля --distance2 / unit of --distance2
+      пример / example: --unit2 ft
+  --takeoff
+      взлёт вместо посадки (задачи 6 и 7) / take-off instead of landing (tasks 6, 7)
+      пример / example: --takeoff
+  --plain
+      без цветов даже на терминале / no colours even on a terminal
+      пример / example: --plain
+  --help, -h
+      эта справка / this help
+
+Вывод / output:
+  Стандартный вывод — только журнал результатов (UTF-8, строки через LF).
+  Standard output carries the results log only (UTF-8, LF line ends).
+  Коды выхода / exit codes: 0 готово / done; 1 ошибка ввода, сообщение в stderr /
+  input error, message on stderr; 2 неверный вызов или задача не построена /
+  usage error or task not built.
+
+Пример / example:
+  orvanta-calc 2 --ellipsoid wgs84 --format 1 --point1 "55 45.50с" "037 37.00в" \
+      --point2 "59 55.00с" "030 19.00в"
+)";
+}
+
+}  // namespace orvanta::cli
