@@ -1,0 +1,302 @@
+#include "ui/settings_store.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QVariant>
+#include <QtEndian>
+
+#include <array>
+#include <limits>
+
+namespace orvanta {
+
+namespace {
+
+// Smallest visible part of a restored window, pixels per side.
+constexpr int kMinVisiblePx = 40;
+
+void PutInt32(QByteArray& bytes, int offset, std::int32_t value)
+{
+    qToLittleEndian<std::int32_t>(value, bytes.data() + offset);
+}
+
+std::int32_t GetInt32(const QByteArray& bytes, int offset)
+{
+    return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
+}
+
+QString Numbered(const QString& prefix, int n)
+{
+    return prefix + QString::number(n);
+}
+
+// History values of one field, "History/<prefix>1" to "<prefix>10"; empty
+// entries are skipped.
+QStringList ReadHistory(const QSettings& store, const QString& prefix)
+{
+    QStringList entries;
+    for (int n = 1; n <= kHistoryLength; ++n) {
+        const QString text = ReadText(store, Numbered("History/" + prefix, n), QString());
+        if (!text.isEmpty())
+            entries.append(text);
+    }
+    return entries;
+}
+
+void WriteHistory(QSettings& store, const QString& prefix, const QStringList& entries)
+{
+    for (int i = 0; i < entries.size() && i < kHistoryLength; ++i)
+        WriteText(store, Numbered("History/" + prefix, i + 1), entries[i]);
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> OpenSettingsStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Telmor 3.0"), QStringLiteral("Orvanta"));
+}
+
+QByteArray EncodePlacement(const TWindowPlacement& placement)
+{
+    QByteArray bytes(kPlacementBytes, '\0');
+    const std::array<std::int32_t, 11> fields = {
+        placement.Length, placement.Flags, placement.ShowCmd,
+        placement.MinX,   placement.MinY,  placement.MaxX,
+        placement.MaxY,   placement.Left,  placement.Top,
+        placement.Right,  placement.Bottom};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        PutInt32(bytes, static_cast<int>(i) * 4, fields[i]);
+    return bytes;
+}
+
+std::optional<TWindowPlacement> DecodePlacement(const QByteArray& bytes)
+{
+    if (bytes.size() != kPlacementBytes || GetInt32(bytes, 0) != kPlacementBytes)
+        return std::nullopt;
+    TWindowPlacement p;
+    p.Length = GetInt32(bytes, 0);
+    p.Flags = GetInt32(bytes, 4);
+    p.ShowCmd = GetInt32(bytes, 8);
+    p.MinX = GetInt32(bytes, 12);
+    p.MinY = GetInt32(bytes, 16);
+    p.MaxX = GetInt32(bytes, 20);
+    p.MaxY = GetInt32(bytes, 24);
+    p.Left = GetInt32(bytes, 28);
+    p.Top = GetInt32(bytes, 32);
+    p.Right = GetInt32(bytes, 36);
+    p.Bottom = GetInt32(bytes, 40);
+    // Widths computed in 64 bits: a foreign record may hold any numbers.
+    const qint64 width = qint64(p.Right) - p.Left;
+    const qint64 height = qint64(p.Bottom) - p.Top;
+    constexpr qint64 kLargest = 1 << 16;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
+        return std::nullopt;
+    return p;
+}
+
+bool PlacementOnScreens(const TWindowPlacement& placement, const QList<QRect>& screens)
+{
+    const QRect rect = placement.NormalRect();
+    const int needWidth = std::min(rect.width(), kMinVisiblePx);
+    const int needHeight = std::min(rect.height(), kMinVisiblePx);
+    for (const QRect& screen : screens) {
+        const QRect visible = rect.intersected(screen);
+        if (visible.width() >= needWidth && visible.height() >= needHeight && !visible.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool PlacementOnScreens(const TWindowPlacement& placement)
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    return PlacementOnScreens(placement, screens);
+}
+
+QByteArray EncodeFormat(const TCoordFormat& format)
+{
+    QByteArray bytes(kFormatBytes, '\0');
+    PutInt32(bytes, 0, format.Format);
+    PutInt32(bytes, 4, format.Decimals);
+    bytes[8] = format.Latin ? 1 : 0;
+    bytes[9] = format.LetterFirst ? 1 : 0;
+    return bytes;
+}
+
+std::optional<TCoordFormat> DecodeFormat(const QByteArray& bytes)
+{
+    if (bytes.size() != kFormatBytes)
+        return std::nullopt;
+    TCoordFormat format;
+    format.Format = GetInt32(bytes, 0);
+    format.Decimals = GetInt32(bytes, 4);
+    const auto latin = static_cast<unsigned char>(bytes[8]);
+    const auto letterFirst = static_cast<unsigned char>(bytes[9]);
+    if (format.Format < 0 || format.Format > 3 || format.Decimals < 0 || format.Decimals > 2 ||
+        latin > 1 || letterFirst > 1)
+        return std::nullopt;
+    format.Latin = latin == 1;
+    format.LetterFirst = letterFirst == 1;
+    return format;
+}
+
+std::optional<std::int32_t> ParseDecimal(const QString& text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    qint64 magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > qint64(std::numeric_limits<std::int32_t>::max()) + 1)
+            return std::nullopt;
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+QString ReadText(const QSettings& store, const QString& key, const QString& fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    return value.toString();
+}
+
+QByteArray ReadBinary(const QSettings& store, const QString& key)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QByteArray)
+        return QByteArray();
+    return value.toByteArray();
+}
+
+std::int32_t ReadInteger(const QSettings& store, const QString& key, std::int32_t fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    return ParseDecimal(value.toString()).value_or(fallback);
+}
+
+bool ReadBoolean(const QSettings& store, const QString& key, bool fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    const std::optional<std::int32_t> number = ParseDecimal(value.toString());
+    return number ? *number != 0 : fallback;
+}
+
+int ReadIndex(const QSettings& store, const QString& key, int itemCount, int fallback)
+{
+    const std::int32_t index = ReadInteger(store, key, fallback);
+    return index >= -1 && index < itemCount ? index : fallback;
+}
+
+void WriteInteger(QSettings& store, const QString& key, std::int32_t value)
+{
+    store.setValue(key, QString::number(value));
+}
+
+void WriteBoolean(QSettings& store, const QString& key, bool value)
+{
+    store.setValue(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void WriteText(QSettings& store, const QString& key, const QString& text)
+{
+    store.setValue(key, text);
+}
+
+void TStoredSettings::Load(const QSettings& store)
+{
+    Azm = ReadIndex(store, "Controls/Azm", kAzItems, Azm);
+    Azm1 = ReadIndex(store, "Controls/Azm1", kAzItems, Azm1);
+    Unit = ReadIndex(store, "Controls/Unit", kUnitItems, Unit);
+    Unit1 = ReadIndex(store, "Controls/Unit1", kUnitItems, Unit1);
+    NS1 = ReadIndex(store, "Controls/NS1", kHemisphereItems, NS1);
+    WE1 = ReadIndex(store, "Controls/WE1", kHemisphereItems, WE1);
+    NS2 = ReadIndex(store, "Controls/NS2", kHemisphereItems, NS2);
+    WE2 = ReadIndex(store, "Controls/WE2", kHemisphereItems, WE2);
+    StayOnTop = ReadBoolean(store, "Controls/StayOnTop", StayOnTop);
+    LRWin = ReadBoolean(store, "Controls/LRWin", LRWin);
+
+    if (const auto placement = DecodePlacement(ReadBinary(store, "Window"));
+        placement && PlacementOnScreens(*placement))
+        Window = placement;
+    if (const auto format = DecodeFormat(ReadBinary(store, "Format")))
+        Format = *format;
+
+    // The ellipsoid is a menu position: no "no selection" here.
+    const int elps = ReadInteger(store, "Controls/Elps", Elps);
+    if (elps >= 0 && elps < kEllipsoidItems)
+        Elps = elps;
+
+    Azim = ReadText(store, "Data/Azim", Azim);
+    Azim1 = ReadText(store, "Data/Azim1", Azim1);
+    Dist = ReadText(store, "Data/Dist", Dist);
+    Dist1 = ReadText(store, "Data/Dist1", Dist1);
+    Lat1 = ReadText(store, "Data/Lat1", Lat1);
+    Lon1 = ReadText(store, "Data/Lon1", Lon1);
+    Lat2 = ReadText(store, "Data/Lat2", Lat2);
+    Lon2 = ReadText(store, "Data/Lon2", Lon2);
+
+    const int task = ReadInteger(store, "Data/Zadacha", 1);
+    Zadacha = task >= 1 && task <= kTaskCount ? task : 1;
+
+    LatHistory = ReadHistory(store, "Lat");
+    LonHistory = ReadHistory(store, "Lon");
+    DistHistory = ReadHistory(store, "Dist");
+    AzimHistory = ReadHistory(store, "Azim");
+}
+
+void TStoredSettings::Save(QSettings& store) const
+{
+    if (Window)
+        store.setValue("Window", EncodePlacement(*Window));
+    store.setValue("Format", EncodeFormat(Format));
+
+    WriteInteger(store, "Controls/Azm", Azm);
+    WriteInteger(store, "Controls/Azm1", Azm1);
+    WriteInteger(store, "Controls/Unit", Unit);
+    WriteInteger(store, "Controls/Unit1", Unit1);
+    WriteInteger(store, "Controls/NS1", NS1);
+    WriteInteger(store, "Controls/WE1", WE1);
+    WriteInteger(store, "Controls/NS2", NS2);
+    WriteInteger(store, "Controls/WE2", WE2);
+    WriteInteger(store, "Controls/Elps", Elps);
+    WriteBoolean(store, "Controls/StayOnTop", StayOnTop);
+    WriteBoolean(store, "Controls/LRWin", LRWin);
+
+    WriteText(store, "Data/Lat1", Lat1);
+    WriteText(store, "Data/Lon1", Lon1);
+    WriteText(store, "Data/Lat2", Lat2);
+    WriteText(store, "Data/Lon2", Lon2);
+    WriteText(store, "Data/Azim", Azim);
+    WriteText(store, "Data/Azim1", Azim1);
+    WriteText(store, "Data/Dist", Dist);
+    WriteText(store, "Data/Dist1", Dist1);
+    WriteInteger(store, "Data/Zadacha", Zadacha);
+
+    WriteHistory(store, "Lat", LatHistory);
+    WriteHistory(store, "Lon", LonHistory);
+    WriteHistory(store, "Dist", DistHistory);
+    WriteHistory(store, "Azim", AzimHistory);
+}
+
+}  // namespace orvanta
