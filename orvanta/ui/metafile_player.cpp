@@ -1,0 +1,676 @@
+#include "ui/metafile_player.h"
+
+#include "values/text_utf8.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace orvanta {
+
+namespace {
+
+// Record functions of the Windows metafile format that the player knows.
+enum : std::uint16_t {
+    kEof = 0x0000,
+    kSaveDc = 0x001E,
+    kSetBkMode = 0x0102,
+    kSetMapMode = 0x0103,
+    kSetPolyFillMode = 0x0106,
+    kRestoreDc = 0x0127,
+    kSelectObject = 0x012D,
+    kSetTextAlign = 0x012E,
+    kDeleteObject = 0x01F0,
+    kSetBkColor = 0x0201,
+    kSetTextColor = 0x0209,
+    kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C,
+    kLineTo = 0x0213,
+    kMoveTo = 0x0214,
+    kCreatePenIndirect = 0x02FA,
+    kCreateFontIndirect = 0x02FB,
+    kCreateBrushIndirect = 0x02FC,
+    kPolygon = 0x0324,
+    kPolyline = 0x0325,
+    kEllipse = 0x0418,
+    kRectangle = 0x041B,
+    kTextOut = 0x0521,
+    kPolyPolygon = 0x0538,
+    kRoundRect = 0x061C,
+    kArc = 0x0817,
+    kPie = 0x081A,
+    kChord = 0x0830,
+    kExtTextOut = 0x0A32,
+    // Records that create objects the player does not draw with; they still
+    // take a slot of the object table.
+    kCreatePalette = 0x00F7,
+    kDibCreatePatternBrush = 0x0142,
+    kCreatePatternBrush = 0x01F9,
+    kCreateRegion = 0x06FF,
+};
+
+constexpr std::uint32_t kPlaceableMagic = 0x9AC6CDD7;
+constexpr int kPlaceableHeaderBytes = 22;
+constexpr int kMetaHeaderBytes = 18;
+// Largest file accepted (bytes); the task pictures are a few kilobytes.
+constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
+// Object table and saved-state limits while playing.
+constexpr std::size_t kMaxObjects = 1024;
+constexpr std::size_t kMaxSavedStates = 64;
+// Largest image Render makes (pixels per side).
+constexpr int kMaxRenderPixels = 8192;
+
+constexpr int kMmIsotropic = 7;
+constexpr int kBkOpaque = 2;
+constexpr int kPsNull = 5;
+constexpr int kBsNull = 1;
+constexpr int kRussianCharset = 204;
+constexpr int kTaUpdateCp = 1;
+constexpr int kTaHorizontalMask = 6;
+constexpr int kTaRight = 2;
+constexpr int kTaCenter = 6;
+constexpr int kTaVerticalMask = 24;
+constexpr int kTaBottom = 8;
+constexpr int kTaBaseline = 24;
+constexpr int kEtoOpaque = 2;
+constexpr int kEtoClipped = 4;
+
+// Little-endian reads that check the data's length.
+class TByteReader {
+public:
+    explicit TByteReader(const QByteArray& bytes) : bytes_(bytes) {}
+    bool Has(qsizetype offset, qsizetype count) const {
+        return offset >= 0 && count >= 0 && offset <= bytes_.size() - count;
+    }
+    std::uint16_t Word(qsizetype offset) const {
+        return static_cast<std::uint16_t>(Byte(offset) | (Byte(offset + 1) << 8));
+    }
+    std::uint32_t DWord(qsizetype offset) const {
+        return Word(offset) | (static_cast<std::uint32_t>(Word(offset + 2)) << 16);
+    }
+
+private:
+    unsigned Byte(qsizetype offset) const {
+        return static_cast<unsigned char>(bytes_[offset]);
+    }
+    const QByteArray& bytes_;
+};
+
+std::int16_t Signed(std::uint16_t word) { return static_cast<std::int16_t>(word); }
+
+QColor ColorOf(std::uint16_t low, std::uint16_t high) {
+    return QColor(low & 0xFF, low >> 8, high & 0xFF);
+}
+
+struct TPenSpec {
+    int style = 0;
+    int width = 0;  // logical units; 0 is one device pixel
+    QColor color = Qt::black;
+};
+
+struct TBrushSpec {
+    int style = 0;
+    QColor color = Qt::white;
+};
+
+struct TFontSpec {
+    int height = 0;      // logical units; negative: character height
+    int escapement = 0;  // tenths of a degree, counter-clockwise
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charset = 0;
+    QString face;
+};
+
+// An object the player keeps but does not draw with (palette, region, ...).
+struct TOtherObject {};
+
+using TObject = std::variant<std::monostate, TPenSpec, TBrushSpec, TFontSpec, TOtherObject>;
+
+// The device context state that SaveDC and RestoreDC keep.
+struct TDcState {
+    QPointF windowOrg;
+    QPointF windowExt;
+    int mapMode = 0;
+    TPenSpec pen;
+    TBrushSpec brush;
+    TFontSpec font;
+    QColor textColor = Qt::black;
+    QColor bkColor = Qt::white;
+    int bkMode = kBkOpaque;
+    int textAlign = 0;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
+    QPointF position;  // logical units
+};
+
+// Plays the records of one metafile onto one painter.
+class TPlayer {
+public:
+    TPlayer(QPainter& painter, const QRectF& target, const QRect& frame)
+        : painter_(painter), target_(target) {
+        state_.windowOrg = frame.topLeft();
+        state_.windowExt = QPointF(frame.width(), frame.height());
+    }
+
+    void Play(const TMetaRecord& record);
+
+private:
+    using Params = std::vector<std::uint16_t>;
+
+    // Logical to device mapping of the current window onto the target.
+    double ScaleX() const { return target_.width() / state_.windowExt.x(); }
+    double ScaleY() const { return target_.height() / state_.windowExt.y(); }
+    QPointF Offset() const {
+        if (state_.mapMode != kMmIsotropic) return target_.topLeft();
+        const double sx = ScaleX(), sy = ScaleY();
+        const double s = std::min(std::abs(sx), std::abs(sy));
+        return target_.topLeft() + QPointF((target_.width() - s * std::abs(state_.windowExt.x())) / 2,
+                                           (target_.height() - s * std::abs(state_.windowExt.y())) / 2);
+    }
+    QPointF Map(double x, double y) const {
+        double sx = ScaleX(), sy = ScaleY();
+        if (state_.mapMode == kMmIsotropic) {
+            const double s = std::min(std::abs(sx), std::abs(sy));
+            sx = std::copysign(s, sx);
+            sy = std::copysign(s, sy);
+        }
+        const QPointF offset = Offset();
+        double dx = (x - state_.windowOrg.x()) * sx;
+        double dy = (y - state_.windowOrg.y()) * sy;
+        if (sx < 0) dx += std::abs(sx) * std::abs(state_.windowExt.x());
+        if (sy < 0) dy += std::abs(sy) * std::abs(state_.windowExt.y());
+        return offset + QPointF(dx, dy);
+    }
+    QRectF MapRect(const Params& p, std::size_t first) const {
+        // Rectangles are stored bottom, right, top, left.
+        const QPointF a = Map(Signed(p[first + 3]), Signed(p[first + 2]));
+        const QPointF b = Map(Signed(p[first + 1]), Signed(p[first]));
+        return QRectF(a, b).normalized();
+    }
+    double LengthScale() const { return (std::abs(ScaleX()) + std::abs(ScaleY())) / 2; }
+    bool Flipped() const { return (ScaleX() < 0) != (ScaleY() < 0); }
+
+    void UsePen(bool forLines = true);
+    void UseBrush();
+    QFont DeviceFont() const;
+    QString DecodeText(const char* data, int count) const;
+
+    void CreateObject(TObject object);
+    void SelectObject(std::size_t index);
+    void DeleteObject(std::size_t index);
+
+    void DrawPoints(const Params& p, bool closed);
+    void DrawPolyPolygon(const Params& p);
+    void DrawArcFamily(const Params& p, std::uint16_t function);
+    void DrawText(double x, double y, const QString& text, const std::optional<QRectF>& opaque);
+    void TextOutRecord(const Params& p);
+    void ExtTextOutRecord(const Params& p);
+
+    QPainter& painter_;
+    QRectF target_;
+    TDcState state_;
+    std::vector<TObject> objects_;
+    std::vector<TDcState> saved_;
+};
+
+void TPlayer::UsePen(bool forLines) {
+    const TPenSpec& spec = state_.pen;
+    if ((spec.style & 0x0F) == kPsNull) {
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    const double width = spec.width <= 0 ? 1.0 : std::max(1.0, spec.width * LengthScale());
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine};
+    const int style = spec.style & 0x0F;
+    QPen pen(spec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    if (!forLines) pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+}
+
+void TPlayer::UseBrush() {
+    if (state_.brush.style == kBsNull)
+        painter_.setBrush(Qt::NoBrush);
+    else
+        painter_.setBrush(QBrush(state_.brush.color));
+}
+
+QFont TPlayer::DeviceFont() const {
+    const TFontSpec& spec = state_.font;
+    QFont font;
+    QStringList families;
+    if (!spec.face.isEmpty()) families << spec.face;
+    // Metric-compatible stand-ins for the Windows faces.
+    families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    font.setFamilies(families);
+    double pixels = spec.height == 0 ? 12.0 : std::abs(spec.height) * std::abs(ScaleY());
+    // A positive height is the cell height (ascent + descent); Arial's
+    // character height is about 0.9 of it.
+    if (spec.height > 0) pixels *= 0.9;
+    font.setPixelSize(std::clamp(static_cast<int>(std::lround(pixels)), 1, 2000));
+    font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    return font;
+}
+
+QString TPlayer::DecodeText(const char* data, int count) const {
+    const std::string_view bytes(data, static_cast<std::size_t>(count));
+    if (state_.font.charset == kRussianCharset || state_.font.charset == 1 /* default */)
+        return QString::fromStdString(Cp1251ToUtf8(bytes));
+    return QString::fromLatin1(data, count);
+}
+
+void TPlayer::CreateObject(TObject object) {
+    // The new object takes the lowest free slot, as the format requires.
+    for (TObject& slot : objects_) {
+        if (std::holds_alternative<std::monostate>(slot)) {
+            slot = std::move(object);
+            return;
+        }
+    }
+    if (objects_.size() < kMaxObjects) objects_.push_back(std::move(object));
+}
+
+void TPlayer::SelectObject(std::size_t index) {
+    if (index >= objects_.size()) return;
+    const TObject& object = objects_[index];
+    if (const auto* pen = std::get_if<TPenSpec>(&object)) state_.pen = *pen;
+    if (const auto* brush = std::get_if<TBrushSpec>(&object)) state_.brush = *brush;
+    if (const auto* font = std::get_if<TFontSpec>(&object)) state_.font = *font;
+}
+
+void TPlayer::DeleteObject(std::size_t index) {
+    if (index < objects_.size()) objects_[index] = std::monostate{};
+}
+
+void TPlayer::DrawPoints(const Params& p, bool closed) {
+    if (p.empty()) return;
+    const int count = Signed(p[0]);
+    if (count <= 0 || p.size() < 1 + 2 * static_cast<std::size_t>(count)) return;
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i)
+        polygon << Map(Signed(p[1 + 2 * i]), Signed(p[2 + 2 * i]));
+    if (closed) {
+        UsePen(false);
+        UseBrush();
+        painter_.drawPolygon(polygon, state_.fillRule);
+    } else {
+        UsePen();
+        painter_.drawPolyline(polygon);
+    }
+}
+
+void TPlayer::DrawPolyPolygon(const Params& p) {
+    if (p.empty()) return;
+    const std::size_t polygons = p[0];
+    if (p.size() < 1 + polygons) return;
+    std::size_t next = 1 + polygons;
+    QPainterPath path;
+    path.setFillRule(state_.fillRule);
+    for (std::size_t i = 0; i < polygons; ++i) {
+        const std::size_t count = p[1 + i];
+        if (p.size() < next + 2 * count) return;
+        QPolygonF polygon;
+        for (std::size_t k = 0; k < count; ++k)
+            polygon << Map(Signed(p[next + 2 * k]), Signed(p[next + 2 * k + 1]));
+        next += 2 * count;
+        if (!polygon.isEmpty()) {
+            polygon << polygon.first();
+            path.addPolygon(polygon);
+        }
+    }
+    UsePen(false);
+    UseBrush();
+    painter_.drawPath(path);
+}
+
+void TPlayer::DrawArcFamily(const Params& p, std::uint16_t function) {
+    if (p.size() < 8) return;
+    const QRectF rect = MapRect(p, 4);
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    const QPointF centre = rect.center();
+    // The radials through the start and end points give the angles; Qt
+    // measures ellipse angles along the stretched circle, so undo the
+    // stretch before taking the angle.
+    auto angleOf = [&](std::uint16_t x, std::uint16_t y) {
+        const QPointF point = Map(Signed(x), Signed(y));
+        const double ux = (point.x() - centre.x()) / rect.width();
+        const double uy = (centre.y() - point.y()) / rect.height();
+        return std::atan2(uy, ux) * 180.0 / std::numbers::pi;
+    };
+    double start = angleOf(p[3], p[2]);
+    double end = angleOf(p[1], p[0]);
+    if (Flipped()) std::swap(start, end);
+    double span = std::fmod(end - start + 720.0, 360.0);
+    if (span <= 0.0) span = 360.0;
+    const int start16 = static_cast<int>(std::lround(start * 16));
+    const int span16 = static_cast<int>(std::lround(span * 16));
+    if (function == kArc) {
+        UsePen();
+        painter_.drawArc(rect, start16, span16);
+        return;
+    }
+    UsePen(false);
+    UseBrush();
+    if (function == kPie)
+        painter_.drawPie(rect, start16, span16);
+    else
+        painter_.drawChord(rect, start16, span16);
+}
+
+void TPlayer::DrawText(double x, double y, const QString& text, const std::optional<QRectF>& opaque) {
+    const QFont font = DeviceFont();
+    const QFontMetricsF metrics(font, painter_.device());
+    const bool updateCp = (state_.textAlign & kTaUpdateCp) != 0;
+    const QPointF anchor = updateCp ? Map(state_.position.x(), state_.position.y()) : Map(x, y);
+    const double width = metrics.horizontalAdvance(text);
+
+    double dx = 0;
+    switch (state_.textAlign & kTaHorizontalMask) {
+    case kTaCenter: dx = -width / 2; break;
+    case kTaRight: dx = -width; break;
+    default: break;
+    }
+    double dy = metrics.ascent();
+    switch (state_.textAlign & kTaVerticalMask) {
+    case kTaBaseline: dy = 0; break;
+    case kTaBottom: dy = -metrics.descent(); break;
+    default: break;
+    }
+
+    painter_.save();
+    painter_.translate(anchor);
+    if (state_.font.escapement != 0) painter_.rotate(-state_.font.escapement / 10.0);
+    if (opaque) {
+        painter_.save();
+        painter_.resetTransform();
+        painter_.fillRect(*opaque, state_.bkColor);
+        painter_.restore();
+    }
+    if (state_.bkMode == kBkOpaque)
+        painter_.fillRect(QRectF(dx, dy - metrics.ascent(), width, metrics.height()), state_.bkColor);
+    painter_.setFont(font);
+    painter_.setPen(state_.textColor);
+    painter_.drawText(QPointF(dx, dy), text);
+    painter_.restore();
+
+    if (updateCp && std::abs(ScaleX()) > 0)
+        state_.position.rx() += width / ScaleX();
+}
+
+void TPlayer::TextOutRecord(const Params& p) {
+    if (p.empty()) return;
+    const int count = Signed(p[0]);
+    if (count <= 0) return;
+    const std::size_t textWords = (static_cast<std::size_t>(count) + 1) / 2;
+    if (p.size() < 1 + textWords + 2) return;
+    const auto* bytes = reinterpret_cast<const char*>(p.data() + 1);
+    const std::uint16_t y = p[1 + textWords], x = p[2 + textWords];
+    DrawText(Signed(x), Signed(y), DecodeText(bytes, count), std::nullopt);
+}
+
+void TPlayer::ExtTextOutRecord(const Params& p) {
+    if (p.size() < 4) return;
+    const int count = Signed(p[2]);
+    const std::uint16_t options = p[3];
+    std::size_t next = 4;
+    std::optional<QRectF> opaque;
+    if (options & (kEtoOpaque | kEtoClipped)) {
+        if (p.size() < next + 4) return;
+        // This rectangle is stored left, top, right, bottom.
+        const QRectF rect = QRectF(Map(Signed(p[next]), Signed(p[next + 1])),
+                                   Map(Signed(p[next + 2]), Signed(p[next + 3]))).normalized();
+        if (options & kEtoOpaque) opaque = rect;
+        next += 4;
+    }
+    if (count <= 0) {
+        if (opaque) painter_.fillRect(*opaque, state_.bkColor);
+        return;
+    }
+    if (p.size() < next + (static_cast<std::size_t>(count) + 1) / 2) return;
+    const auto* bytes = reinterpret_cast<const char*>(p.data() + next);
+    DrawText(Signed(p[1]), Signed(p[0]), DecodeText(bytes, count), opaque);
+}
+
+void TPlayer::Play(const TMetaRecord& record) {
+    const Params& p = record.params;
+    switch (record.function) {
+    case kSetWindowOrg:
+        if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
+        break;
+    case kSetWindowExt:
+        if (p.size() >= 2 && Signed(p[0]) != 0 && Signed(p[1]) != 0)
+            state_.windowExt = QPointF(Signed(p[1]), Signed(p[0]));
+        break;
+    case kSetMapMode:
+        if (!p.empty()) state_.mapMode = p[0];
+        break;
+    case kSetBkMode:
+        if (!p.empty()) state_.bkMode = p[0];
+        break;
+    case kSetBkColor:
+        if (p.size() >= 2) state_.bkColor = ColorOf(p[0], p[1]);
+        break;
+    case kSetTextColor:
+        if (p.size() >= 2) state_.textColor = ColorOf(p[0], p[1]);
+        break;
+    case kSetTextAlign:
+        if (!p.empty()) state_.textAlign = p[0];
+        break;
+    case kSetPolyFillMode:
+        if (!p.empty()) state_.fillRule = p[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+        break;
+    case kSaveDc:
+        if (saved_.size() < kMaxSavedStates) saved_.push_back(state_);
+        break;
+    case kRestoreDc: {
+        // A negative number counts back from the last saved state, a
+        // positive one names a saved state from the first (1).
+        const int which = p.empty() ? -1 : Signed(p[0]);
+        const long long keep = which < 0 ? static_cast<long long>(saved_.size()) + which : which - 1;
+        if (which != 0 && keep >= 0 && keep < static_cast<long long>(saved_.size())) {
+            state_ = saved_[static_cast<std::size_t>(keep)];
+            saved_.resize(static_cast<std::size_t>(keep));
+        }
+        break;
+    }
+    case kCreatePenIndirect:
+        if (p.size() >= 5) CreateObject(TPenSpec{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
+        else CreateObject(TOtherObject{});
+        break;
+    case kCreateBrushIndirect:
+        if (p.size() >= 3) CreateObject(TBrushSpec{p[0], ColorOf(p[1], p[2])});
+        else CreateObject(TOtherObject{});
+        break;
+    case kCreateFontIndirect: {
+        if (p.size() < 9) {
+            CreateObject(TOtherObject{});
+            break;
+        }
+        TFontSpec font;
+        font.height = Signed(p[0]);
+        font.escapement = Signed(p[2]);
+        font.weight = Signed(p[4]);
+        font.italic = (p[5] & 0xFF) != 0;
+        font.underline = (p[5] >> 8) != 0;
+        font.strikeOut = (p[6] & 0xFF) != 0;
+        font.charset = p[6] >> 8;
+        const auto* face = reinterpret_cast<const char*>(p.data() + 9);
+        const std::size_t faceBytes = std::min<std::size_t>(32, (p.size() - 9) * 2);
+        font.face = QString::fromLatin1(face, static_cast<qsizetype>(
+                                                  std::find(face, face + faceBytes, '\0') - face));
+        CreateObject(font);
+        break;
+    }
+    case kCreatePalette:
+    case kCreatePatternBrush:
+    case kDibCreatePatternBrush:
+    case kCreateRegion:
+        CreateObject(TOtherObject{});
+        break;
+    case kSelectObject:
+        if (!p.empty()) SelectObject(p[0]);
+        break;
+    case kDeleteObject:
+        if (!p.empty()) DeleteObject(p[0]);
+        break;
+    case kMoveTo:
+        if (p.size() >= 2) state_.position = QPointF(Signed(p[1]), Signed(p[0]));
+        break;
+    case kLineTo:
+        if (p.size() >= 2) {
+            const QPointF to(Signed(p[1]), Signed(p[0]));
+            UsePen();
+            painter_.drawLine(Map(state_.position.x(), state_.position.y()), Map(to.x(), to.y()));
+            state_.position = to;
+        }
+        break;
+    case kPolyline: DrawPoints(p, false); break;
+    case kPolygon: DrawPoints(p, true); break;
+    case kPolyPolygon: DrawPolyPolygon(p); break;
+    case kRectangle:
+        if (p.size() >= 4) {
+            UsePen(false);
+            UseBrush();
+            painter_.drawRect(MapRect(p, 0));
+        }
+        break;
+    case kRoundRect:
+        if (p.size() >= 6) {
+            UsePen(false);
+            UseBrush();
+            const double rx = std::abs(Signed(p[1]) * ScaleX()) / 2;
+            const double ry = std::abs(Signed(p[0]) * ScaleY()) / 2;
+            painter_.drawRoundedRect(MapRect(p, 2), rx, ry);
+        }
+        break;
+    case kEllipse:
+        if (p.size() >= 4) {
+            UsePen(false);
+            UseBrush();
+            painter_.drawEllipse(MapRect(p, 0));
+        }
+        break;
+    case kArc:
+    case kPie:
+    case kChord: DrawArcFamily(p, record.function); break;
+    case kTextOut: TextOutRecord(p); break;
+    case kExtTextOut: ExtTextOutRecord(p); break;
+    default: break;  // records the pictures do not use are skipped
+    }
+}
+
+}  // namespace
+
+bool TMetafile::LoadFromData(const QByteArray& bytes) {
+    Clear();
+    if (bytes.size() > kMaxFileBytes) return false;
+    const TByteReader in(bytes);
+    if (!in.Has(0, kPlaceableHeaderBytes + kMetaHeaderBytes)) return false;
+    if (in.DWord(0) != kPlaceableMagic) return false;
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 10; ++i) checksum ^= in.Word(2 * i);
+    if (checksum != in.Word(20)) return false;
+
+    const int left = Signed(in.Word(6)), top = Signed(in.Word(8));
+    const int right = Signed(in.Word(10)), bottom = Signed(in.Word(12));
+    const int unitsPerInch = in.Word(14);
+    if (right <= left || bottom <= top || unitsPerInch == 0) return false;
+
+    // The metafile header: type 1 or 2, header size 9 words.
+    const qsizetype header = kPlaceableHeaderBytes;
+    const std::uint16_t type = in.Word(header);
+    if ((type != 1 && type != 2) || in.Word(header + 2) != 9) return false;
+
+    std::vector<TMetaRecord> records;
+    qsizetype offset = header + kMetaHeaderBytes;
+    bool ended = false;
+    // Every record is at least 6 bytes, so the loop ends within the data.
+    while (in.Has(offset, 6)) {
+        const std::uint32_t words = in.DWord(offset);
+        const std::uint16_t function = in.Word(offset + 4);
+        if (words < 3 || words > static_cast<std::uint32_t>(bytes.size() / 2) ||
+            !in.Has(offset, static_cast<qsizetype>(words) * 2))
+            return false;
+        if (function == kEof) {
+            ended = true;
+            break;
+        }
+        TMetaRecord record;
+        record.function = function;
+        record.params.resize(words - 3);
+        for (std::size_t i = 0; i < record.params.size(); ++i)
+            record.params[i] = in.Word(offset + 6 + 2 * static_cast<qsizetype>(i));
+        records.push_back(std::move(record));
+        offset += static_cast<qsizetype>(words) * 2;
+    }
+    if (!ended) return false;
+
+    frame_ = QRect(QPoint(left, top), QSize(right - left, bottom - top));
+    unitsPerInch_ = unitsPerInch;
+    records_ = std::move(records);
+    return !records_.empty();
+}
+
+bool TMetafile::LoadFromFile(const QString& path) {
+    Clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return false;
+    return LoadFromData(file.readAll());
+}
+
+void TMetafile::Clear() {
+    frame_ = QRect();
+    unitsPerInch_ = 0;
+    records_.clear();
+}
+
+QSize TMetafile::NaturalSize(double dotsPerInch) const {
+    if (Empty() || !(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return QSize();
+    const double scale = dotsPerInch / unitsPerInch_;
+    return QSize(static_cast<int>(std::lround(frame_.width() * scale)),
+                 static_cast<int>(std::lround(frame_.height() * scale)));
+}
+
+void TMetafile::Play(QPainter& painter, const QRectF& target) const {
+    if (Empty() || !target.isValid()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    TPlayer player(painter, target, frame_);
+    for (const TMetaRecord& record : records_) player.Play(record);
+    painter.restore();
+}
+
+QImage TMetafile::Render(double dotsPerInch) const {
+    const QSize size = NaturalSize(dotsPerInch);
+    if (size.isEmpty() || size.width() > kMaxRenderPixels || size.height() > kMaxRenderPixels)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    Play(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+namespace orvanta {
+
+// One record of a Windows metafile: its function number and its parameter
+// words (the record's size is the number of words).
+struct TMetaRecord {
+    std::uint16_t function = 0;
+    std::vector<std::uint16_t> params;
+};
+
+// A placeable Windows metafile (magic 9AC6CDD7, a 22-byte header with the
+// frame in metafile units and the units per inch, then a Windows metafile)
+// and a player of the records the task pictures use onto a QPainter.
+//
+// Loading checks every read against the data: a wrong magic or checksum, a
+// truncated file, a record running past the end or a missing end record
+// leaves the metafile empty. Unknown records are kept and skipped when
+// played. Playing never reads outside a record.
+class TMetafile {
+public:
+    // Parses a placeable metafile; on damage the metafile is empty and the
+    // answer is false.
+    bool LoadFromData(const QByteArray& bytes);
+    // LoadFromData on the contents of a file or a Qt resource (":/...").
+    bool LoadFromFile(const QString& path);
+    void Clear();
+
+    // True when nothing was loaded or the file held no records.
+    bool Empty() const { return records_.empty(); }
+    // Bounding box of the drawing in metafile units.
+    QRect Frame() const { return frame_; }
+    // Frame width and height in metafile units.
+    int Width() const { return frame_.width(); }
+    int Height() const { return frame_.height(); }
+    // Metafile units per inch (0 when empty).
+    int UnitsPerInch() const { return unitsPerInch_; }
+    // Size in device pixels at the given screen resolution (dots per inch):
+    // frame / units per inch * dots per inch, rounded. Empty when empty.
+    QSize NaturalSize(double dotsPerInch) const;
+    const std::vector<TMetaRecord>& Records() const { return records_; }
+
+    // Plays the records with the frame mapped onto target (device pixels of
+    // the painter). The background is left as it is (transparent drawing).
+    void Play(QPainter& painter, const QRectF& target) const;
+    // The picture at its natural size on a transparent image.
+    QImage Render(double dotsPerInch) const;
+
+private:
+    QRect frame_;
+    int unitsPerInch_ = 0;
+    std::vector<TMetaRecord> records_;
+};
+
+}  // namespace orvanta
