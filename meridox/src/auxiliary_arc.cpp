@@ -66,6 +66,11 @@ AuxiliaryArc auxiliary_arc(double phi1_rad, bool on_equator, double azi1_rad,
     arc.sin_sum = cos_2sigma0 * start.sin_2sigma1 + sin_2sigma0 * start.cos_2sigma1;
     const double cos_sum = cos_2sigma0 * start.cos_2sigma1 - sin_2sigma0 * start.sin_2sigma1;
     arc.sigma = sigma0 + (series_b + 5.0 * series_c * cos_sum) * arc.sin_sum / series_a;
+    // The truncated series leaves a residual of up to about 11 mm: for
+    // lengths below it the arc comes out negative, which would put the end
+    // point on the far side of the sphere. No arc is shorter than nothing.
+    if (arc.sigma < 0.0)
+        arc.sigma = 0.0;
     arc.sin_sigma = std::sin(arc.sigma);
     arc.cos_sigma = std::cos(arc.sigma);
     return arc;

@@ -24,8 +24,9 @@ constexpr double kHeight_km = 5.0;
 constexpr double kPoleGuard = 1e-8;
 // Latitude of a pole, arcseconds.
 constexpr double kPole_arcsec = 324000.0;
-// π/2 to full double precision (the latitude of a pole in radians).
-constexpr double kExactHalfPi = 1.57079632679489661923;
+// Highest latitude evaluated, radians: 2e-8 rad (13 cm) short of a pole,
+// so that the sine of the colatitude stays clear of the pole guard.
+constexpr double kHighestLatitude_rad = 1.57079632679489661923 - 2e-8;
 
 constexpr int kSize = kGeomagDegree + 1;
 using Table = std::array<std::array<double, kSize>, kSize>;
@@ -79,11 +80,15 @@ struct Field {
 Field main_field(double lat_arcsec, double lon_arcsec, double a_m, double b_m)
 {
     double phi = lat_arcsec * kRadPerArcsec;
-    // The rounded radian factor puts ±324000″ about 1.5e-12 rad beyond the
-    // pole, where cos φ changes sign and the geocentric latitude would land
-    // in the other hemisphere; a pole given as such stays on its own side.
-    if (std::fabs(lat_arcsec) <= kPole_arcsec && std::fabs(phi) > kExactHalfPi)
-        phi = std::copysign(kExactHalfPi, phi);
+    // At a pole two things go wrong: the rounded radian factor puts ±324000″
+    // 1.5e-12 rad beyond it, where cos φ changes sign and the geocentric
+    // latitude lands in the other hemisphere; and within 1e-8 rad of it the
+    // pole guard drops the east component. Latitudes within 2e-8 rad of a
+    // pole are therefore evaluated 2e-8 rad (13 cm) from it on the given
+    // meridian: dip and horizontal intensity are those of the pole, the
+    // declination that of the approach along the meridian.
+    if (std::fabs(lat_arcsec) <= kPole_arcsec && std::fabs(phi) > kHighestLatitude_rad)
+        phi = std::copysign(kHighestLatitude_rad, phi);
     const double lambda = lon_arcsec * kRadPerArcsec;
     const double a_km = a_m * 0.001;
     const double b_km = b_m * 0.001;

@@ -31,16 +31,22 @@ extern "C" {
 #endif
 
 /*
- * Direct geodetic problem (Bessel's method).
+ * Direct geodetic problem (Bessel's method, closed series).
  * lat_arcsec   start latitude, arcseconds, -324000 .. 324000
  * lon_arcsec   start longitude, arcseconds, any value
  * azi_deg      azimuth of the line at the start, degrees, any value
- * s_m          length of the geodesic, metres; below 0.01 m the start point
- *              is returned with a reverse azimuth of 0
+ * s_m          length of the geodesic, metres; below 0.001 m (negative and
+ *              not-a-number included) the start point is returned with a
+ *              reverse azimuth of 0
  * a_m, b_m     semi-major and semi-minor axes of the ellipsoid, metres
  * lat2_arcsec  out: end latitude, arcseconds (must not be null)
  * lon2_arcsec  out: end longitude, arcseconds, not reduced to +-648000
- * azi2_deg     out: reverse azimuth at the end point, degrees, 0 .. 360
+ * azi2_deg     out: reverse azimuth at the end point (towards the start),
+ *              degrees, 0 .. 360
+ * Accuracy: the end point lies within 13 mm of the exact geodesic's for
+ * lines up to 10 000 km (the series' residual, about 11 mm even for the
+ * shortest lines, which never land beyond that distance from the start);
+ * the reverse azimuth within 0.006 arcseconds.
  */
 MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
                           double s_m, double a_m, double b_m,
@@ -48,7 +54,7 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
                           double* azi2_deg);
 
 /*
- * Inverse geodetic problem (Bessel's method).
+ * Inverse geodetic problem (Bessel's method, iterated on the longitude).
  * lat1_arcsec, lon1_arcsec  first point, arcseconds
  * lat2_arcsec, lon2_arcsec  second point, arcseconds
  * a_m, b_m                  semi-axes of the ellipsoid, metres
@@ -58,6 +64,11 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * s12_m                     out: geodesic distance, metres
  * Points closer than 0.005 arcseconds in both coordinates give 360, 360, 0.
  * All three pointers must be valid.
+ * Accuracy: distance within 2 mm, azimuths within 0.0015 arcseconds for
+ * lines up to 10 000 km. The iteration stops after at most 100 passes
+ * (ordinary lines take 5 to 7); for points within about a degree of each
+ * other's antipode it cannot settle, and the results of its last pass are
+ * returned: finite and of the right size, but not exact.
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
                         double lat2_arcsec, double lon2_arcsec,
@@ -72,6 +83,10 @@ MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
  * decl_deg                out (may be null): declination, degrees, east positive,
  *                         in [-180, 180)
  * h_nT                    out (may be null): horizontal intensity, nanotesla
+ * Angles are converted with 1 / 0.01745329 degrees per radian, 1.44e-7
+ * larger than the exact factor. A latitude within 0.004 arcseconds of a pole
+ * (the poles included) is evaluated 0.004 arcseconds (13 cm) from the pole
+ * on the given meridian.
  */
 MERIDOX_API void fnMV(double lat_arcsec, double lon_arcsec, double a_m, double b_m,
                       double* dip_deg, double* decl_deg, double* h_nT);

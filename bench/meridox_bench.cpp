@@ -1,0 +1,202 @@
+// Each Meridox export against its GeographicLib counterpart on the same
+// inputs: fnLatLon / Geodesic::Direct, fnDMPU / Geodesic::Inverse, fnMV /
+// SphericalHarmonic (degree 13, Schmidt) with the Geocentric conversion.
+#include <GeographicLib/Geocentric.hpp>
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/SphericalHarmonic.hpp>
+#include <benchmark/benchmark.h>
+#include <meridox/meridox.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kA_m = 6378137.0;
+constexpr double kB_m = 6356752.314245;
+constexpr double kFlattening = (kA_m - kB_m) / kA_m;
+constexpr int kInputs = 1024;
+
+struct Line {
+    double lat1_deg, lon1_deg, azi1_deg, s12_m;
+    double lat2_deg, lon2_deg;
+};
+
+// Random lines up to 10 000 km with their exact end points.
+const std::vector<Line>& lines()
+{
+    static const std::vector<Line> all = [] {
+        const GeographicLib::Geodesic geod(kA_m, kFlattening);
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> latitude(-85.0, 85.0);
+        std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+        std::uniform_real_distribution<double> azimuth(0.0, 360.0);
+        std::uniform_real_distribution<double> length(1e3, 1e7);
+        std::vector<Line> v(kInputs);
+        for (Line& l : v) {
+            l = {latitude(random), longitude(random), azimuth(random), length(random), 0.0, 0.0};
+            geod.Direct(l.lat1_deg, l.lon1_deg, l.azi1_deg, l.s12_m, l.lat2_deg, l.lon2_deg);
+        }
+        return v;
+    }();
+    return all;
+}
+
+void BM_fnLatLon(benchmark::State& state)
+{
+    const std::vector<Line>& v = lines();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double lat2 = 0.0;
+        double lon2 = 0.0;
+        double azi2 = 0.0;
+        fnLatLon(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.azi1_deg, l.s12_m, kA_m, kB_m, &lat2, &lon2, &azi2);
+        benchmark::DoNotOptimize(lat2);
+        benchmark::DoNotOptimize(lon2);
+        benchmark::DoNotOptimize(azi2);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GeodesicDirect(benchmark::State& state)
+{
+    const GeographicLib::Geodesic geod(kA_m, kFlattening);
+    const std::vector<Line>& v = lines();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double lat2 = 0.0;
+        double lon2 = 0.0;
+        double azi2 = 0.0;
+        geod.Direct(l.lat1_deg, l.lon1_deg, l.azi1_deg, l.s12_m, lat2, lon2, azi2);
+        benchmark::DoNotOptimize(lat2);
+        benchmark::DoNotOptimize(lon2);
+        benchmark::DoNotOptimize(azi2);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_fnDMPU(benchmark::State& state)
+{
+    const std::vector<Line>& v = lines();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double azi1 = 0.0;
+        double azi2 = 0.0;
+        double s12 = 0.0;
+        fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m,
+               kB_m, &azi1, &azi2, &s12);
+        benchmark::DoNotOptimize(azi1);
+        benchmark::DoNotOptimize(azi2);
+        benchmark::DoNotOptimize(s12);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GeodesicInverse(benchmark::State& state)
+{
+    const GeographicLib::Geodesic geod(kA_m, kFlattening);
+    const std::vector<Line>& v = lines();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double azi1 = 0.0;
+        double azi2 = 0.0;
+        double s12 = 0.0;
+        geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, s12, azi1, azi2);
+        benchmark::DoNotOptimize(azi1);
+        benchmark::DoNotOptimize(azi2);
+        benchmark::DoNotOptimize(s12);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_fnMV(benchmark::State& state)
+{
+    const std::vector<Line>& v = lines();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double dip = 0.0;
+        double decl = 0.0;
+        double h = 0.0;
+        fnMV(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, kA_m, kB_m, &dip, &decl, &h);
+        benchmark::DoNotOptimize(dip);
+        benchmark::DoNotOptimize(decl);
+        benchmark::DoNotOptimize(h);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same field from GeographicLib: Gauss coefficients in its layout, the
+// point to geocentric coordinates at 5 km, the gradient of the potential,
+// the field into east, north, up and the three elements from it.
+void BM_SphericalHarmonicField(benchmark::State& state)
+{
+    constexpr int degree = 13;
+    constexpr double reference_radius_m = 6371200.0;
+    std::vector<double> c((degree + 1) * (degree + 2) / 2, 0.0);
+    std::vector<double> s(degree * (degree + 1) / 2, 0.0);
+    std::ifstream in(MERIDOX_COEFFICIENT_FILE);
+    std::string row;
+    while (std::getline(in, row)) {
+        if (row.find('#') != std::string::npos)
+            continue;
+        std::istringstream fields(row);
+        int entry = 0;
+        int n = 0;
+        int m = 0;
+        double g = 0.0;
+        double hc = 0.0;
+        if (!(fields >> entry >> n >> m >> g >> hc))
+            continue;
+        const int k = m * degree - m * (m - 1) / 2 + n;
+        c[k] = g;
+        if (m > 0)
+            s[k - (degree + 1)] = hc;
+    }
+    const GeographicLib::SphericalHarmonic potential(c, s, degree, reference_radius_m,
+                                                     GeographicLib::SphericalHarmonic::SCHMIDT);
+    const GeographicLib::Geocentric earth(kA_m, kFlattening);
+    const std::vector<Line>& v = lines();
+    std::vector<double> rotation(9);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Line& l = v[i++ % v.size()];
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+        earth.Forward(l.lat1_deg, l.lon1_deg, 5000.0, x, y, z, rotation);
+        double gx = 0.0;
+        double gy = 0.0;
+        double gz = 0.0;
+        potential(x, y, z, gx, gy, gz);
+        const double east = -reference_radius_m * (rotation[0] * gx + rotation[3] * gy + rotation[6] * gz);
+        const double north = -reference_radius_m * (rotation[1] * gx + rotation[4] * gy + rotation[7] * gz);
+        const double up = -reference_radius_m * (rotation[2] * gx + rotation[5] * gy + rotation[8] * gz);
+        const double h = std::hypot(east, north);
+        double decl = std::atan2(east, north);
+        double dip = std::atan2(-up, h);
+        benchmark::DoNotOptimize(dip);
+        benchmark::DoNotOptimize(decl);
+        benchmark::DoNotOptimize(h);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_fnLatLon);
+BENCHMARK(BM_GeodesicDirect);
+BENCHMARK(BM_fnDMPU);
+BENCHMARK(BM_GeodesicInverse);
+BENCHMARK(BM_fnMV);
+BENCHMARK(BM_SphericalHarmonicField);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+// fnLatLon: fixed answers, the special lines, and what GeographicLib says.
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "meridox_calls.h"
+
+namespace orvanta::test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Distance in metres between the end point of fnLatLon and GeographicLib's.
+double end_point_error_m(const Ellipsoid& e, double lat_deg, double lon_deg, double azi_deg,
+                         double s_m)
+{
+    const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+    const DirectResult r = direct(e, lat_deg * kArcsecPerDeg, lon_deg * kArcsecPerDeg, azi_deg, s_m);
+    double lat2 = 0.0;
+    double lon2 = 0.0;
+    geod.Direct(lat_deg, lon_deg, azi_deg, s_m, lat2, lon2);
+    double error_m = 0.0;
+    geod.Inverse(lat2, lon2, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, error_m);
+    return error_m;
+}
+
+TEST(DirectProblem, LengthsBelowOneMillimetreReturnTheStartPoint)
+{
+    for (const double s_m : {0.0, 0.0009, -5.0, -kInf, kNaN}) {
+        const DirectResult r = direct(kWgs84, 200000.0, -10000.0, 33.0, s_m);
+        EXPECT_EQ(r.lat2_arcsec, 200000.0) << "s = " << s_m;
+        EXPECT_EQ(r.lon2_arcsec, -10000.0) << "s = " << s_m;
+        EXPECT_EQ(r.azi2_deg, 0.0) << "s = " << s_m;
+    }
+}
+
+TEST(DirectProblem, DueEastAlongTheEquatorKeepsLatitudeZero)
+{
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        for (const double s_m : {1.0, 1000.0, 100000.0, 1000000.0}) {
+            const DirectResult r = direct(e, 0.0, 36000.0, 90.0, s_m);
+            EXPECT_NEAR(r.lat2_arcsec, 0.0, 1e-8) << e.name << " s = " << s_m;
+            const double expected_lon = 36000.0 + s_m / e.a_m * 180.0 / M_PI * 3600.0;
+            // The series in e² stops at e⁶ (about 4e-11 of the longitude
+            // difference); the two rounded radian factors move 36000″ by 3e-8″.
+            EXPECT_NEAR(r.lon2_arcsec, expected_lon, 1e-7 + 1e-10 * (expected_lon - 36000.0))
+                << e.name << " s = " << s_m;
+            EXPECT_NEAR(r.azi2_deg, 270.0, 1e-10) << e.name << " s = " << s_m;
+        }
+    }
+}
+
+TEST(DirectProblem, DueNorthKeepsTheMeridianAndPointsBackSouth)
+{
+    for (const double lat_deg : {-60.0, 0.0, 45.0}) {
+        const DirectResult r = direct(kWgs84, lat_deg * kArcsecPerDeg, 90000.0, 0.0, 500000.0);
+        // Unchanged but for the round trip through the two rounded factors.
+        EXPECT_NEAR(r.lon2_arcsec, 90000.0, 1e-7) << "lat " << lat_deg;
+        EXPECT_NEAR(r.azi2_deg, 180.0, 1e-11) << "lat " << lat_deg;
+        EXPECT_LT(end_point_error_m(kWgs84, lat_deg, 25.0, 0.0, 500000.0), 0.012);
+    }
+}
+
+TEST(DirectProblem, DueSouthPointsBackJustBelow360)
+{
+    // 180 × 0.01745329251994 falls just short of π: the line leans a hair
+    // east of south and the reverse azimuth stays just below 360°.
+    const DirectResult r = direct(kWgs84, 180000.0, 90000.0, 180.0, 500000.0);
+    EXPECT_GT(r.azi2_deg, 359.9999999999);
+    EXPECT_LT(r.azi2_deg, 360.0);
+    EXPECT_NEAR(r.lon2_arcsec, 90000.0, 1e-6);
+    EXPECT_LT(end_point_error_m(kWgs84, 50.0, 25.0, 180.0, 500000.0), 0.012);
+}
+
+TEST(DirectProblem, AgreesWithGeographicLibOnSpecialStarts)
+{
+    struct Line {
+        double lat_deg, lon_deg, azi_deg, s_m;
+    };
+    const std::vector<Line> lines = {
+        {0.0, 0.0, 30.0, 2000000.0},       // start on the equator: its own branch
+        {0.0, 10.0, 200.0, 800000.0},
+        {0.0, -50.0, 135.0, 9000000.0},
+        {-0.0001, 0.0, 30.0, 2000000.0},   // just off the equator: the general branch
+        {89.9, 0.0, 120.0, 50000.0},       // over the pole region
+        {-89.0, 0.0, 10.0, 300000.0},      // across the south pole
+        {45.0, 179.9, 90.0, 50000.0},      // across the ±180° meridian
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky})
+        for (const Line& l : lines)
+            EXPECT_LT(end_point_error_m(e, l.lat_deg, l.lon_deg, l.azi_deg, l.s_m), 0.012)
+                << e.name << " from " << l.lat_deg << ", " << l.lon_deg << " az " << l.azi_deg;
+}
+
+TEST(DirectProblem, CrossingThe180MeridianGivesUnwrappedLongitudes)
+{
+    const DirectResult east = direct(kWgs84, 0.0, 648000.0 - 10.0, 90.0, 1000.0);
+    EXPECT_GT(east.lon2_arcsec, 648000.0);
+    const DirectResult west = direct(kWgs84, 0.0, -648000.0 + 10.0, 270.0, 1000.0);
+    EXPECT_LT(west.lon2_arcsec, -648000.0);
+}
+
+TEST(DirectProblem, CentimetreLengthsStayBesideTheStart)
+{
+    // The series leaves a residual of up to about 11 mm; below it the arc
+    // would come out negative and the end point land on the far side.
+    const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
+    for (const double s_m : {0.001, 0.002, 0.005, 0.0113, 0.02}) {
+        double farthest_m = 0.0;
+        for (double lat_deg = -89.5; lat_deg <= 89.5; lat_deg += 2.5) {
+            for (double azi_deg = 0.0; azi_deg < 360.0; azi_deg += 5.0) {
+                const DirectResult r = direct(kWgs84, lat_deg * kArcsecPerDeg, 0.0, azi_deg, s_m);
+                double moved_m = 0.0;
+                geod.Inverse(lat_deg, 0.0, r.lat2_arcsec / kArcsecPerDeg,
+                             r.lon2_arcsec / kArcsecPerDeg, moved_m);
+                farthest_m = std::max(farthest_m, moved_m);
+            }
+        }
+        EXPECT_LT(farthest_m, s_m + 0.0115) << "s = " << s_m;
+    }
+}
+
+TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers)
+{
+    const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
+    double lat2_deg = 0.0;
+    double lon2_deg = 0.0;
+    geod.Direct(90.0, 0.0, 0.0, 100000.0, lat2_deg, lon2_deg);
+    for (const double lat_arcsec : {324000.0, -324000.0}) {
+        const DirectResult r = direct(kWgs84, lat_arcsec, 0.0, 0.0, 100000.0);
+        EXPECT_TRUE(std::isfinite(r.lat2_arcsec) && std::isfinite(r.lon2_arcsec));
+        EXPECT_NEAR(std::fabs(r.lat2_arcsec), lat2_deg * kArcsecPerDeg, 0.001);
+    }
+}
+
+TEST(DirectProblem, NotANumberOrInfiniteArgumentsReturn)
+{
+    const std::vector<double> odd = {kNaN, kInf, -kInf, 1e300};
+    for (int slot = 0; slot < 6; ++slot) {
+        for (const double value : odd) {
+            double args[6] = {200000.0, 10000.0, 45.0, 100000.0, kWgs84.a_m, kWgs84.b_m};
+            args[slot] = value;
+            double lat2 = 1.0;
+            double lon2 = 1.0;
+            double azi2 = 1.0;
+            fnLatLon(args[0], args[1], args[2], args[3], args[4], args[5], &lat2, &lon2, &azi2);
+            SUCCEED();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvanta::test

@@ -1,0 +1,72 @@
+// Passes of the inverse iteration: one on a meridian, a handful on ordinary
+// lines, and a bounded number where it cannot settle.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+#include "inverse_solution.h"
+#include "meridox_calls.h"
+
+namespace orvanta::test {
+namespace {
+
+using meridox::inverse_solution;
+using meridox::InverseSolution;
+using meridox::kMaxInversePasses;
+
+TEST(InverseIteration, MeridianLinesSettleAtOnce)
+{
+    for (const double lon : {0.0, 36000.0, -500000.0}) {
+        const InverseSolution north = inverse_solution(0.0, lon, 36000.0, lon, kWgs84.a_m, kWgs84.b_m);
+        EXPECT_EQ(north.passes, 1);
+        EXPECT_TRUE(north.settled);
+        // Southward the rounded π (a hair above the true one) leaves a
+        // correction of about 1e-15 rad after the first pass: one more.
+        const InverseSolution south = inverse_solution(100000.0, lon, -200000.0, lon, kWgs84.a_m, kWgs84.b_m);
+        EXPECT_LE(south.passes, 2);
+        EXPECT_TRUE(south.settled);
+    }
+}
+
+TEST(InverseIteration, AntipodalPointsStopAtTheBound)
+{
+    const InverseSolution r = inverse_solution(0.0, 0.0, 0.0, 648000.0, kWgs84.a_m, kWgs84.b_m);
+    EXPECT_EQ(r.passes, kMaxInversePasses);
+    EXPECT_FALSE(r.settled);
+    const InverseSolution nearly = inverse_solution(0.0, 0.0, 0.0, 646200.0, kWgs84.a_m, kWgs84.b_m);
+    EXPECT_FALSE(nearly.settled);
+}
+
+// Pass counts over random point pairs, by the longitude span of the pair.
+TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses)
+{
+    std::mt19937_64 random(20051);
+    std::uniform_real_distribution<double> latitude(-89.0, 89.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double span_limits_deg[] = {1.0, 10.0, 90.0, 150.0, 175.0};
+    std::printf("inverse iteration passes (WGS 84, 20000 random pairs per span)\n");
+    std::printf("  longitude span     mean   max\n");
+    double lower = 0.0;
+    for (const double upper : span_limits_deg) {
+        int max_passes = 0;
+        long total = 0;
+        const int pairs = 20000;
+        for (int i = 0; i < pairs; ++i) {
+            const double span = lower + (upper - lower) * unit(random);
+            const InverseSolution r = inverse_solution(latitude(random) * 3600.0, 0.0,
+                                                       latitude(random) * 3600.0, span * 3600.0,
+                                                       kWgs84.a_m, kWgs84.b_m);
+            max_passes = std::max(max_passes, r.passes);
+            total += r.passes;
+        }
+        std::printf("  %5.0f .. %3.0f deg  %5.2f  %4d\n", lower, upper, double(total) / pairs, max_passes);
+        if (upper <= 150.0) {
+            EXPECT_LE(max_passes, 12) << "span up to " << upper;
+        }
+        lower = upper;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta::test

@@ -1,0 +1,164 @@
+// fnDMPU: coincident points, the special lines, the ±180° meridian, the
+// round trip through fnLatLon, and near-antipodal points.
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "meridox_calls.h"
+
+namespace orvanta::test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(InverseProblem, PointsWithinFiveMilliarcsecondsAreOnePoint)
+{
+    struct Pair {
+        double lat1, lon1, lat2, lon2;
+    };
+    for (const Pair& p : std::vector<Pair>{{0.0, 0.0, 0.0, 0.0},
+                                           {200000.0, 30000.0, 200000.004, 30000.004},
+                                           {-100000.0, 648000.0, -100000.0049, 647999.9951}}) {
+        const InverseResult r = inverse(kWgs84, p.lat1, p.lon1, p.lat2, p.lon2);
+        EXPECT_EQ(r.azi1_deg, 360.0);
+        EXPECT_EQ(r.azi2_deg, 360.0);
+        EXPECT_EQ(r.s12_m, 0.0);
+    }
+}
+
+TEST(InverseProblem, SixMilliarcsecondsApartIsALine)
+{
+    const InverseResult north = inverse(kWgs84, 200000.0, 30000.0, 200000.006, 30000.0);
+    EXPECT_NEAR(north.s12_m, 0.185, 0.012);
+    EXPECT_NEAR(north.azi1_deg, 360.0, 1e-9);
+    const InverseResult east = inverse(kWgs84, 0.0, 30000.0, 0.0, 30000.006);
+    EXPECT_NEAR(east.s12_m, 0.186, 0.012);
+    EXPECT_NEAR(east.azi1_deg, 90.0, 1e-9);
+    EXPECT_NEAR(east.azi2_deg, 270.0, 1e-9);
+}
+
+struct SpecialLine {
+    const char* what;
+    double lat1, lon1, lat2, lon2;   // arcseconds
+    double azi1_deg, azi2_deg;       // expected
+    double tolerance_deg;
+};
+
+TEST(InverseProblem, MeridianAndEquatorLines)
+{
+    const std::vector<SpecialLine> lines = {
+        {"north along a meridian", 0.0, 0.0, 36000.0, 0.0, 360.0, 180.0, 1e-11},
+        {"north at 50 E", 100000.0, 180000.0, 200000.0, 180000.0, 360.0, 180.0, 1e-11},
+        {"south along a meridian", 36000.0, 0.0, 0.0, 0.0, 180.0, 0.0, 1e-10},
+        {"east along the equator", 0.0, 0.0, 0.0, 36000.0, 90.0, 270.0, 1e-10},
+        {"west along the equator", 0.0, 36000.0, 0.0, 0.0, 270.0, 90.0, 1e-10},
+        {"east across 180", 0.0, 648000.0 - 10.0, 0.0, -648000.0 + 10.0, 90.0, 270.0, 1e-10},
+        {"west across 180", 0.0, -648000.0 + 10.0, 0.0, 648000.0 - 10.0, 270.0, 90.0, 1e-10},
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        for (const SpecialLine& l : lines) {
+            const InverseResult r = inverse(e, l.lat1, l.lon1, l.lat2, l.lon2);
+            EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, l.azi1_deg), 0.0, l.tolerance_deg)
+                << e.name << ": " << l.what;
+            EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, l.azi2_deg), 0.0, l.tolerance_deg)
+                << e.name << ": " << l.what;
+            EXPECT_GT(r.azi1_deg, 0.0);
+            EXPECT_LE(r.azi1_deg, 360.0);
+            EXPECT_GT(r.azi2_deg, 0.0);
+            EXPECT_LE(r.azi2_deg, 360.0);
+        }
+    }
+}
+
+TEST(InverseProblem, LinesAcross180AreTheShortOnes)
+{
+    const InverseResult r = inverse(kWgs84, 0.0, 648000.0 - 10.0, 0.0, -648000.0 + 10.0);
+    const double twenty_arcsec_of_equator_m = kWgs84.a_m * 20.0 / 206264.806247;
+    EXPECT_NEAR(r.s12_m, twenty_arcsec_of_equator_m, 0.012);
+
+    const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
+    double s12 = 0.0;
+    geod.Inverse(60.0, 179.99, 60.01, -179.99, s12);
+    const InverseResult high = inverse(kWgs84, 216000.0, 179.99 * 3600.0, 216036.0, -179.99 * 3600.0);
+    EXPECT_NEAR(high.s12_m, s12, 0.012);
+}
+
+TEST(InverseProblem, RoundTripThroughTheDirectProblem)
+{
+    struct Line {
+        double lat_deg, lon_deg, azi_deg, s_m;
+    };
+    const std::vector<Line> lines = {
+        {55.75, 37.6, 45.0, 1000000.0},  {-33.9, 18.4, 290.0, 7000000.0},
+        {0.0, 0.0, 10.0, 5000000.0},     {10.0, 179.5, 100.0, 300000.0},
+        {-70.0, -60.0, 170.0, 2500.0},   {80.0, 20.0, 359.0, 9000000.0},
+        {30.0, 100.0, 200.0, 15.0},      {-5.0, -40.0, 95.0, 12000000.0},
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        for (const Line& l : lines) {
+            const double lat1 = l.lat_deg * kArcsecPerDeg;
+            const double lon1 = l.lon_deg * kArcsecPerDeg;
+            const DirectResult d = direct(e, lat1, lon1, l.azi_deg, l.s_m);
+            const InverseResult r = inverse(e, lat1, lon1, d.lat2_arcsec, d.lon2_arcsec);
+            // The direct series misses the end point by up to 13 mm (along
+            // and across the line); the inverse problem measures the line
+            // to that point. Both show in the round trip.
+            EXPECT_NEAR(r.s12_m, l.s_m, 0.015) << e.name << " az " << l.azi_deg << " s " << l.s_m;
+            const double azi_tolerance_arcsec = std::max(0.001, 0.015 / l.s_m * 206265.0);
+            EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, l.azi_deg) * 3600.0, 0.0, azi_tolerance_arcsec)
+                << e.name << " az " << l.azi_deg << " s " << l.s_m;
+            EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, d.azi2_deg) * 3600.0, 0.0, azi_tolerance_arcsec)
+                << e.name << " az " << l.azi_deg << " s " << l.s_m;
+        }
+    }
+}
+
+TEST(InverseProblem, NearlyAntipodalPointsReturnFiniteAnswers)
+{
+    struct Pair {
+        const char* what;
+        double lat1, lon1, lat2, lon2;
+    };
+    const std::vector<Pair> pairs = {
+        {"antipodal on the equator", 0.0, 0.0, 0.0, 648000.0},
+        {"179.5 degrees apart on the equator", 0.0, 0.0, 0.0, 646200.0},
+        {"antipodal off the equator", 162000.0, 36000.0, -162000.0, -612000.0},
+        {"pole to pole", 324000.0, 0.0, -324000.0, 0.0},
+        {"nearly antipodal", 36000.0, 0.0, -36720.0, 647000.0},
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        for (const Pair& p : pairs) {
+            const InverseResult r = inverse(e, p.lat1, p.lon1, p.lat2, p.lon2);
+            EXPECT_TRUE(std::isfinite(r.azi1_deg) && std::isfinite(r.azi2_deg)) << p.what;
+            EXPECT_GT(r.azi1_deg, 0.0) << p.what;
+            EXPECT_LE(r.azi1_deg, 360.0) << p.what;
+            // The iteration cannot settle here; what it reports is of the
+            // right size (half a meridian is the longest geodesic, 20004 km)
+            // but not exact.
+            EXPECT_GT(r.s12_m, 19.8e6) << e.name << ": " << p.what;
+            EXPECT_LT(r.s12_m, 20.1e6) << e.name << ": " << p.what;
+        }
+    }
+}
+
+TEST(InverseProblem, NotANumberOrInfiniteArgumentsReturn)
+{
+    for (int slot = 0; slot < 6; ++slot) {
+        for (const double value : {kNaN, kInf, -kInf, 1e300}) {
+            double args[6] = {200000.0, 10000.0, 100000.0, 50000.0, kWgs84.a_m, kWgs84.b_m};
+            args[slot] = value;
+            double azi1 = 1.0;
+            double azi2 = 1.0;
+            double s12 = 1.0;
+            fnDMPU(args[0], args[1], args[2], args[3], args[4], args[5], &azi1, &azi2, &s12);
+            SUCCEED();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvanta::test
