@@ -36,7 +36,7 @@ BROWN = (128, 64, 0)
 LABEL_PX = 12     # labels on the drawing
 NUMBER_PX = 13    # point numbers
 LEGEND_PX = 11    # legend lines
-LEGEND_LINE_PX = 14
+LEGEND_LINE_PX = 13
 
 
 class Picture(Metafile):
@@ -180,15 +180,17 @@ def text_width_px(text, size_px):
 def picture_01():
     """Task 1: magnetic variation at point 1."""
     p = Picture(545, 766, 601)
-    x, y = p.px(30), p.px(104)
+    x, y = p.px(24), p.px(104)
     p.north_line(x, y, p.px(82), "Nи")
-    tip = azimuth_point(x, y, 28, p.px(78))
+    tip = azimuth_point(x, y, 28, p.px(80))
     p.arrow((x, y), tip, BLUE_MAGNET, 1.5, 8)
-    p.text(tip[0] + p.px(2), tip[1] - p.px(1), "Nм", TA_CENTER | TA_BOTTOM,
-           BLUE_MAGNET, LEGEND_PX)
-    p.angle_arc(x, y, p.px(46), 0, 28, RED)
-    p.text(p.px(35), p.px(52), " mgv ?", TA_LEFT | TA_BASELINE, RED,
-           LABEL_PX, bold=True)
+    p.text(tip[0], tip[1] - p.px(1), "Nм", TA_CENTER | TA_BOTTOM, BLUE_MAGNET,
+           LEGEND_PX)
+    arc_r = p.px(34)
+    p.angle_arc(x, y, arc_r, 0, 28, RED)
+    end = azimuth_point(x, y, 28, arc_r)
+    p.text(end[0] + p.px(1), end[1] + p.px(9), " mgv ?", TA_LEFT | TA_BASELINE,
+           RED, LABEL_PX, bold=True)
     p.given_point(x, y, "1", "below")
     return p
 
@@ -200,18 +202,19 @@ def picture_02():
     """Task 2: azimuth and distance between points 1 and 2."""
     p = Picture(1258, 1262, 600)
     p1 = (p.px(40), p.px(165))
-    p2 = (p.px(165), p.px(60))
+    p2 = (p.px(140), p.px(62))
     az = math.degrees(math.atan2(p2[0] - p1[0], p1[1] - p2[1]))
     p.north_line(*p1, p.px(100))
-    p.north_line(*p2, p.px(50))
+    p.north_line(*p2, p.px(48))
     p.line([p1, p2], GREEN, 2)
     p.angle_arc(*p1, p.px(34), 0, az)
     p.label(*azimuth_point(*p1, az / 2, p.px(34)), "A ?", "above-right", RED,
             LABEL_PX, bold=True)
-    # The reverse azimuth at point 2, from north round to the line back.
-    p.angle_arc(*p2, p.px(22), 0, az + 180)
-    p.label(*azimuth_point(*p2, 110, p.px(22)), "A' ?", "right", RED,
-            LABEL_PX, bold=True)
+    # The reverse azimuth at point 2: from north clockwise round to the line
+    # back to point 1.
+    p.angle_arc(*p2, p.px(15), 0, az + 180)
+    p.text(p2[0] + p.px(19), p2[1] + p.px(4), "A' ?", TA_LEFT | TA_TOP, RED,
+           LABEL_PX, bold=True)
     mid = p.dimension(p1, p2, "", -14)
     p.label(*mid, "L ?", "below-right", RED, LABEL_PX, bold=True)
     p.given_point(*p1, "1", "below")
@@ -277,79 +280,88 @@ def picture_05():
     return p
 
 
-def glide_profile(p, runway_left, near, far, near_label, far_label,
-                  near_height, far_height, ground_y, angle_label, flight_arrow):
-    """Vertical profile of a glide path: the ground, the path rising from the
-    runway at one side, two points on the ground with their heights.
-    near/far: x of the two ground points (near is nearer the runway);
-    *_label: (number text, is_sought); *_height: height label text."""
-    width_px = p.width / p.px(1)
-    origin_x = p.px(10) if runway_left else p.width - p.px(10)
-    slope = 0.42
-    # Ground with a runway strip.
-    p.line([(p.px(4), ground_y), (p.width - p.px(4), ground_y)], BROWN, 1.5)
-    strip_w = p.px(26)
-    strip = ((origin_x - p.px(4), origin_x + strip_w) if runway_left
-             else (origin_x - strip_w, origin_x + p.px(4)))
-    p.pen(BLACK, 1)
-    p.brush(GREY)
-    p.rectangle(strip[0], ground_y - p.px(1), strip[1], ground_y + p.px(3))
+def glide_profile(p, runway_left, ground_y, near, far, flight_arrow=True):
+    """Vertical profile of a glide path: the ground with the runway at one
+    side, the path rising from it to the top of the picture, and two ground
+    points with the heights of the path over them.
+    near, far: (x, number text, sought, height text) of the point nearer the
+    runway and the one farther away. Returns the path's height function."""
+    origin_x = p.px(12) if runway_left else p.width - p.px(12)
+    end_x = p.width - p.px(6) if runway_left else p.px(6)
+    top_y = p.px(6)
+    slope = (ground_y - top_y) / abs(end_x - origin_x)
 
     def path_y(x):
         return ground_y - abs(x - origin_x) * slope
 
-    end_x = p.px(width_px - 6) if runway_left else p.px(6)
+    # Ground and runway strip.
+    p.line([(p.px(3), ground_y), (p.width - p.px(3), ground_y)], BROWN, 1.5)
+    strip_w = p.px(28)
+    strip = ((origin_x - p.px(6), origin_x + strip_w) if runway_left
+             else (origin_x - strip_w, origin_x + p.px(6)))
+    p.pen(BLACK, 1)
+    p.brush(GREY)
+    p.rectangle(strip[0], ground_y - p.px(1.5), strip[1], ground_y + p.px(2.5))
+    # The glide path.
     p.line([(origin_x, ground_y), (end_x, path_y(end_x))], GREEN, 2)
-    # Angle at the runway.
-    az_path = 90 - math.degrees(math.atan(slope)) if runway_left \
-        else 270 + math.degrees(math.atan(slope))
-    if runway_left:
-        p.angle_arc(origin_x, ground_y, p.px(34), az_path, 90, NAVY)
-        lx = origin_x + p.px(36)
-        p.text(lx, ground_y - p.px(3), angle_label, TA_LEFT | TA_BOTTOM, NAVY,
-               LABEL_PX, bold=True)
-    else:
-        p.angle_arc(origin_x, ground_y, p.px(34), 270, az_path, NAVY)
-        lx = origin_x - p.px(36)
-        p.text(lx, ground_y - p.px(3), angle_label, TA_RIGHT | TA_BOTTOM, NAVY,
-               LABEL_PX, bold=True)
-    # Heights over the two points.
-    for x, (number, sought), height in ((near, near_label, near_height),
-                                        (far, far_label, far_height)):
+    # Heights over the two points: dotted verticals up to the aircraft's
+    # positions on the path.
+    for x, number, sought, height in (near, far):
         top = path_y(x)
         p.line([(x, ground_y), (x, top)], BLACK, 1, PS_DOT)
-        height_color = RED if "?" in height else NAVY
-        side_right = (x < origin_x) == (not runway_left)
-        side_right = not side_right
+        color = RED if "?" in height else NAVY
+        # The height's label on the side away from the runway.
         if runway_left:
-            p.text(x - p.px(3), (ground_y + top) / 2, height,
-                   TA_RIGHT | TA_BASELINE, height_color, LABEL_PX, bold=True)
+            p.text(x + p.px(3), (ground_y + top) / 2 + p.px(5), height,
+                   TA_LEFT | TA_BASELINE, color, LABEL_PX, bold=True)
         else:
-            p.text(x + p.px(3), (ground_y + top) / 2, height,
-                   TA_LEFT | TA_BASELINE, height_color, LABEL_PX, bold=True)
+            p.text(x - p.px(3), (ground_y + top) / 2 + p.px(5), height,
+                   TA_RIGHT | TA_BASELINE, color, LABEL_PX, bold=True)
         if sought:
             p.sought_point(x, ground_y, "below", number)
         else:
             p.given_point(x, ground_y, number, "below")
-        # The aircraft's position on the path.
-        p.pen(height_color if sought else BLACK, 1)
+        p.pen(BLACK, 1)
         p.brush((255, 255, 255))
         r = p.px(2.5)
         p.ellipse(x - r, top - r, x + r, top + r)
-    # Direction of flight along the path.
-    a, b = flight_arrow
-    p.arrow((a, path_y(a) - p.px(9)), (b, path_y(b) - p.px(9)), GREEN, 1, 7)
+    if flight_arrow:
+        # Direction of flight: right to left, beside the middle of the path.
+        a_x = (near[0] + far[0]) / 2 + p.px(18 if runway_left else -18)
+        b_x = a_x - p.px(36)
+        lift = p.px(9)
+        p.arrow((a_x, path_y(a_x) - lift), (b_x, path_y(b_x) - lift), GREEN, 1, 7)
+    return origin_x, path_y
+
+
+def path_angle(p, origin_x, ground_y, runway_left, text, color=NAVY):
+    """The angle "a" between the ground and the path at the runway."""
+    radius = p.px(30)
+    slope_deg = math.degrees(math.atan((ground_y - p.px(6)) / (p.width - p.px(18))))
+    if runway_left:
+        p.angle_arc(origin_x, ground_y, radius, 90 - slope_deg, 90, color)
+        p.text(origin_x + radius + p.px(2), ground_y - p.px(2), text,
+               TA_LEFT | TA_BOTTOM, color, LABEL_PX, bold=True)
+    else:
+        p.angle_arc(origin_x, ground_y, radius, 270, 270 + slope_deg, color)
+        p.text(origin_x - radius - p.px(2), ground_y - p.px(2), text,
+               TA_RIGHT | TA_BOTTOM, color, LABEL_PX, bold=True)
+
+
+def legend_at_bottom(p, lines):
+    height = p.px(8 + LEGEND_LINE_PX * len(lines))
+    p.legend(p.px(3), p.height - height - p.px(2), lines)
 
 
 def picture_06():
     """Task 6, landing: height over point 2 on the glide path."""
     p = Picture(1351, 734, 600)
     ground = p.px(60)
-    glide_profile(p, True, p.px(80), p.px(170), ("2", False), ("1", False),
-                  "H' - ?", "H", ground, "a",
-                  (p.px(200), p.px(150)))
-    p.legend(p.px(4), p.px(82), ["a - угол наклона глиссады",
-                                 "H - высота пролета точки 1"])
+    origin, _ = glide_profile(p, True, ground, (p.px(88), "2", False, "H' - ?"),
+                              (p.px(176), "1", False, "H"))
+    path_angle(p, origin, ground, True, "a")
+    legend_at_bottom(p, ["a - угол наклона глиссады",
+                         "H - высота пролета точки 1"])
     return p
 
 
@@ -358,61 +370,62 @@ def picture_07():
     p = Picture(1440, 734, 600)
     ground = p.px(60)
     w = p.width
-    glide_profile(p, False, w - p.px(90), w - p.px(180), ("1", False),
-                  ("2", False), "H", "H'-?", ground, "a",
-                  (w - p.px(140), w - p.px(195)))
-    p.legend(p.px(4), p.px(82), ["a - угол наклона глиссады",
-                                 "H - высота пролета точки 1"])
+    origin, _ = glide_profile(p, False, ground, (w - p.px(96), "1", False, "H"),
+                              (w - p.px(186), "2", False, "H'-?"))
+    path_angle(p, origin, ground, False, "a")
+    legend_at_bottom(p, ["a - угол наклона глиссады",
+                         "H - высота пролета точки 1"])
     return p
+
+
+def course(p, x_from, x_to, y):
+    """Course arrow "A": the direction of flight."""
+    p.arrow((x_from, y), (x_to, y), BLACK, 1.5, 8)
+    p.text((x_from + x_to) / 2, y + p.px(3), "A", TA_CENTER | TA_TOP, BLACK,
+           LABEL_PX, bold=True)
 
 
 def picture_08():
     """Task 7, landing: point where the path comes down to H'."""
     p = Picture(1351, 828, 600)
-    ground = p.px(56)
-    glide_profile(p, True, p.px(78), p.px(168), ("?", True), ("1", False),
-                  "H'", "H", ground, "a", (p.px(200), p.px(150)))
-    course(p, p.px(206), p.px(120), ground)
-    p.legend(p.px(4), p.px(72), ["a - угол наклона глиссады",
-                                 "A - посадочный курс",
-                                 "H - высота пролета точки 1",
-                                 "H' - высота пролета точки 2"])
+    ground = p.px(50)
+    origin, _ = glide_profile(p, True, ground, (p.px(92), "?", True, "H'"),
+                              (p.px(176), "1", False, "H"), flight_arrow=False)
+    path_angle(p, origin, ground, True, "a")
+    course(p, p.px(64), p.px(14), p.px(10))
+    legend_at_bottom(p, ["a - угол наклона глиссады",
+                         "A - посадочный курс",
+                         "H - высота пролета точки 1",
+                         "H' - высота пролета точки 2"])
     return p
 
 
 def picture_09():
     """Task 7, take-off: point where the path climbs to H'."""
     p = Picture(1290, 813, 600)
-    ground = p.px(56)
+    ground = p.px(48)
     w = p.width
-    glide_profile(p, False, w - p.px(78), w - p.px(166), ("1", False),
-                  ("?", True), "H", "H'", ground, "a",
-                  (w - p.px(130), w - p.px(185)))
-    course(p, w - p.px(104), w - p.px(190), ground)
-    p.legend(p.px(4), p.px(71), ["a - угол наклона глиссады",
-                                 "A - взлетный курс",
-                                 "H - высота пролета точки 1",
-                                 "H' - высота пролета точки 2"])
+    origin, _ = glide_profile(p, False, ground, (w - p.px(90), "1", False, "H"),
+                              (w - p.px(168), "?", True, "H'"), flight_arrow=False)
+    path_angle(p, origin, ground, False, "a")
+    course(p, w - p.px(14), w - p.px(64), p.px(10))
+    legend_at_bottom(p, ["a - угол наклона глиссады",
+                         "A - взлетный курс",
+                         "H - высота пролета точки 1",
+                         "H' - высота пролета точки 2"])
     return p
-
-
-def course(p, x_from, x_to, ground):
-    """Course arrow "A" along the ground, in the direction of flight."""
-    y = ground - p.px(2)
-    p.arrow((x_from, y), (x_to, y), BLACK, 1.5, 8)
-    p.text((x_from + x_to) / 2, y - p.px(2), "A", TA_CENTER | TA_BOTTOM, BLACK,
-           LABEL_PX, bold=True)
 
 
 def picture_10():
     """Task 8: glide path angle from two points and their heights."""
     p = Picture(1621, 969, 720)
     ground = p.px(58)
-    glide_profile(p, True, p.px(80), p.px(172), ("2", False), ("1", False),
-                  "H'", "H", ground, "a -?", (p.px(205), p.px(160)))
-    p.legend(p.px(4), p.px(82), ["a - угол наклона глиссады",
-                                 "H - высота пролета точки 1",
-                                 "H' - высота пролета точки 2"])
+    origin, _ = glide_profile(p, True, ground, (p.px(96), "2", False, "H'"),
+                              (p.px(180), "1", False, "H"), flight_arrow=False)
+    path_angle(p, origin, ground, True, "a -?", RED)
+    legend_at_bottom(p, ["a - угол наклона глиссады",
+                         "H - высота пролета точки 1",
+                         "H' - высота пролета точки 2"])
     return p
 
 
@@ -430,14 +443,14 @@ def picture_11():
     pts = [rotate(rx * math.cos(t * math.pi / 36), ry * math.sin(t * math.pi / 36))
            for t in range(73)]
     # North line and the turned Y axis from the centre.
-    p.north_line(*c, p.px(82))
+    p.north_line(*c, p.px(74))
     p.line([rotate(-rx, 0), rotate(rx, 0)], GREY, 1, PS_DOT)
     p.line([rotate(0, ry), rotate(0, -ry)], GREY, 1, PS_DOT)
     p.line(pts, GREEN, 2)
     p.arrow(c, rotate(rx, 0), NAVY, 1.2, 7)
     p.arrow(c, rotate(0, -ry), NAVY, 1.2, 7)
     p.label(*rotate(rx * 0.6, 0), "X", "below", NAVY, LABEL_PX, bold=True)
-    p.label(*rotate(0, -ry * 0.6), "Y", "left", NAVY, LABEL_PX, bold=True)
+    p.label(*rotate(0, -ry * 0.6), "Y", "right", NAVY, LABEL_PX, bold=True)
     p.angle_arc(*c, p.px(62), 0, tilt, RED)
     p.label(*azimuth_point(*c, tilt / 2, p.px(62)), "A", "above-right", RED,
             LABEL_PX, bold=True)
@@ -446,40 +459,23 @@ def picture_11():
     return p
 
 
-def courses(p, p1, az1, p2, az2, length1, length2, label1, label2,
-            arc1=34, arc2=28):
-    """Two given points with their north lines and course rays."""
-    p.north_line(*p1, p.px(60))
-    p.north_line(*p2, p.px(60))
-    e1 = azimuth_point(*p1, az1, length1)
-    e2 = azimuth_point(*p2, az2, length2)
-    p.arrow(p1, e1, GREEN, 2, 9)
-    p.arrow(p2, e2, GREEN, 2, 9)
-    for pt, az, arc, text in ((p1, az1, arc1, label1), (p2, az2, arc2, label2)):
-        p.angle_arc(*pt, p.px(arc), 0, az % 360)
-        anchor = azimuth_point(*pt, (az % 360) / 2 if az % 360 < 180 else 45,
-                               p.px(arc))
-        p.label(*anchor, text, "above-right", NAVY, LABEL_PX, bold=True)
-    return e1, e2
-
-
 def picture_12():
     """Task 10: intersection of the courses from points 1 and 2."""
     p = Picture(1316, 1341, 600)
-    p1 = (p.px(30), p.px(180))
-    p2 = (p.px(170), p.px(190))
-    cross = (p.px(120), p.px(40))
+    p1 = (p.px(30), p.px(185))
+    p2 = (p.px(40), p.px(72))
+    cross = (p.px(175), p.px(112))
     az1 = math.degrees(math.atan2(cross[0] - p1[0], p1[1] - cross[1]))
-    az2 = math.degrees(math.atan2(cross[0] - p2[0], p2[1] - cross[1])) % 360
-    p.north_line(*p1, p.px(70))
-    p.north_line(*p2, p.px(60))
+    az2 = math.degrees(math.atan2(cross[0] - p2[0], p2[1] - cross[1]))
+    p.north_line(*p1, p.px(62))
+    p.north_line(*p2, p.px(56))
     p.line([p1, cross], GREEN, 2)
     p.line([p2, cross], GREEN, 2)
     p.angle_arc(*p1, p.px(36), 0, az1)
     p.label(*azimuth_point(*p1, az1 / 2, p.px(36)), "A°", "above-right", NAVY,
             LABEL_PX, bold=True)
     p.angle_arc(*p2, p.px(26), 0, az2)
-    p.label(*azimuth_point(*p2, 90, p.px(26)), "a°", "right", NAVY,
+    p.label(*azimuth_point(*p2, az2 / 2, p.px(26)), "a°", "above-right", NAVY,
             LABEL_PX, bold=True)
     p.given_point(*p1, "1", "below")
     p.given_point(*p2, "2", "below")
@@ -487,45 +483,46 @@ def picture_12():
     return p
 
 
-def failure(p, p1, p2, az1, az2, behind_of):
-    """The courses, drawn ahead of the points, with their backward
-    extensions meeting behind one of them; title ОШИБКА."""
-    title_y = p.px(4)
-    p.text(p.width / 2, title_y, "ОШИБКА", TA_CENTER | TA_TOP, RED, 14, True)
-    ahead = p.px(60)
-    for pt, az in ((p1, az1), (p2, az2)):
-        p.north_line(*pt, p.px(44), "")
-        p.arrow(pt, azimuth_point(*pt, az, ahead), GREEN, 2, 9)
-    # The crossing of the two lines, behind one point.
+def failure(p, p1, az1, p2, az2, behind):
+    """Two courses whose crossing lies behind point `behind` (1 or 2): the
+    courses ahead of the points in green, the way back to the crossing
+    dashed red, the crossing crossed out; title ОШИБКА."""
+    p.text(p.width / 2, p.px(3), "ОШИБКА", TA_CENTER | TA_TOP, RED, 14, True)
     (x1, y1), (x2, y2) = p1, p2
     d1 = (math.sin(math.radians(az1)), -math.cos(math.radians(az1)))
     d2 = (math.sin(math.radians(az2)), -math.cos(math.radians(az2)))
     den = d1[0] * d2[1] - d1[1] * d2[0]
     t = ((x2 - x1) * d2[1] - (y2 - y1) * d2[0]) / den
     cross = (x1 + d1[0] * t, y1 + d1[1] * t)
-    p.line([p1, cross], RED, 1, PS_DASH)
-    p.line([p2, cross], RED, 1, PS_DASH)
+    ahead = p.px(50)
+    for pt, az in ((p1, az1), (p2, az2)):
+        p.north_line(*pt, p.px(40), "")
+    for number, pt, az in ((1, p1, az1), (2, p2, az2)):
+        tip = azimuth_point(*pt, az, ahead)
+        p.arrow(pt, tip, GREEN, 2, 9)
+        if number == behind:
+            p.line([pt, cross], RED, 1, PS_DASH)
+        else:
+            p.line([tip, cross], GREEN, 1, PS_DASH)
     r = p.px(5)
     p.line([(cross[0] - r, cross[1] - r), (cross[0] + r, cross[1] + r)], RED, 2)
     p.line([(cross[0] - r, cross[1] + r), (cross[0] + r, cross[1] - r)], RED, 2)
-    p.given_point(*p1, "1", "below-left")
-    p.given_point(*p2, "2", "below-right")
-    p.legend(p.px(4), p.height - p.px(40),
-             ["Курсы пересекаются позади", f"точки {behind_of}"])
-    return cross
+    p.given_point(*p1, "1", "below")
+    p.given_point(*p2, "2", "below")
+    legend_at_bottom(p, ["Курсы пересекаются позади", f"точки {behind}"])
 
 
 def picture_13():
     """Task 10, failure 1: the crossing lies behind point 1."""
     p = Picture(1373, 1248, 600)
-    failure(p, (p.px(70), p.px(80)), (p.px(150), p.px(120)), 40, 340, 1)
+    failure(p, (p.px(70), p.px(78)), 330, (p.px(190), p.px(112)), 270, 1)
     return p
 
 
 def picture_14():
     """Task 10, failure 2: the crossing lies behind point 2."""
     p = Picture(1457, 1373, 600)
-    failure(p, (p.px(60), p.px(130)), (p.px(170), p.px(95)), 20, 320, 2)
+    failure(p, (p.px(36), p.px(138)), 90, (p.px(160), p.px(80)), 30, 2)
     return p
 
 

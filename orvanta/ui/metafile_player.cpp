@@ -621,12 +621,13 @@ bool TMetafile::LoadFromData(const QByteArray& bytes) {
         records.push_back(std::move(record));
         offset += static_cast<qsizetype>(words) * 2;
     }
-    if (!ended) return false;
+    // A file without drawing records is an empty picture too.
+    if (!ended || records.empty()) return false;
 
     frame_ = QRect(QPoint(left, top), QSize(right - left, bottom - top));
     unitsPerInch_ = unitsPerInch;
     records_ = std::move(records);
-    return !records_.empty();
+    return true;
 }
 
 bool TMetafile::LoadFromFile(const QString& path) {
