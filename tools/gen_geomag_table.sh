@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes meridox/src/geomag_coefficients.cpp from a coefficient list with
 # rows "entry n m g h" (comment lines start with #).
-# Usage: tools/gen_geomag_table.sh geomag-2005.txt > meridox/src/geomag_coefficients.cpp
+# Usage: tools/gen_geomag_table.sh meridox/data/geomag-2005.txt > meridox/src/geomag_coefficients.cpp
 set -eu
 input=${1:?usage: gen_geomag_table.sh COEFFICIENT_FILE}
 

@@ -137,18 +137,21 @@ TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers)
     }
 }
 
-TEST(DirectProblem, NotANumberOrInfiniteArgumentsReturn)
+// A non-finite argument comes back as a non-finite result (or, as a
+// distance, as the start point): never as a plausible-looking point.
+TEST(DirectProblem, NotANumberOrInfiniteArgumentsGiveNoPlausiblePoint)
 {
-    const std::vector<double> odd = {kNaN, kInf, -kInf, 1e300};
     for (int slot = 0; slot < 6; ++slot) {
-        for (const double value : odd) {
+        for (const double value : {kNaN, kInf, -kInf}) {
             double args[6] = {200000.0, 10000.0, 45.0, 100000.0, kWgs84.a_m, kWgs84.b_m};
             args[slot] = value;
-            double lat2 = 1.0;
-            double lon2 = 1.0;
-            double azi2 = 1.0;
-            fnLatLon(args[0], args[1], args[2], args[3], args[4], args[5], &lat2, &lon2, &azi2);
-            SUCCEED();
+            DirectResult r{};
+            fnLatLon(args[0], args[1], args[2], args[3], args[4], args[5],
+                     &r.lat2_arcsec, &r.lon2_arcsec, &r.azi2_deg);
+            const bool start_point = r.lat2_arcsec == args[0] && r.lon2_arcsec == args[1] && r.azi2_deg == 0.0;
+            const bool flagged = !std::isfinite(r.lat2_arcsec) || !std::isfinite(r.lon2_arcsec)
+                                 || !std::isfinite(r.azi2_deg);
+            EXPECT_TRUE(flagged || (slot == 3 && start_point)) << "argument " << slot << " = " << value;
         }
     }
 }

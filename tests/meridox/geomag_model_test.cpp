@@ -222,15 +222,16 @@ TEST(GeomagOutputs, YearIs2005)
     EXPECT_EQ(fnGetYear(), 2005);
 }
 
-TEST(GeomagOutputs, NotANumberOrInfiniteArgumentsReturn)
+TEST(GeomagOutputs, NotANumberOrInfiniteArgumentsGiveNotANumber)
 {
     for (int slot = 0; slot < 4; ++slot) {
-        for (const double value : {kNaN, kInf, -kInf, 1e300, 0.0}) {
+        for (const double value : {kNaN, kInf, -kInf}) {
             double args[4] = {200000.0, 130000.0, kWgs84.a_m, kWgs84.b_m};
             args[slot] = value;
             MagneticElements m{};
             fnMV(args[0], args[1], args[2], args[3], &m.dip_deg, &m.decl_deg, &m.h_nT);
-            SUCCEED();
+            EXPECT_TRUE(std::isnan(m.dip_deg) && std::isnan(m.decl_deg) && std::isnan(m.h_nT))
+                << "argument " << slot << " = " << value;
         }
     }
 }

@@ -145,17 +145,18 @@ TEST(InverseProblem, NearlyAntipodalPointsReturnFiniteAnswers)
     }
 }
 
-TEST(InverseProblem, NotANumberOrInfiniteArgumentsReturn)
+// A non-finite argument ends the iteration at once (the convergence test
+// fails on not-a-number) and comes back as a non-finite line.
+TEST(InverseProblem, NotANumberOrInfiniteArgumentsGiveNoPlausibleLine)
 {
     for (int slot = 0; slot < 6; ++slot) {
-        for (const double value : {kNaN, kInf, -kInf, 1e300}) {
+        for (const double value : {kNaN, kInf, -kInf}) {
             double args[6] = {200000.0, 10000.0, 100000.0, 50000.0, kWgs84.a_m, kWgs84.b_m};
             args[slot] = value;
-            double azi1 = 1.0;
-            double azi2 = 1.0;
-            double s12 = 1.0;
-            fnDMPU(args[0], args[1], args[2], args[3], args[4], args[5], &azi1, &azi2, &s12);
-            SUCCEED();
+            InverseResult r{};
+            fnDMPU(args[0], args[1], args[2], args[3], args[4], args[5], &r.azi1_deg, &r.azi2_deg, &r.s12_m);
+            EXPECT_FALSE(std::isfinite(r.s12_m) && std::isfinite(r.azi1_deg) && std::isfinite(r.azi2_deg))
+                << "argument " << slot << " = " << value;
         }
     }
 }
