@@ -1,11 +1,24 @@
 #include "tasks/print_format.h"
 
+#include <locale.h>
+
 #include <cstdarg>
 #include <cstdio>
 
 namespace orvanta {
+namespace {
+
+// The "C" locale, made once and never changed. The window's toolkit sets the
+// process locale to the user's, which may write "9,5"; the log always reads "9.5".
+locale_t ClassicLocale() {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return classic;
+}
+
+}  // namespace
 
 std::string StrPrintf(const char* format, ...) {
+    const locale_t previous = uselocale(ClassicLocale());
     va_list args;
     va_start(args, format);
     va_list again;
@@ -19,6 +32,7 @@ std::string StrPrintf(const char* format, ...) {
         text.resize(static_cast<std::size_t>(length));
     }
     va_end(again);
+    uselocale(previous);
     return text;
 }
 
