@@ -18,16 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int kind = 0; kind <= 3; ++kind) {
             const std::string printed = FormatAngle(angle.Value, kind);
             fuzz::RequireCleanText(printed, text);
-            // Degrees-minutes texts read back to the printed hundredths, unless
-            // the angle is so small that they print zero, which is no angle.
+            // A text that does not print as zero reads back to the printed
+            // precision: hundredths of a degree, a minute or a second, or for
+            // a slope the angle its hundredths of a percent allow (from 90°
+            // on, kind 3 prints hundredths of a degree).
             const bool printsZero = printed.find_first_of("123456789") == std::string::npos;
-            if ((kind == 1 || kind == 2) && !printsZero) {
-                CAngle back;
-                fuzz::Require(back.Parse(printed), "printed angle parses back", text + " -> " + printed);
-                const double tolerance = kind == 1 ? 0.005 / 60 : 0.005 / 3600;
-                fuzz::Require(std::fabs(back.Value - angle.Value) <= tolerance + 1e-9, "read back to the precision",
-                              text + " -> " + printed);
-            }
+            if (printsZero) continue;
+            const double slope = std::tan(magnitude * 0.01745329252);
+            const bool slopeText = printed.back() == '%';
+            const double tolerances[] = {0.005, 0.005 / 60, 0.005 / 3600,
+                                         slopeText ? 0.00005 / (1 + slope * slope) * 57.29577951308 : 0.005};
+            CAngle back;
+            fuzz::Require(back.Parse(printed), "printed angle parses back", text + " -> " + printed);
+            fuzz::Require(std::fabs(back.Value - angle.Value) <= tolerances[kind] + 1e-9,
+                          "read back to the printed precision", text + " -> " + printed);
         }
     } else {
         fuzz::Require(angle.Value == 123.25, "a rejected text changes nothing", text);
