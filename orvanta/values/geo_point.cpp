@@ -94,10 +94,6 @@ void CGeoPnt::SetArcSeconds(double arcSeconds) {
     Sec = seconds;
 }
 
-unsigned char CGeoPnt::PositiveLetter() const { return Letter; }
-
-unsigned char CGeoPnt::NegativeLetter() const { return Letter; }
-
 // ---- CPntLat
 
 CPntLat::CPntLat() : CGeoPnt(kLetterNorth) {}

@@ -46,9 +46,10 @@ public:
     virtual void SetArcSeconds(double arcSeconds);
 
 protected:
-    // Letter for a value of the given sign: north/east or south/west.
-    virtual unsigned char PositiveLetter() const;
-    virtual unsigned char NegativeLetter() const;
+    // The letters SetArcSeconds gives a value by its sign: north or east
+    // for zero and above, south or west below.
+    virtual unsigned char PositiveLetter() const = 0;
+    virtual unsigned char NegativeLetter() const = 0;
 };
 
 // A latitude: letters 'с' (north) and 'ю' (south), degrees 0..90.
