@@ -6,10 +6,12 @@
 namespace meridox {
 
 // Passes after which the longitude iteration stops even if it has not
-// settled. Ordinary lines settle in at most about ten; only lines within a
-// degree or so of the antipode of their start keep going (the correction
-// then swings between two values and never settles).
-inline constexpr int kMaxInversePasses = 100;
+// settled. Ordinary lines settle in 5 to 7 passes, lines ending a few
+// degrees from the antipode of their start in tens to hundreds (slower the
+// closer they come). Within about 1° of the antipode the correction swings
+// between two values and never settles; 1000 passes (some 0.2 ms) are
+// then spent, and the last pass is reported.
+inline constexpr int kMaxInversePasses = 1000;
 
 struct InverseSolution {
     double azi1_deg;   // forward azimuth at point 1, degrees, (0, 360]

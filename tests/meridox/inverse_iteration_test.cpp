@@ -38,6 +38,20 @@ TEST(InverseIteration, AntipodalPointsStopAtTheBound)
     EXPECT_FALSE(nearly.settled);
 }
 
+TEST(InverseIteration, NearTheAntipodeItSettlesSlowly)
+{
+    struct Pair {
+        double lat1_deg, lon2_deg, lat2_deg;
+    };
+    for (const Pair& p : {Pair{10.0, 178.0, -12.0}, Pair{60.0, 179.9, -59.7}, Pair{30.0, 179.6, -30.5}}) {
+        const InverseSolution r = inverse_solution(p.lat1_deg * 3600.0, 0.0, p.lat2_deg * 3600.0,
+                                                   p.lon2_deg * 3600.0, kWgs84.a_m, kWgs84.b_m);
+        std::printf("%.1f, 0 to %.1f, %.1f: %d passes\n", p.lat1_deg, p.lat2_deg, p.lon2_deg, r.passes);
+        EXPECT_TRUE(r.settled);
+        EXPECT_GT(r.passes, 7);
+    }
+}
+
 // Pass counts over random point pairs, by the longitude span of the pair.
 TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses)
 {

@@ -145,6 +145,27 @@ TEST(InverseProblem, NearlyAntipodalPointsReturnFiniteAnswers)
     }
 }
 
+TEST(InverseProblem, SlowLinesNearTheAntipodeStillSettle)
+{
+    // A degree or two from the antipode the iteration needs tens to
+    // hundreds of passes, but it settles and the line is exact.
+    struct Pair {
+        double lat1_deg, lon1_deg, lat2_deg, lon2_deg;
+    };
+    const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
+    for (const Pair& p : {Pair{30.0, 0.0, -30.5, 179.6}, Pair{60.0, 0.0, -59.7, 179.9},
+                          Pair{10.0, 0.0, -12.0, 178.0}}) {
+        double s12 = 0.0;
+        double azi1 = 0.0;
+        double azi2 = 0.0;
+        geod.Inverse(p.lat1_deg, p.lon1_deg, p.lat2_deg, p.lon2_deg, s12, azi1, azi2);
+        const InverseResult r = inverse(kWgs84, p.lat1_deg * kArcsecPerDeg, p.lon1_deg * kArcsecPerDeg,
+                                        p.lat2_deg * kArcsecPerDeg, p.lon2_deg * kArcsecPerDeg);
+        EXPECT_NEAR(r.s12_m, s12, 0.003) << p.lat1_deg << " to " << p.lat2_deg;
+        EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, azi1) * 3600.0, 0.0, 0.002) << p.lat1_deg;
+    }
+}
+
 // A non-finite argument ends the iteration at once (the convergence test
 // fails on not-a-number) and comes back as a non-finite line.
 TEST(InverseProblem, NotANumberOrInfiniteArgumentsGiveNoPlausibleLine)

@@ -65,10 +65,11 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * Points closer than 0.005 arcseconds in both coordinates give 360, 360, 0.
  * All three pointers must be valid.
  * Accuracy: distance within 2 mm, azimuths within 0.0015 arcseconds for
- * lines up to 10 000 km. The iteration stops after at most 100 passes
- * (ordinary lines take 5 to 7); for points within about a degree of each
- * other's antipode it cannot settle, and the results of its last pass are
- * returned: finite and of the right size, but not exact.
+ * lines up to 10 000 km. The iteration stops after at most 1000 passes
+ * (ordinary lines take 5 to 7). For points within about 1 degree of each
+ * other's antipode it cannot settle; the results of its last pass are then
+ * returned: finite and of the right size, but the distance may be up to
+ * 135 km short and the azimuths are not meaningful.
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
                         double lat2_arcsec, double lon2_arcsec,
