@@ -135,7 +135,7 @@ bool TCalcRun::ReadPoint(int number) {
     return true;
 }
 
-bool TCalcRun::ReadHeights(bool withSecond) {
+bool TCalcRun::ReadDistances(bool withSecond) {
     if (!ReadDistance(window_, 0, d1_m_)) return false;
     return !withSecond || ReadDistance(window_, 1, d2_m_);
 }
@@ -200,11 +200,11 @@ TRunOutcome CalcButClick(TWindowOps& window) {
 
     run.WriteHeader();
     run.ShowTaskTitle();
-    bool going = run.ReadPoint(1) && (!UsesPoint2(task) || run.ReadPoint(2)) &&
-                 (!ReadsD1(task) || run.ReadHeights(ReadsD2(task)));
-    if (going && task == 10) {
+    const bool inputsRead = run.ReadPoint(1) && (!UsesPoint2(task) || run.ReadPoint(2)) &&
+                 (!ReadsD1(task) || run.ReadDistances(ReadsD2(task)));
+    if (inputsRead && task == 10) {
         RunIntersectionTask(run);
-    } else if (going) {
+    } else if (inputsRead) {
         if (HasResultsHead(task)) run.AppendResultsHead();
         if (SolvesInverse(task)) run.SolveInverse();
         if (RunTaskSteps(run)) run.Finish(task > 2);

@@ -74,7 +74,7 @@ public:
     // Point 1 and point 2 as read by ReadPoint.
     const TRunPoint& Point1() const { return point1_; }
     const TRunPoint& Point2() const { return point2_; }
-    // Entries of DistEdt and DistEdt1 in metres, as read by ReadHeights.
+    // Entries of DistEdt and DistEdt1 in metres, as read by ReadDistances.
     double D1() const { return d1_m_; }
     double D2() const { return d2_m_; }
     // Point 1 to point 2, as solved by SolveInverse.
@@ -92,7 +92,7 @@ public:
     // its section. False: the message has been shown (stop).
     bool ReadPoint(int number);
     // D1 = ReadDistance(0), and D2 = ReadDistance(1) when `withSecond`.
-    bool ReadHeights(bool withSecond);
+    bool ReadDistances(bool withSecond);
     // Solves the inverse problem between point 1 and point 2.
     void SolveInverse();
 
