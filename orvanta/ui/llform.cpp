@@ -228,7 +228,7 @@ void TLLFrm::BuildSelector(QWidget* column, TDockLayout* dock) {
     ZadPanel->setFont(MenuItemFont());
     dock->AddDocked(ZadPanel, TDock::Top);
     auto* inside = new TDockLayout(ZadPanel);
-    inside->setContentsMargins(3, 3, 3, 3);
+    inside->setContentsMargins(2, 2, 2, 2);
 
     Label3 = Named(new QLabel(QStringLiteral("  Задача:"), ZadPanel), "Label3");
     Label3->resize(234, 19);

@@ -79,6 +79,8 @@ public:
     // Builds the coordinate masks from the format and re-prints the four
     // coordinate fields in it.
     void FmtBoxChange();
+    // Takes a new coordinate format and runs FmtBoxChange.
+    void ApplyCoordFormat(const TCoordFormat& format);
     void LatEdtChange(TFieldEdit* field);
     void AzEdtChange(TFieldEdit* field);
     // Copies point 1 down (tag 1) or point 2 up (tag 2).

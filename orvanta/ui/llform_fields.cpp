@@ -71,6 +71,11 @@ void TLLFrm::FmtBoxChange() {
     }
 }
 
+void TLLFrm::ApplyCoordFormat(const TCoordFormat& format) {
+    coordFormat_ = format;
+    FmtBoxChange();
+}
+
 void TLLFrm::LatEdtChange(TFieldEdit* field) {
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
     const bool valid = value->Parse(Utf8(field->FullEditText())) == 0;

@@ -1,0 +1,597 @@
+// The main window driven through its real widgets, headless: the task
+// table, the selector, the enabling of "Вычислить", masks, histories,
+// copy and paste, and whole calculations checked against GeographicLib.
+#include <GeographicLib/Geodesic.hpp>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/field_edit.h"
+#include "ui/fonts.h"
+#include "ui/llform.h"
+#include "values/geo_point.h"
+
+using namespace orvanta;
+
+namespace {
+
+const QColor kNavyText(0, 0, 128);
+const QColor kMaroonText(128, 0, 0);
+
+// Krasovsky ellipsoid, the first-start choice.
+const GeographicLib::Geodesic& Krasovsky() {
+    static const GeographicLib::Geodesic geodesic(6378245.0, 1.0 - 6356863.0 / 6378245.0);
+    return geodesic;
+}
+
+// What a message box showed while a step ran.
+struct TShownMessage {
+    QString title;
+    QString text;
+    int buttons = 0;
+};
+
+// Runs `step`, closing (and recording) the first modal message box it opens.
+TShownMessage CloseMessageDuring(const std::function<void()>& step) {
+    TShownMessage shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            shown.buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        }
+    });
+    step();
+    return shown;
+}
+
+}  // namespace
+
+class TMainWindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    TMainWindowTest() { InstallFontSubstitutions(); }
+
+private:
+    std::unique_ptr<TLLFrm> window_;
+
+    template <typename T = QWidget>
+    T* Child(const char* name) const {
+        T* child = window_->findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+    TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
+    bool Shown(const char* name) const { return Child(name)->isVisibleTo(window_.get()); }
+    QAction* TaskItem(int task) const { return window_->ZadMenu()->actions().at(task - 1); }
+    void ChooseTask(int task) { window_->MnZad5Click(TaskItem(task)); }
+
+    // Types `digits` into a masked coordinate field from its first position.
+    void TypeCoordinate(const char* name, const QString& digits) {
+        TFieldEdit* field = Field(name);
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, digits);
+    }
+    void TypePlain(const char* name, const QString& text) {
+        TFieldEdit* field = Field(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    QStringList LogLines() const {
+        return Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n'));
+    }
+    // The history submenu entries of a field menu.
+    QStringList HistoryCaptions(THistoryId history) const {
+        QStringList captions;
+        const QList<QAction*> items = window_->HistoryMenu(history)->actions();
+        for (const QAction* entry : items.last()->menu()->actions()) {
+            captions << entry->text();
+        }
+        return captions;
+    }
+    // Opens a field's menu as a right click does and picks a history entry.
+    void ChooseHistoryEntry(const char* fieldName, THistoryId history, const QString& caption) {
+        TFieldEdit* field = Field(fieldName);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &click);
+        QMenu* menu = window_->HistoryMenu(history);
+        QVERIFY(menu->isVisible());
+        for (QAction* entry : menu->actions().last()->menu()->actions()) {
+            if (entry->text() == caption) {
+                entry->trigger();
+            }
+        }
+        menu->hide();
+    }
+
+private slots:
+    void init() {
+        QApplication::clipboard()->clear();
+        window_ = std::make_unique<TLLFrm>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void startsAsDesigned() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Орванта"));
+        QCOMPARE(window_->size(), QSize(730, 567));
+        QCOMPARE(window_->CurTask(), 1);
+        QVERIFY(TaskItem(1)->isChecked());
+        QCOMPARE(Child("LLPnl")->width(), 240);
+        QCOMPARE(Child("ZadPanel")->height(), 77);
+        QCOMPARE(Child("CalcPnl")->height(), 46);
+        QCOMPARE(Child("Panel2")->height(), 34);
+        QCOMPARE(Child<QTabWidget>("EditPage")->count(), 3);
+        QCOMPARE(Child<QTabWidget>("EditPage")->tabBar()->tabRect(0).width(), 120);
+        // Empty coordinates are invalid (all zero is not an entry) or valid by
+        // the parser; either way "Вычислить" follows their colours.
+        QCOMPARE(Field("AzEdt")->text(), QStringLiteral("0"));
+        QCOMPARE(Field("DistEdt")->text(), QStringLiteral("0"));
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("0000.00"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("00000.00"));
+        QVERIFY(!Child<QToolButton>("LLTo1But")->isEnabled());
+        for (int task = 1; task <= 10; ++task) {
+            QCOMPARE(TaskItem(task)->isVisible(), task <= 4);
+        }
+    }
+
+    void tasksConfigureTheColumn_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<bool>("point2");
+        QTest::addColumn<int>("azimHeight");    // 0: AzimPnl hidden
+        QTest::addColumn<bool>("rowA");
+        QTest::addColumn<int>("rowSmallTop");   // 0: second angle row hidden
+        QTest::addColumn<bool>("azBox1");
+        QTest::addColumn<int>("distHeight");    // 0: DistPnl hidden
+        QTest::addColumn<QString>("distLabel");
+        QTest::addColumn<QString>("distHint");
+        QTest::addColumn<QString>("dist1Label");  // empty: second row hidden
+        QTest::addColumn<QString>("dist1Hint");
+        QTest::addColumn<bool>("landing");
+        QTest::addColumn<int>("picture");
+        const QString range = QStringLiteral("Дальность");
+        const QString height1 = QStringLiteral("Высота пролета 1-ой точки");
+        const QString height2 = QStringLiteral("Высота пролета 2-ой точки");
+        const QString axis = QStringLiteral("Полуось");
+        QTest::newRow("1") << 1 << false << 0 << false << 0 << false << 0 << "" << "" << "" << "" << false << 1;
+        QTest::newRow("2") << 2 << true << 0 << false << 0 << false << 0 << "" << "" << "" << "" << false << 2;
+        QTest::newRow("3") << 3 << false << 30 << true << 0 << false << 30 << "L" << range << "" << "" << false << 3;
+        QTest::newRow("4") << 4 << true << 0 << false << 0 << false << 30 << "L" << range << "" << "" << false << 4;
+        QTest::newRow("5") << 5 << false << 0 << false << 0 << false << 30 << "L" << range << "" << "" << false << 5;
+        QTest::newRow("6") << 6 << true << 30 << false << 4 << false << 30 << "H" << height1 << "" << "" << true << 6;
+        QTest::newRow("7") << 7 << false << 59 << true << 33 << false << 65 << "H" << height1 << "H'" << height2 << true << 8;
+        QTest::newRow("8") << 8 << true << 0 << false << 0 << false << 65 << "H" << height1 << "H'" << height2 << false << 10;
+        QTest::newRow("9") << 9 << false << 30 << false << 4 << false << 65 << "X" << axis << "Y" << axis << false << 11;
+        QTest::newRow("10") << 10 << true << 59 << true << 33 << true << 0 << "" << "" << "" << "" << false << 12;
+    }
+    void tasksConfigureTheColumn() {
+        QFETCH(int, task);
+        QFETCH(bool, point2);
+        QFETCH(int, azimHeight);
+        QFETCH(bool, rowA);
+        QFETCH(int, rowSmallTop);
+        QFETCH(bool, azBox1);
+        QFETCH(int, distHeight);
+        QFETCH(QString, distLabel);
+        QFETCH(QString, distHint);
+        QFETCH(QString, dist1Label);
+        QFETCH(QString, dist1Hint);
+        QFETCH(bool, landing);
+        QFETCH(int, picture);
+
+        // Start from a task that shows everything the others hide.
+        ChooseTask(task == 10 ? 7 : 10);
+        ChooseTask(task);
+        QCOMPARE(window_->CurTask(), task);
+        QVERIFY(TaskItem(task)->isChecked());
+
+        QCOMPARE(Shown("Pnt2Pnl"), point2);
+        QCOMPARE(Shown("LL12"), point2);
+        QCOMPARE(Child("Pnt1Pnl")->height(), point2 ? 126 : 63);
+        QCOMPARE(Shown("AzimPnl"), azimHeight != 0);
+        if (azimHeight != 0) {
+            QCOMPARE(Child("AzimPnl")->height(), azimHeight);
+        }
+        for (const char* name : {"AzImg", "AzLbl", "AzEdt", "AzBox"}) {
+            QCOMPARE(Shown(name), rowA);
+        }
+        for (const char* name : {"AzImg1", "AzLbl1", "AzEdt1"}) {
+            QCOMPARE(Shown(name), rowSmallTop != 0);
+        }
+        if (rowSmallTop != 0) {
+            QCOMPARE(Field("AzEdt1")->y(), rowSmallTop);
+            QCOMPARE(Child("AzLbl1")->y(), rowSmallTop);
+        }
+        QCOMPARE(Shown("AzBox1"), azBox1);
+        if (azBox1) {
+            // It covers the right end of AzEdt1.
+            QVERIFY(Child("AzBox1")->geometry().intersects(Field("AzEdt1")->geometry()));
+        }
+        QCOMPARE(Child<QLabel>("AzLbl")->text(), QStringLiteral("A"));
+        QCOMPARE(Child<QLabel>("AzLbl1")->text(), QStringLiteral("a"));
+
+        QCOMPARE(Shown("DistPnl"), distHeight != 0);
+        if (distHeight != 0) {
+            QCOMPARE(Child("DistPnl")->height(), distHeight);
+            QCOMPARE(Child<QLabel>("DistLbl")->text(), distLabel);
+            QCOMPARE(Field("DistEdt")->toolTip(), distHint);
+        }
+        QCOMPARE(Shown("DistEdt1"), !dist1Label.isEmpty());
+        if (!dist1Label.isEmpty()) {
+            QCOMPARE(Child<QLabel>("DistLbl1")->text(), dist1Label);
+            QCOMPARE(Field("DistEdt1")->toolTip(), dist1Hint);
+        }
+        QCOMPARE(Shown("appGrp"), landing);
+        if (landing) {
+            QCOMPARE(Child("appGrp")->geometry().bottom() + 1, Child("CalcPnl")->y());
+        }
+        QCOMPARE(window_->ViewPictureNumber(), picture);
+
+        const int expectedMinHeight = 77 + (point2 ? 126 : 63) + 46 + azimHeight + distHeight +
+                                      (landing ? 46 : 0);
+        QCOMPARE(window_->minimumSize(), QSize(3 * 120 + 240 + 16, expectedMinHeight));
+        // The docked panels stack without gaps or overlaps.
+        QCOMPARE(Child("Pnt1Pnl")->y(), 77);
+    }
+
+    void landingChoiceSwitchesThePicture() {
+        ChooseTask(7);
+        QCOMPARE(window_->ViewPictureNumber(), 8);
+        QTest::mouseClick(Child<QRadioButton>("appTakeOff"), Qt::LeftButton);
+        QCOMPARE(window_->ViewPictureNumber(), 9);
+        ChooseTask(6);
+        QCOMPARE(window_->ViewPictureNumber(), 7);
+        QTest::mouseClick(Child<QRadioButton>("appLanding"), Qt::LeftButton);
+        QCOMPARE(window_->ViewPictureNumber(), 6);
+    }
+
+    void pictureShowsOnlyWhenItFits() {
+        ChooseTask(2);
+        QWidget* picture = Child("ViewImg");
+        QVERIFY(picture->isVisibleTo(window_.get()));
+        window_->resize(730, window_->minimumHeight());
+        QTRY_VERIFY(!picture->isVisibleTo(window_.get()));
+        window_->resize(730, 567);
+        QTRY_VERIFY(picture->isVisibleTo(window_.get()));
+    }
+
+    void selectorHighlightsWhilePressed() {
+        QWidget* box = Child("ZadBox");
+        const QColor highlight = box->palette().color(QPalette::Highlight);
+        const QPoint inside(box->width() - 5, box->height() / 2);
+        const auto faceColor = [box] {
+            return box->grab().toImage().pixelColor(box->width() - 3, box->height() / 2);
+        };
+        QVERIFY(faceColor() != highlight);
+
+        QTest::mousePress(box, Qt::LeftButton, {}, inside);
+        QVERIFY(window_->ZadBoxPressed());
+        QVERIFY(window_->ZadBoxHot());
+        QCOMPARE(faceColor(), highlight);
+        QTest::mouseMove(box, QPoint(-30, 10));
+        QVERIFY(!window_->ZadBoxHot());
+        QVERIFY(faceColor() != highlight);
+        QTest::mouseMove(box, inside);
+        QVERIFY(window_->ZadBoxHot());
+        QTest::mouseMove(box, QPoint(box->width(), 10));  // the right edge is outside
+        QVERIFY(!window_->ZadBoxHot());
+        // Released outside: plain, and no menu.
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 20, 10));
+        QVERIFY(!window_->ZadBoxPressed());
+        QVERIFY(!window_->ZadMenu()->isVisible());
+        QVERIFY(faceColor() != highlight);
+
+        // Released inside: plain again, and the task menu drops over the box.
+        QTest::mousePress(box, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, inside);
+        QVERIFY(faceColor() != highlight);
+        QMenu* menu = window_->ZadMenu();
+        QTRY_VERIFY(menu->isVisible());
+        const QRect first = menu->actionGeometry(TaskItem(1)).translated(menu->pos());
+        QVERIFY(qAbs(first.top() - box->mapToGlobal(QPoint(0, 0)).y()) <= 4);
+        QCOMPARE(first.height(), box->height());
+
+        // Choosing an item with the mouse makes it the current task.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(TaskItem(3)).center());
+        QCOMPARE(window_->CurTask(), 3);
+        QVERIFY(TaskItem(3)->isChecked());
+        QVERIFY(!TaskItem(1)->isChecked());
+        QVERIFY(Shown("AzEdt"));
+    }
+
+    void taskMenuItemsMeasureLikeTheBox() {
+        QCOMPARE(window_->MnZad5MeasureItem(), QSize(218, 48));
+    }
+
+    void calcFollowsTheShownFields() {
+        ChooseTask(2);
+        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate("LonEdt", "0373000");
+        TypeCoordinate("Lat2Edt", "595600");
+        TypeCoordinate("Lon2Edt", "0301900");
+        auto* calc = Child<QToolButton>("CalcBut");
+        QVERIFY(calc->isEnabled());
+
+        // An invalid point 2 disables task 2 but not task 1, where it is hidden.
+        TypeCoordinate("Lat2Edt", "9500");
+        QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
+        QVERIFY(!calc->isEnabled());
+        ChooseTask(1);
+        QVERIFY(calc->isEnabled());
+        TypeCoordinate("LatEdt", "9900");
+        QCOMPARE(Field("LatEdt")->TextColor(), kMaroonText);
+        QVERIFY(!calc->isEnabled());
+        TypeCoordinate("LatEdt", "5530");
+        QCOMPARE(Field("LatEdt")->TextColor(), kNavyText);
+        QVERIFY(calc->isEnabled());
+
+        // Task 10 counts AzEdt1 as well.
+        TypeCoordinate("Lat2Edt", "5956");
+        ChooseTask(10);
+        TypePlain("AzEdt", "45");
+        TypePlain("AzEdt1", "300");
+        QVERIFY(calc->isEnabled());
+        TypePlain("AzEdt1", "abc");
+        QCOMPARE(Field("AzEdt1")->TextColor(), kMaroonText);
+        QVERIFY(!calc->isEnabled());
+    }
+
+    void formatChangeRebuildsMasksAndReprints() {
+        TypeCoordinate("LatEdt", "553050");
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("5530.50"));
+        TypeCoordinate("Lat2Edt", "9912");  // invalid: degrees above 90
+        QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
+
+        TCoordFormat format;
+        format.Format = 1;
+        window_->ApplyCoordFormat(format);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("55 30.50"));
+        QCOMPARE(Field("LatEdt")->TextColor(), kNavyText);
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("000 00.00"));
+        // The invalid text is refitted by the new mask and stays maroon.
+        QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("99 12.00"));
+        QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
+
+        format.Format = 2;
+        format.Decimals = 1;
+        window_->ApplyCoordFormat(format);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("55 30 30.0"));
+        Field("LonEdt")->clear();
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("000 00 00.0"));
+        QCOMPARE(Field("Lon2Edt")->FullEditText(), QStringLiteral("000 00 00.0"));
+    }
+
+    void histories() {
+        for (int i = 1; i <= 11; ++i) {
+            window_->AddToHistory(THistoryId::DistMenu, std::to_string(i) + "км ");
+        }
+        window_->AddToHistory(THistoryId::DistMenu, "5км ");
+        QStringList captions = HistoryCaptions(THistoryId::DistMenu);
+        QCOMPARE(captions.size(), 10);
+        QCOMPARE(captions.first(), QStringLiteral("5км "));
+        QCOMPARE(captions.count(QStringLiteral("5км ")), 1);
+        QVERIFY(!captions.contains(QStringLiteral("1км ")));
+
+        window_->AddToHistory(THistoryId::AzimMenu, "10маг", true);
+        window_->AddToHistory(THistoryId::AzimMenu, "20ист", true);
+        QCOMPARE(HistoryCaptions(THistoryId::AzimMenu),
+                 (QStringList{QStringLiteral("10маг"), QStringLiteral("20ист")}));
+
+        // A distance entry chosen from DistEdt1's menu sets the field and its unit.
+        ChooseTask(7);
+        window_->AddToHistory(THistoryId::DistMenu, "12.5км ");
+        ChooseHistoryEntry("DistEdt1", THistoryId::DistMenu, QStringLiteral("12.5км "));
+        QCOMPARE(Field("DistEdt1")->text(), QStringLiteral("12.5"));
+        QCOMPARE(Child<QComboBox>("UnitBox1")->currentText(), QStringLiteral("км "));
+        QCOMPARE(Child<QComboBox>("UnitBox")->currentIndex(), 0);
+
+        // An angle entry sets the direction of AzEdt.
+        ChooseHistoryEntry("AzEdt", THistoryId::AzimMenu, QStringLiteral("20ист"));
+        QCOMPARE(Field("AzEdt")->text(), QStringLiteral("20"));
+        QCOMPARE(Child<QComboBox>("AzBox")->currentText(), QStringLiteral("ист"));
+
+        // A southern latitude entry sets the hemisphere of the field it is chosen from.
+        ChooseTask(2);
+        window_->AddToHistory(THistoryId::LatMenu, "4512.30ю");
+        ChooseHistoryEntry("Lat2Edt", THistoryId::LatMenu, QStringLiteral("4512.30ю"));
+        QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("4512.30"));
+        QCOMPARE(Child<QComboBox>("NS2Lst")->currentText(), QStringLiteral("Ю"));
+        QCOMPARE(Child<QComboBox>("NSLst")->currentIndex(), 0);
+        window_->AddToHistory(THistoryId::LonMenu, "03000.00в");
+        ChooseHistoryEntry("LonEdt", THistoryId::LonMenu, QStringLiteral("03000.00в"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("03000.00"));
+        QCOMPARE(Child<QComboBox>("WELst")->currentText(), QStringLiteral("В"));
+    }
+
+    void copyAndPasteThroughTheClipboard() {
+        QClipboard* clipboard = QApplication::clipboard();
+        // "Вставить" is greyed while the clipboard holds no text.
+        TFieldEdit* lat = Field("LatEdt");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), lat->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(lat, &click);
+        QMenu* menu = window_->HistoryMenu(THistoryId::LatMenu);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Копировать"));
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+        menu->hide();
+        clipboard->setText(QStringLiteral("x"));
+        QApplication::sendEvent(lat, &click);
+        QVERIFY(menu->actions().at(1)->isEnabled());
+        menu->hide();
+
+        // A text the parser accepts is printed in the current format.
+        clipboard->setText(QStringLiteral("55 30 30с"));
+        lat->setFocus();
+        QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lat->FullEditText(), QStringLiteral("5530.50"));
+        QCOMPARE(lat->TextColor(), kNavyText);
+        // A rejected text goes in itself and shows maroon.
+        clipboard->setText(QStringLiteral("9512"));
+        QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lat->FullEditText(), QStringLiteral("9512.00"));
+        QCOMPARE(lat->TextColor(), kMaroonText);
+        // Only the first 14 characters of the clipboard are taken.
+        clipboard->setText(QStringLiteral("1234567890123456789"));
+        QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lat->FullEditText(), QStringLiteral("1234.56"));
+
+        // Ctrl+C copies the full edit text of a coordinate field.
+        TypeCoordinate("LonEdt", "0373000");
+        QTest::keyClick(Field("LonEdt"), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("03730.00"));
+        // ... and pasting it into another field of the same kind copies it across.
+        ChooseTask(2);
+        Field("Lon2Edt")->setFocus();
+        QTest::keyClick(Field("Lon2Edt"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Field("Lon2Edt")->FullEditText(), QStringLiteral("03730.00"));
+
+        // A plain field copies and pastes its whole text.
+        ChooseTask(3);
+        TypePlain("DistEdt", "150");
+        QTest::keyClick(Field("DistEdt"), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("150"));
+        clipboard->setText(QStringLiteral("123456789012"));
+        Field("DistEdt")->setFocus();
+        QTest::keyClick(Field("DistEdt"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Field("DistEdt")->text(), QStringLiteral("123456789"));  // at most 9 characters
+    }
+
+    void copyButtonsBetweenThePoints() {
+        ChooseTask(2);
+        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate("LonEdt", "0373000");
+        Child<QComboBox>("NSLst")->setCurrentIndex(1);
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("LL12"), Qt::LeftButton);
+        QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("5530.00"));
+        QCOMPARE(Field("Lon2Edt")->FullEditText(), QStringLiteral("03730.00"));
+        QCOMPARE(Child<QComboBox>("NS2Lst")->currentIndex(), 1);
+        QCOMPARE(Child<QComboBox>("WE2Lst")->currentIndex(), 1);
+        QCOMPARE(Field("Lat2Edt")->TextColor(), kNavyText);
+
+        TypeCoordinate("Lat2Edt", "100000");
+        Child<QComboBox>("NS2Lst")->setCurrentIndex(0);
+        QTest::mouseClick(Child<QToolButton>("LL21"), Qt::LeftButton);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("1000.00"));
+        QCOMPARE(Child<QComboBox>("NSLst")->currentIndex(), 0);
+    }
+
+    void task2CalculationFillsTheLog() {
+        ChooseTask(2);
+        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate("LonEdt", "0373000");
+        TypeCoordinate("Lat2Edt", "595600");
+        TypeCoordinate("Lon2Edt", "0301900");
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        Child<QComboBox>("WE2Lst")->setCurrentIndex(1);
+        Child<QTabWidget>("EditPage")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.at(0), QStringLiteral("* Магнитное склонение считается без учета"));
+        QCOMPARE(lines.at(1), QStringLiteral("* земных аномалий на высоте 5000 метров"));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("* коэффициенты ")));
+        QCOMPARE(lines.at(3), QStringLiteral("* Точка 1:"));
+        QVERIFY(lines.at(4).startsWith(QStringLiteral("  шд 5530.00с 03730.00в  скл ")));
+        QCOMPARE(lines.at(5), QStringLiteral("* Точка 2:"));
+        QVERIFY(lines.at(6).startsWith(QStringLiteral("  шд 5956.00с 03019.00в  скл ")));
+        QCOMPARE(lines.at(7), QStringLiteral("* Результаты :"));
+
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        Krasovsky().Inverse(55.5, 37.5, 59 + 56.0 / 60, 30 + 19.0 / 60, s12, azi1, azi2);
+        const QString kmLine = lines.filter(QStringLiteral("км")).value(0);
+        QVERIFY2(kmLine.startsWith(QStringLiteral("  дист ")), qPrintable(kmLine));
+        const double km = kmLine.mid(7).chopped(2).toDouble();
+        QVERIFY2(qAbs(km - s12 / 1000.0) < 0.002, qPrintable(kmLine));
+        const QString trueLine = lines.filter(QStringLiteral("  ик ")).value(0);
+        const double forward = trueLine.mid(5).section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY2(qAbs(forward - (azi1 < 0 ? azi1 + 360 : azi1)) < 0.051, qPrintable(trueLine));
+
+        // The header names the task and the ellipsoid; the log page is shown.
+        auto* title = Child<QLabel>("zadLbl");
+        QCOMPARE(title->text(), QStringLiteral("Вычисление азимута и дальности по к-там двух точек\n"
+                                               "на эллипсоиде Крассовского (СК 42)"));
+        QVERIFY(!Child<QLabel>("zadImg")->pixmap().isNull());
+        QCOMPARE(Child<QTabWidget>("EditPage")->currentIndex(), 0);
+        QVERIFY(!Child<QToolButton>("LLTo1But")->isEnabled());
+        QCOMPARE(window_->HistoryEntries(THistoryId::LatMenu),
+                 (std::vector<std::string>{"5956.00с", "5530.00с"}));
+
+        // Labels are white bold, values aqua plain.
+        const QTextBlock pointLine = Child<QTextEdit>("ResMem")->document()->findBlockByNumber(4);
+        const QTextFragment label = pointLine.begin().fragment();
+        QCOMPARE(label.text(), QStringLiteral("  шд "));
+        QCOMPARE(label.charFormat().foreground().color(), QColor(Qt::white));
+        QCOMPARE(label.charFormat().fontWeight(), int(QFont::Bold));
+        const QTextFragment value = (++pointLine.begin()).fragment();
+        QCOMPARE(value.charFormat().foreground().color(), QColor(0, 255, 255));
+        QCOMPARE(value.charFormat().fontWeight(), int(QFont::Normal));
+    }
+
+    void task3CalculationGivesThePoint() {
+        ChooseTask(3);
+        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate("LonEdt", "0373000");
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        TypePlain("AzEdt", "45");
+        Child<QComboBox>("AzBox")->setCurrentIndex(1);  // true azimuth
+        TypePlain("DistEdt", "100");
+        Child<QComboBox>("UnitBox")->setCurrentIndex(1);  // km
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+
+        const QStringList lines = LogLines();
+        QVERIFY(Child<QToolButton>("LLTo1But")->isEnabled());
+        double lat2 = 0, lon2 = 0;
+        Krasovsky().Direct(55.5, 37.5, 45.0, 100000.0, lat2, lon2);
+        CPntLat expectedLat(lat2 * 3600.0);
+        CPntLon expectedLon(lon2 * 3600.0);
+        CPntLat gotLat;
+        CPntLon gotLon;
+        QCOMPARE(gotLat.Parse(window_->ResLatText()), 0);
+        QCOMPARE(gotLon.Parse(window_->ResLonText()), 0);
+        // Printed to a hundredth of a minute: 0.6 arcseconds.
+        QVERIFY(qAbs(gotLat.ArcSeconds() - expectedLat.ArcSeconds()) <= 0.61);
+        QVERIFY(qAbs(gotLon.ArcSeconds() - expectedLon.ArcSeconds()) <= 0.61);
+        const QString resultLine = QStringLiteral("  шд ") + QString::fromStdString(window_->ResLatText()) +
+                                   QLatin1Char(' ') + QString::fromStdString(window_->ResLonText());
+        QVERIFY2(!lines.filter(resultLine).isEmpty(), qPrintable(resultLine));
+        QCOMPARE(window_->HistoryEntries(THistoryId::DistMenu), (std::vector<std::string>{"100км "}));
+        QCOMPARE(window_->HistoryEntries(THistoryId::AzimMenu), (std::vector<std::string>{"45ист"}));
+    }
+
+    void inputErrorShowsOneMessageBox() {
+        ChooseTask(3);
+        TypeCoordinate("LatEdt", "553000");
+        TypePlain("AzEdt", "45");
+        TypePlain("DistEdt", "1,5");
+        const TShownMessage shown =
+            CloseMessageDuring([this] { QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton); });
+        QCOMPARE(shown.title, QStringLiteral("Орванта"));
+        QCOMPARE(shown.buttons, 1);
+        QVERIFY(!shown.text.isEmpty());
+        QVERIFY(!Child<QToolButton>("LLTo1But")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TMainWindowTest)
+#include "main_window_test.moc"
