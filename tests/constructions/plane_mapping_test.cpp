@@ -121,6 +121,48 @@ TEST(RefineLatLon, SettlesInAHandfulOfSteps)
     EXPECT_LE(most, 8);
 }
 
+// Even for figures as large as the globe the iteration settles well within its bound.
+TEST(RefineLatLon, SettlesWithinTheBoundForAnyFigure)
+{
+    for (double lat0 : {55.75, 0.001, 89.9, -45.0}) {
+        const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, lat0 * 3600.0, 37.6 * 3600.0, 50000.0);
+        int most = 0;
+        for (double rho = 0.0; rho < 4e7; rho += 5e5) {
+            for (double thetaDeg = 0.0; thetaDeg < 360.0; thetaDeg += 10.0) {
+                const double c = 2.0 * std::atan(rho / (2.0 * frame.N0 * frame.k));
+                const double theta = thetaDeg * std::numbers::pi / 180.0;
+                const TRefinement r =
+                    RefineLatLon(frame, std::sin(c) * std::cos(theta), std::cos(c), std::sin(c) * std::sin(theta));
+                ASSERT_TRUE(r.converged) << lat0 << " " << rho << " " << thetaDeg;
+                most = std::max(most, r.steps);
+            }
+        }
+        std::cout << "[ measured ] centre " << lat0 << ", figures up to the globe: most Newton steps " << most << "\n";
+        EXPECT_LT(most, kMaxNewtonSteps / 2);
+    }
+}
+
+// A direction no point has (off the unit sphere) never settles: the bound
+// ends the iteration; a NaN direction ends it at once. Neither claims a result.
+TEST(RefineLatLon, GivesUpAtTheBoundOrOnADegenerateStep)
+{
+    const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, Sec(55, 45), Sec(37, 37), 50000.0);
+    const struct {
+        double P, Q, R;
+        int steps;
+    } cases[] = {
+        {5.0, 5.0, 0.3, kMaxNewtonSteps},
+        {0.0, -3.0, 0.3, kMaxNewtonSteps},
+        {1e300, 1e300, 0.3, kMaxNewtonSteps},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.3, 0},
+    };
+    for (const auto& c : cases) {
+        const TRefinement r = RefineLatLon(frame, c.P, c.Q, c.R);
+        EXPECT_FALSE(r.converged) << c.P << " " << c.Q;
+        EXPECT_EQ(r.steps, c.steps) << c.P << " " << c.Q;
+    }
+}
+
 TEST(PlaneToLatLon, OriginMapsToTheCentre)
 {
     // The refined latitude is the mean of the last two Newton iterates, so a
