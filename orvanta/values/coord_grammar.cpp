@@ -28,7 +28,8 @@ std::size_t DigitRun(std::u32string_view text, std::size_t pos) {
 struct Fraction {
     std::int32_t digits = 0;
     std::size_t count = 0;
-    double Value() const { return count == 0 ? 0.0 : digits / (count == 1 ? 10.0 : 100.0); }
+    // 10 or 100 for one or two digits.
+    double Scale() const { return count == 1 ? 10.0 : 100.0; }
 };
 
 // Reads "" or "." plus at most two digits that must end the text. pos is
@@ -46,15 +47,13 @@ bool ReadOptionalFraction(std::u32string_view text, std::size_t pos, Fraction& f
 // decimal text reads (one correctly rounded division).
 double SecondsOf(std::int32_t whole, const Fraction& fraction) {
     if (fraction.count == 0) return whole;
-    const double scale = fraction.count == 1 ? 10.0 : 100.0;
-    return (whole * scale + fraction.digits) / scale;
+    return (whole * fraction.Scale() + fraction.digits) / fraction.Scale();
 }
 
 // Seconds of a fraction of a minute, e.g. .51 -> 30.6.
 double SecondsOfMinuteFraction(const Fraction& fraction) {
     if (fraction.count == 0) return 0.0;
-    const double scale = fraction.count == 1 ? 10.0 : 100.0;
-    return fraction.digits * 60.0 / scale;
+    return fraction.digits * 60.0 / fraction.Scale();
 }
 
 // The number part (letter removed) in one of the accepted shapes.
