@@ -30,24 +30,27 @@ DoubleArc double_arc_to_start(bool on_equator, double sin_u1, double cos_u1, dou
 
 }  // namespace
 
-AuxiliaryArc auxiliary_arc(double phi1_rad, bool on_equator, double azi1_rad,
-                           double s_m, double b_m, const Eccentricities& ecc)
+ReducedLatitude reduced_latitude(double phi_rad, double e2)
+{
+    const double sin_phi = std::sin(phi_rad);
+    const double w = std::sqrt(1.0 - e2 * sin_phi * sin_phi);
+    return {sin_phi * std::sqrt(1.0 - e2) / w, std::cos(phi_rad) / w};
+}
+
+AuxiliaryArc auxiliary_arc(const StartOnSphere& start_point, double s_m, double b_m,
+                           const Eccentricities& ecc)
 {
     AuxiliaryArc arc{};
-
-    // Reduced latitude of the start point.
-    const double sin_phi1 = std::sin(phi1_rad);
-    const double w1 = std::sqrt(1.0 - ecc.e2 * sin_phi1 * sin_phi1);
-    arc.sin_u1 = sin_phi1 * std::sqrt(1.0 - ecc.e2) / w1;
-    arc.cos_u1 = std::cos(phi1_rad) / w1;
+    arc.sin_u1 = start_point.u1.sin_u;
+    arc.cos_u1 = start_point.u1.cos_u;
+    arc.sin_a1 = start_point.sin_a1;
+    arc.cos_a1 = start_point.cos_a1;
 
     // Azimuth at the equator crossing.
-    arc.sin_a1 = std::sin(azi1_rad);
-    arc.cos_a1 = std::cos(azi1_rad);
     arc.sin_alpha0 = arc.sin_a1 * arc.cos_u1;
     arc.cos2_alpha0 = 1.0 - arc.sin_alpha0 * arc.sin_alpha0;
 
-    const DoubleArc start = double_arc_to_start(on_equator, arc.sin_u1, arc.cos_u1, arc.cos_a1);
+    const DoubleArc start = double_arc_to_start(start_point.on_equator, arc.sin_u1, arc.cos_u1, arc.cos_a1);
     arc.sin_2sigma1 = start.sin_2sigma1;
 
     // Distance series coefficients in k² = e′² cos² α0.

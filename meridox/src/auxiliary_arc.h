@@ -8,6 +8,21 @@
 
 namespace meridox {
 
+// Reduced latitude u of a point, by its sine and cosine.
+struct ReducedLatitude {
+    double sin_u, cos_u;
+};
+
+// phi_rad: geodetic latitude; e2: squared first eccentricity.
+ReducedLatitude reduced_latitude(double phi_rad, double e2);
+
+// The start of a line on the auxiliary sphere.
+struct StartOnSphere {
+    ReducedLatitude u1;         // reduced latitude of the start point
+    double sin_a1, cos_a1;      // azimuth of the line at the start
+    bool on_equator;            // the start latitude is exactly 0
+};
+
 struct AuxiliaryArc {
     double sin_u1, cos_u1;          // reduced latitude of the start point
     double sin_a1, cos_a1;          // azimuth at the start point
@@ -18,10 +33,9 @@ struct AuxiliaryArc {
     double sin_sigma, cos_sigma;
 };
 
-// phi1_rad: start latitude; on_equator: the start latitude is exactly 0;
-// azi1_rad: start azimuth; s_m: geodesic length, metres; b_m: semi-minor axis.
-AuxiliaryArc auxiliary_arc(double phi1_rad, bool on_equator, double azi1_rad,
-                           double s_m, double b_m, const Eccentricities& ecc);
+// s_m: geodesic length, metres; b_m: semi-minor axis, metres.
+AuxiliaryArc auxiliary_arc(const StartOnSphere& start, double s_m, double b_m,
+                           const Eccentricities& ecc);
 
 // Reverse azimuth at the end of the arc, radians in [0, 2π].
 double reverse_azimuth_rad(const AuxiliaryArc& arc);

@@ -56,7 +56,9 @@ extern "C" void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
     const double azi1 = azi_deg * kRadPerDeg;
     const Eccentricities ecc = eccentricities(a_m, b_m);
 
-    const AuxiliaryArc arc = auxiliary_arc(phi1, lat_arcsec == 0.0, azi1, s_m, b_m, ecc);
+    const StartOnSphere start{reduced_latitude(phi1, ecc.e2), std::sin(azi1), std::cos(azi1),
+                              lat_arcsec == 0.0};
+    const AuxiliaryArc arc = auxiliary_arc(start, s_m, b_m, ecc);
 
     // Longitude series coefficients in e².
     const double e2 = ecc.e2;

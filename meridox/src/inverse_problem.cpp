@@ -17,18 +17,6 @@ constexpr double kCoincidence_arcsec = 0.005;
 // this, arcseconds.
 constexpr double kSettled_arcsec = 1e-10;
 
-// A point's reduced latitude.
-struct Reduced {
-    double sin_u, cos_u;
-};
-
-Reduced reduced_latitude(double phi_rad, double e2)
-{
-    const double sin_phi = std::sin(phi_rad);
-    const double w = std::sqrt(1.0 - e2 * sin_phi * sin_phi);
-    return {sin_phi * std::sqrt(1.0 - e2) / w, std::cos(phi_rad) / w};
-}
-
 // The spherical triangle of the two points for a longitude difference ω
 // on the auxiliary sphere.
 struct SphereTriangle {
@@ -91,8 +79,8 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
 
-    const Reduced p1 = reduced_latitude(phi1, e2);
-    const Reduced p2 = reduced_latitude(phi2, e2);
+    const ReducedLatitude p1 = reduced_latitude(phi1, e2);
+    const ReducedLatitude p2 = reduced_latitude(phi2, e2);
     const double l = lambda2 - lambda1;
     const double a1 = p1.sin_u * p2.sin_u;
     const double b1 = p1.cos_u * p2.cos_u;
@@ -141,9 +129,11 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
     const double y = (cos2_alpha0 * cos2_alpha0 - 2.0 * x * x) * tri.cos_sigma;
     const double s12 = series_a * tri.sigma + (series_b * x + series_c * y) * tri.sin_sigma;
 
-    // Reverse azimuth through the direct problem from point 1, so that the
-    // two problems agree with each other.
-    const AuxiliaryArc arc = auxiliary_arc(phi1, lat1_arcsec == 0.0, tri.azi1_rad, s12, b_m, ecc);
+    // Reverse azimuth through the direct problem from point 1 with the final
+    // azimuth (its sine and cosine as found above), so that the two problems
+    // agree with each other.
+    const StartOnSphere start{p1, tri.sin_a1, tri.cos_a1, lat1_arcsec == 0.0};
+    const AuxiliaryArc arc = auxiliary_arc(start, s12, b_m, ecc);
     const double azi2 = reverse_azimuth_rad(arc);
 
     return {azimuth_deg_reported(tri.azi1_rad), azimuth_deg_reported(azi2), s12, passes, settled};
