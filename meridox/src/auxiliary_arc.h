@@ -1,6 +1,6 @@
 // The part of Bessel's direct solution that both geodesic problems share:
-// the start point carried to the auxiliary sphere, the arc σ that a given
-// geodesic length spans there, and the reverse azimuth at the arc's end.
+// the reduced latitude of the start, the arc σ that a given geodesic length
+// spans on the auxiliary sphere, and the reverse azimuth at the arc's end.
 #ifndef MERIDOX_AUXILIARY_ARC_H
 #define MERIDOX_AUXILIARY_ARC_H
 
@@ -30,7 +30,7 @@ struct AuxiliaryArc {
     double sin_2sigma1;             // double arc from the equator crossing
     double sin_sum;                 // sin(2σ1 + 2σ0), from the first approximation σ0
     double sigma;                   // arc on the auxiliary sphere, radians
-    double sin_sigma, cos_sigma;
+    double sin_sigma, cos_sigma;    // of the arc σ
 };
 
 // s_m: geodesic length, metres; b_m: semi-minor axis, metres.

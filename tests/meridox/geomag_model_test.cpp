@@ -117,8 +117,11 @@ TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles)
 
 TEST_F(GeomagModel, EqualsTheStepByStepEvaluation)
 {
-    auto close = [](double got, double want) {
-        return std::fabs(got - want) <= 1e-12 * std::max(1.0, std::fabs(want));
+    double worst = 0.0;
+    auto close = [&worst](double got, double want) {
+        const double relative = std::fabs(got - want) / std::max(1.0, std::fabs(want));
+        worst = std::max(worst, relative);
+        return relative <= 1e-12;
     };
     int compared = 0;
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
@@ -139,6 +142,8 @@ TEST_F(GeomagModel, EqualsTheStepByStepEvaluation)
         }
     }
     EXPECT_GT(compared, 5000);
+    std::printf("%d points: largest relative difference from the step-by-step evaluation %.1e\n",
+                compared, worst);
 }
 
 TEST_F(GeomagModel, EquatorAtZeroLongitudeIsWesterlyAndPointsUp)
