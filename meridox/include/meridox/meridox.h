@@ -64,7 +64,7 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * s12_m                     out: geodesic distance, metres
  * Points closer than 0.005 arcseconds in both coordinates give 360, 360, 0.
  * All three pointers must be valid.
- * Accuracy: distance within 2 mm, azimuths within 0.0015 arcseconds for
+ * Accuracy: distance within 2 mm, azimuths within 0.002 arcseconds for
  * lines up to 10 000 km. The iteration stops after at most 1000 passes
  * (ordinary lines take 5 to 7). For points within about 1 degree of each
  * other's antipode it cannot settle; the results of its last pass are then
