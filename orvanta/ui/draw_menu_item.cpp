@@ -39,6 +39,14 @@ QColor CaptionColor(bool checked, bool selected) {
     return Qt::black;
 }
 
+// How far apart the caption's lines stand, pixels. The substitute fonts are
+// taller than the design's bitmap font at the same pixel size; advancing by
+// the pixel size + 1 keeps three lines within the 48-pixel selector box.
+int LinePitch(const QFont& font) {
+    const int height = QFontMetrics(font).height();
+    return font.pixelSize() > 0 ? std::min(height, font.pixelSize() + 1) : height;
+}
+
 }  // namespace
 
 QFont MenuItemFont() {
@@ -61,7 +69,7 @@ QStringList WrapCaption(const QFont& font, const QString& caption, int width, in
     }
     layout.endLayout();
 
-    const int maxLines = std::max(1, height / std::max(1, metrics.height()));
+    const int maxLines = std::max(1, height / std::max(1, LinePitch(font)));
     const int shown = std::min(maxLines, static_cast<int>(starts.size()));
     QStringList lines;
     for (int i = 0; i < shown; ++i) {
@@ -91,12 +99,13 @@ void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& i
     const int textWidth = right - kCaptionMargin - (left + kCaptionLeft);
     const int textRoom = bottom - kCaptionMargin - (top + kCaptionMargin);
     const QStringList lines = WrapCaption(font, caption, textWidth, textRoom);
-    const int lineHeight = QFontMetrics(font).height();
+    const int lineHeight = LinePitch(font);
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
+    const int glyphHeight = QFontMetrics(font).height();
     int y = (top + bottom - textHeight) / 2;
     painter.setPen(CaptionColor(checked, selected));
     for (const QString& line : lines) {
-        painter.drawText(QRect(left + kCaptionLeft, y, textWidth, lineHeight),
+        painter.drawText(QRect(left + kCaptionLeft, y, textWidth, glyphHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
         y += lineHeight;
     }

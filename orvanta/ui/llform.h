@@ -74,6 +74,8 @@ public:
     void UpdateCalcEnabled();
     // Size of a task menu item without the image column (218 x 48 as designed).
     QSize MnZad5MeasureItem() const;
+    // Size of a settings menu item: its caption's width + 35, and 30 high.
+    QSize EllMenuMeasureItem(const QString& caption) const;
 
     // --- input fields ---------------------------------------------------
     // Builds the coordinate masks from the format and re-prints the four

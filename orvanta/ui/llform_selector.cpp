@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +48,10 @@ void MoveRow(int top, std::initializer_list<QWidget*> widgets) {
 
 QSize TLLFrm::MnZad5MeasureItem() const {
     return QSize(ZadBox->width() - ILst.Width(), ZadBox->height());
+}
+
+QSize TLLFrm::EllMenuMeasureItem(const QString& caption) const {
+    return QSize(QFontMetrics(ZadBox->font()).horizontalAdvance(caption) + 35, 30);
 }
 
 void TLLFrm::ZadBoxPaint(QPainter& painter) {

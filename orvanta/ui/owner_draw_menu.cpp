@@ -47,6 +47,12 @@ void TOwnerDrawMenu::SetImageIndex(QAction* action, int imageIndex) {
     action->setData(imageIndex);
 }
 
+void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter,
+                    const QRect& rect, bool selected) {
+    DrawMenuItem(painter, item.text(), menu.Images(), TOwnerDrawMenu::ImageIndex(&item),
+                 item.isChecked(), selected, rect);
+}
+
 TOwnerDrawStyle::TOwnerDrawStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 QSize TOwnerDrawStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
@@ -71,10 +77,12 @@ void TOwnerDrawStyle::drawControl(ControlElement element, const QStyleOption* op
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     const TOwnerDrawMenu* menu = OwnerDrawMenu(widget);
     const QAction* action = menu->actionAt(item->rect.center());
-    const int imageIndex = action != nullptr ? TOwnerDrawMenu::ImageIndex(action) : -1;
-    const bool checked = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
     const bool selected = (item->state & State_Selected) != 0;
-    DrawMenuItem(*painter, item->text, menu->Images(), imageIndex, checked, selected, item->rect);
+    if (action == nullptr) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    MnZad5DrawItem(*menu, *action, *painter, item->rect, selected);
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
         QStyleOption arrow = *option;
         arrow.rect = QRect(item->rect.right() - kSubmenuArrow + 1, item->rect.top(), kSubmenuArrow,

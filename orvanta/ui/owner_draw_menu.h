@@ -31,6 +31,11 @@ private:
     TMeasure measure_;
 };
 
+// Draws one item of an owner-drawn menu: its caption, image index and
+// checked state with DrawMenuItem, highlighted while `selected`.
+void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter,
+                    const QRect& rect, bool selected);
+
 // The style that measures and draws the items of TOwnerDrawMenu menus;
 // every other widget is drawn as the base style draws it.
 class TOwnerDrawStyle : public QProxyStyle {

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/llform.h"
@@ -321,6 +322,56 @@ private slots:
 
     void taskMenuItemsMeasureLikeTheBox() {
         QCOMPARE(window_->MnZad5MeasureItem(), QSize(218, 48));
+        const QString caption = QStringLiteral("Эллипсоид");
+        QCOMPARE(window_->EllMenuMeasureItem(caption),
+                 QSize(QFontMetrics(SansFont(13)).horizontalAdvance(caption) + 35, 30));
+    }
+
+    void taskCaptionLabelOpensTheMenu() {
+        QTest::mouseClick(Child("Label3"), Qt::LeftButton);
+        QTRY_VERIFY(window_->ZadMenu()->isVisible());
+    }
+
+    void taskMenuDrawsCheckedAndSelectedItems() {
+        QMenu* menu = window_->ZadMenu();
+        window_->ZadBoxClick();
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(TaskItem(2));
+        const QImage face = menu->grab().toImage();
+        const auto count = [&face](const QRect& rect, const QColor& color) {
+            int found = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    found += face.pixelColor(x, y) == color ? 1 : 0;
+                }
+            }
+            return found;
+        };
+        const QColor highlight = menu->palette().color(QPalette::Highlight);
+        const QRect checkedItem = menu->actionGeometry(TaskItem(1));
+        const QRect selectedItem = menu->actionGeometry(TaskItem(2));
+        // The checked task: blue caption, not highlighted.
+        QVERIFY(count(checkedItem, QColor(Qt::blue)) > 20);
+        QCOMPARE(count(checkedItem, highlight), 0);
+        // The highlighted task: highlight face with a white caption.
+        QVERIFY(count(selectedItem, highlight) > selectedItem.width() * selectedItem.height() / 2);
+        QVERIFY(count(selectedItem, QColor(Qt::white)) > 20);
+        // The hidden tasks take no room.
+        QCOMPARE(menu->actionGeometry(TaskItem(5)).height(), 0);
+    }
+
+    void longCaptionsWrapAndEndInEllipsis() {
+        const QFont font = SansFont(13);
+        // Every task caption fits the selector box whole.
+        for (int task = 1; task <= 10; ++task) {
+            const QStringList lines = WrapCaption(font, TaskItem(task)->text(), 234 - 29, 44);
+            QVERIFY(lines.size() <= 3);
+            QCOMPARE(lines.join(QLatin1Char(' ')), TaskItem(task)->text());
+        }
+        const QString longText = QStringLiteral("очень длинное название задачи ").repeated(6);
+        const QStringList cut = WrapCaption(font, longText, 205, 44);
+        QCOMPARE(cut.size(), 3);
+        QVERIFY(cut.last().endsWith(QChar(0x2026)));
     }
 
     void calcFollowsTheShownFields() {
