@@ -109,6 +109,17 @@ private:
 
 std::int16_t Signed(std::uint16_t word) { return static_cast<std::int16_t>(word); }
 
+// `count` bytes stored in the words from `first` on, low byte first.
+std::string BytesOf(const std::vector<std::uint16_t>& words, std::size_t first, std::size_t count) {
+    std::string bytes;
+    bytes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t word = words[first + i / 2];
+        bytes.push_back(static_cast<char>(i % 2 == 0 ? word & 0xFF : word >> 8));
+    }
+    return bytes;
+}
+
 QColor ColorOf(std::uint16_t low, std::uint16_t high) {
     return QColor(low & 0xFF, low >> 8, high & 0xFF);
 }
@@ -159,8 +170,9 @@ struct TDcState {
 // Plays the records of one metafile onto one painter.
 class TPlayer {
 public:
-    TPlayer(QPainter& painter, const QRectF& target, const QRect& frame)
-        : painter_(painter), target_(target) {
+    // texts: when given, every text drawn is also appended there.
+    TPlayer(QPainter& painter, const QRectF& target, const QRect& frame, QStringList* texts = nullptr)
+        : painter_(painter), target_(target), texts_(texts) {
         state_.windowOrg = frame.topLeft();
         state_.windowExt = QPointF(frame.width(), frame.height());
     }
@@ -206,7 +218,7 @@ private:
     void UsePen(bool forLines = true);
     void UseBrush();
     QFont DeviceFont() const;
-    QString DecodeText(const char* data, int count) const;
+    QString DecodeText(const std::string& bytes) const;
 
     void CreateObject(TObject object);
     void SelectObject(std::size_t index);
@@ -221,6 +233,7 @@ private:
 
     QPainter& painter_;
     QRectF target_;
+    QStringList* texts_;
     TDcState state_;
     std::vector<TObject> objects_;
     std::vector<TDcState> saved_;
@@ -269,11 +282,10 @@ QFont TPlayer::DeviceFont() const {
     return font;
 }
 
-QString TPlayer::DecodeText(const char* data, int count) const {
-    const std::string_view bytes(data, static_cast<std::size_t>(count));
+QString TPlayer::DecodeText(const std::string& bytes) const {
     if (state_.font.charset == kRussianCharset || state_.font.charset == 1 /* default */)
         return QString::fromStdString(Cp1251ToUtf8(bytes));
-    return QString::fromLatin1(data, count);
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void TPlayer::CreateObject(TObject object) {
@@ -376,6 +388,7 @@ void TPlayer::DrawArcFamily(const Params& p, std::uint16_t function) {
 }
 
 void TPlayer::DrawText(double x, double y, const QString& text, const std::optional<QRectF>& opaque) {
+    if (texts_ != nullptr) texts_->append(text);
     const QFont font = DeviceFont();
     const QFontMetricsF metrics(font, painter_.device());
     const bool updateCp = (state_.textAlign & kTaUpdateCp) != 0;
@@ -421,9 +434,9 @@ void TPlayer::TextOutRecord(const Params& p) {
     if (count <= 0) return;
     const std::size_t textWords = (static_cast<std::size_t>(count) + 1) / 2;
     if (p.size() < 1 + textWords + 2) return;
-    const auto* bytes = reinterpret_cast<const char*>(p.data() + 1);
     const std::uint16_t y = p[1 + textWords], x = p[2 + textWords];
-    DrawText(Signed(x), Signed(y), DecodeText(bytes, count), std::nullopt);
+    DrawText(Signed(x), Signed(y), DecodeText(BytesOf(p, 1, static_cast<std::size_t>(count))),
+             std::nullopt);
 }
 
 void TPlayer::ExtTextOutRecord(const Params& p) {
@@ -445,8 +458,8 @@ void TPlayer::ExtTextOutRecord(const Params& p) {
         return;
     }
     if (p.size() < next + (static_cast<std::size_t>(count) + 1) / 2) return;
-    const auto* bytes = reinterpret_cast<const char*>(p.data() + next);
-    DrawText(Signed(p[1]), Signed(p[0]), DecodeText(bytes, count), opaque);
+    DrawText(Signed(p[1]), Signed(p[0]),
+             DecodeText(BytesOf(p, next, static_cast<std::size_t>(count))), opaque);
 }
 
 void TPlayer::Play(const TMetaRecord& record) {
@@ -512,10 +525,10 @@ void TPlayer::Play(const TMetaRecord& record) {
         font.underline = (p[5] >> 8) != 0;
         font.strikeOut = (p[6] & 0xFF) != 0;
         font.charset = p[6] >> 8;
-        const auto* face = reinterpret_cast<const char*>(p.data() + 9);
-        const std::size_t faceBytes = std::min<std::size_t>(32, (p.size() - 9) * 2);
-        font.face = QString::fromLatin1(face, static_cast<qsizetype>(
-                                                  std::find(face, face + faceBytes, '\0') - face));
+        // The face name: up to 32 bytes after the fixed fields, ended by 0.
+        std::string face = BytesOf(p, 9, std::min<std::size_t>(32, (p.size() - 9) * 2));
+        face.resize(std::min(face.size(), face.find('\0')));
+        font.face = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
         CreateObject(font);
         break;
     }
@@ -658,6 +671,16 @@ void TMetafile::Play(QPainter& painter, const QRectF& target) const {
     TPlayer player(painter, target, frame_);
     for (const TMetaRecord& record : records_) player.Play(record);
     painter.restore();
+}
+
+QStringList TMetafile::Texts() const {
+    QStringList texts;
+    if (Empty()) return texts;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    TPlayer player(painter, QRectF(0, 0, 1, 1), frame_, &texts);
+    for (const TMetaRecord& record : records_) player.Play(record);
+    return texts;
 }
 
 QImage TMetafile::Render(double dotsPerInch) const {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     void Play(QPainter& painter, const QRectF& target) const;
     // The picture at its natural size on a transparent image.
     QImage Render(double dotsPerInch) const;
+    // Every text the picture draws, in drawing order (decoded to Unicode).
+    QStringList Texts() const;
 
 private:
     QRect frame_;

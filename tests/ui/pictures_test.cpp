@@ -108,6 +108,8 @@ class TestPictures : public QObject {
 private slots:
     void everyPictureHasItsFrameAndDraws_data();
     void everyPictureHasItsFrameAndDraws();
+    void everyPictureCarriesItsLabels_data();
+    void everyPictureCarriesItsLabels();
     void numbersOutsideTheTableLeaveThePicture();
     void playerMapsTheFrameOntoTheTarget();
     void newObjectsTakeTheLowestFreeSlot();
@@ -178,6 +180,49 @@ void TestPictures::everyPictureHasItsFrameAndDraws() {
     const QImage rendered = picture.Render(96);
     QVERIFY(PixelsNear(rendered, qRgb(0, 0, 0)) > 20);
     if (hasSoughtPoint) QVERIFY(PixelsNear(rendered, qRgb(255, 0, 0)) > 20);
+}
+
+void TestPictures::everyPictureCarriesItsLabels_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("questionMarks");
+    const QString path = QStringLiteral("a - угол наклона глиссады");
+    const QString height1 = QStringLiteral("H - высота пролета точки 1");
+    const QString height2 = QStringLiteral("H' - высота пролета точки 2");
+    QTest::newRow("1") << 1 << QStringList{"1", " mgv ?"} << 1;
+    QTest::newRow("2") << 2 << QStringList{"1", "2"} << 3;
+    QTest::newRow("3") << 3 << QStringList{"1", "A°", "L", "?", "A - азимут", "L - дальность"} << 1;
+    QTest::newRow("4") << 4 << QStringList{"1", "2", "?", "L", "L - дальность"} << 1;
+    QTest::newRow("5") << 5 << QStringList{"1", "L", "L - радиус"} << 0;
+    QTest::newRow("6") << 6 << QStringList{"1", "2", "a", "H", "H' - ?", path, height1} << 1;
+    QTest::newRow("7") << 7 << QStringList{"1", "2", "a", "H", "H'-?", path, height1} << 1;
+    QTest::newRow("8") << 8
+                       << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - посадочный курс",
+                                      height1, height2}
+                       << 1;
+    QTest::newRow("9") << 9
+                       << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - взлетный курс",
+                                      height1, height2}
+                       << 1;
+    QTest::newRow("10") << 10 << QStringList{"1", "2", "H", "H'", "a -?", path, height1, height2} << 1;
+    QTest::newRow("11") << 11 << QStringList{"1", "X", "Y", "A", "X,Y - полуоси", "A - угол наклона"} << 0;
+    QTest::newRow("12") << 12 << QStringList{"1", "2", "A°", "a°", "?"} << 1;
+    QTest::newRow("13") << 13 << QStringList{"1", "2", "ОШИБКА"} << 0;
+    QTest::newRow("14") << 14 << QStringList{"1", "2", "ОШИБКА"} << 0;
+}
+
+void TestPictures::everyPictureCarriesItsLabels() {
+    // The texts come back through the code-page-1251 decoding of the
+    // player, so the Russian legends also check the text path.
+    QFETCH(int, number);
+    QFETCH(QStringList, labels);
+    QFETCH(int, questionMarks);
+    TMetafile picture;
+    QVERIFY(LoadTaskPicture(picture, number));
+    const QStringList texts = picture.Texts();
+    for (const QString& label : labels)
+        QVERIFY2(texts.contains(label), qPrintable(label + " missing from " + texts.join(" | ")));
+    QVERIFY(texts.filter(QStringLiteral("?")).size() >= questionMarks);
 }
 
 void TestPictures::numbersOutsideTheTableLeaveThePicture() {
