@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "meridox_calls.h"
@@ -134,6 +135,26 @@ TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers)
         const DirectResult r = direct(kWgs84, lat_arcsec, 0.0, 0.0, 100000.0);
         EXPECT_TRUE(std::isfinite(r.lat2_arcsec) && std::isfinite(r.lon2_arcsec));
         EXPECT_NEAR(std::fabs(r.lat2_arcsec), lat2_deg * kArcsecPerDeg, 0.001);
+    }
+}
+
+TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint)
+{
+    // Poles, every azimuth and lengths up to twice round the globe.
+    std::mt19937_64 random(303);
+    std::uniform_real_distribution<double> latitude(-324000.0, 324000.0);
+    std::uniform_real_distribution<double> azimuth(-720.0, 720.0);
+    std::uniform_real_distribution<double> length(0.0, 80e6);
+    for (int i = 0; i < 20000; ++i) {
+        const double lat = i % 10 == 0 ? (i % 20 == 0 ? 324000.0 : -324000.0) : latitude(random);
+        const double s_m = i % 3 == 0 ? length(random) * 1e-6 : length(random);
+        const DirectResult r = direct(i % 2 ? kWgs84 : kKrasovsky, lat, 36000.0, azimuth(random), s_m);
+        ASSERT_TRUE(std::isfinite(r.lat2_arcsec) && std::isfinite(r.lon2_arcsec) && std::isfinite(r.azi2_deg))
+            << lat << " " << s_m;
+        ASSERT_LE(std::fabs(r.lat2_arcsec), 324000.0 + 1e-6);
+        // The rounded 2π times the rounded degree factor is 360.0000000000091.
+        ASSERT_GE(r.azi2_deg, 0.0);
+        ASSERT_LE(r.azi2_deg, 360.0 + 1e-10);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "meridox_calls.h"
@@ -163,6 +164,38 @@ TEST(InverseProblem, SlowLinesNearTheAntipodeStillSettle)
                                         p.lat2_deg * kArcsecPerDeg, p.lon2_deg * kArcsecPerDeg);
         EXPECT_NEAR(r.s12_m, s12, 0.003) << p.lat1_deg << " to " << p.lat2_deg;
         EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, azi1) * 3600.0, 0.0, 0.002) << p.lat1_deg;
+    }
+}
+
+TEST(InverseProblem, AnyTwoPointsGiveAFiniteLine)
+{
+    // Over the whole globe, antipodes and poles included, the answer is
+    // always finite, with azimuths in (0, 360] and at most half a meridian.
+    std::mt19937_64 random(404);
+    std::uniform_real_distribution<double> latitude(-324000.0, 324000.0);
+    std::uniform_real_distribution<double> longitude(-648000.0, 648000.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        double lat1 = latitude(random);
+        double lon1 = longitude(random);
+        double lat2 = latitude(random);
+        double lon2 = longitude(random);
+        if (i % 4 == 1) {   // near the antipode of point 1
+            lat2 = -lat1 + 7200.0 * (unit(random) - 0.5);
+            lon2 = lon1 + 648000.0 + 7200.0 * (unit(random) - 0.5);
+        } else if (i % 4 == 2) {   // a pole
+            lat1 = unit(random) < 0.5 ? 324000.0 : -324000.0;
+        }
+        const InverseResult r = inverse(i % 2 ? kWgs84 : kKrasovsky, lat1, lon1, lat2, lon2);
+        ASSERT_TRUE(std::isfinite(r.azi1_deg) && std::isfinite(r.azi2_deg) && std::isfinite(r.s12_m))
+            << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
+        // The rounded 2π times the rounded degree factor is 360.0000000000091.
+        ASSERT_GT(r.azi1_deg, 0.0);
+        ASSERT_LE(r.azi1_deg, 360.0 + 1e-10);
+        ASSERT_GT(r.azi2_deg, 0.0);
+        ASSERT_LE(r.azi2_deg, 360.0 + 1e-10);
+        ASSERT_GE(r.s12_m, 0.0);
+        ASSERT_LT(r.s12_m, 20.01e6);
     }
 }
 
