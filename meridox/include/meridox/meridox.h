@@ -16,8 +16,9 @@
  * Angles are converted with short decimal constants (pi as 3.14159265359,
  * 57.29577951308 degrees per radian, ...); results depend on them in the
  * last digits, and an azimuth at the top of its range can come out as
- * 360.000000000009. Not-a-number or infinite arguments give not-a-number
- * results (a distance below 0.001 m aside), never a plausible answer.
+ * 360.000000000009. A not-a-number or infinite argument makes the results
+ * (at least one of them) not finite, never a plausible answer; as the
+ * distance of fnLatLon it counts as below 0.001 m.
  */
 #ifndef MERIDOX_MERIDOX_H
 #define MERIDOX_MERIDOX_H
