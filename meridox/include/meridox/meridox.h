@@ -17,8 +17,9 @@
  * 57.29577951308 degrees per radian, ...); results depend on them in the
  * last digits, and an azimuth at the top of its range can come out as
  * 360.000000000009. A not-a-number or infinite argument makes the results
- * (at least one of them) not finite, never a plausible answer; as the
- * distance of fnLatLon it counts as below 0.001 m.
+ * (at least one of them) not finite, never a plausible answer; only a
+ * not-a-number or minus-infinite distance of fnLatLon counts as below
+ * 0.001 m and returns the start point.
  */
 #ifndef MERIDOX_MERIDOX_H
 #define MERIDOX_MERIDOX_H
