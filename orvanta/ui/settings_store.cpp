@@ -36,7 +36,7 @@ QString Numbered(const QString& prefix, int n)
 QStringList ReadHistory(const QSettings& store, const QString& prefix)
 {
     QStringList entries;
-    for (int n = 1; n <= kHistoryLength; ++n) {
+    for (int n = 1; n <= kHistoryEntryCount; ++n) {
         const QString text = ReadText(store, Numbered("History/" + prefix, n), QString());
         if (!text.isEmpty())
             entries.append(text);
@@ -46,7 +46,7 @@ QStringList ReadHistory(const QSettings& store, const QString& prefix)
 
 void WriteHistory(QSettings& store, const QString& prefix, const QStringList& entries)
 {
-    for (int i = 0; i < entries.size() && i < kHistoryLength; ++i)
+    for (int i = 0; i < entries.size() && i < kHistoryEntryCount; ++i)
         WriteText(store, Numbered("History/" + prefix, i + 1), entries[i]);
 }
 
@@ -225,14 +225,14 @@ void WriteText(QSettings& store, const QString& key, const QString& text)
 
 void TStoredSettings::Load(const QSettings& store)
 {
-    Azm = ReadIndex(store, "Controls/Azm", kAzItems, Azm);
-    Azm1 = ReadIndex(store, "Controls/Azm1", kAzItems, Azm1);
-    Unit = ReadIndex(store, "Controls/Unit", kUnitItems, Unit);
-    Unit1 = ReadIndex(store, "Controls/Unit1", kUnitItems, Unit1);
-    NS1 = ReadIndex(store, "Controls/NS1", kHemisphereItems, NS1);
-    WE1 = ReadIndex(store, "Controls/WE1", kHemisphereItems, WE1);
-    NS2 = ReadIndex(store, "Controls/NS2", kHemisphereItems, NS2);
-    WE2 = ReadIndex(store, "Controls/WE2", kHemisphereItems, WE2);
+    Azm = ReadIndex(store, "Controls/Azm", kAzItemCount, Azm);
+    Azm1 = ReadIndex(store, "Controls/Azm1", kAzItemCount, Azm1);
+    Unit = ReadIndex(store, "Controls/Unit", kUnitItemCount, Unit);
+    Unit1 = ReadIndex(store, "Controls/Unit1", kUnitItemCount, Unit1);
+    NS1 = ReadIndex(store, "Controls/NS1", kHemisphereItemCount, NS1);
+    WE1 = ReadIndex(store, "Controls/WE1", kHemisphereItemCount, WE1);
+    NS2 = ReadIndex(store, "Controls/NS2", kHemisphereItemCount, NS2);
+    WE2 = ReadIndex(store, "Controls/WE2", kHemisphereItemCount, WE2);
     StayOnTop = ReadBoolean(store, "Controls/StayOnTop", StayOnTop);
     LRWin = ReadBoolean(store, "Controls/LRWin", LRWin);
 
@@ -244,7 +244,7 @@ void TStoredSettings::Load(const QSettings& store)
 
     // The ellipsoid is a menu position: no "no selection" here.
     const int elps = ReadInteger(store, "Controls/Elps", Elps);
-    if (elps >= 0 && elps < kEllipsoidItems)
+    if (elps >= 0 && elps < kEllipsoidItemCount)
         Elps = elps;
 
     Azim = ReadText(store, "Data/Azim", Azim);
@@ -257,7 +257,7 @@ void TStoredSettings::Load(const QSettings& store)
     Lon2 = ReadText(store, "Data/Lon2", Lon2);
 
     const int task = ReadInteger(store, "Data/Zadacha", 1);
-    Zadacha = task >= 1 && task <= kTaskCount ? task : 1;
+    Zadacha = task >= 1 && task <= kStoredTaskCount ? task : 1;
 
     LatHistory = ReadHistory(store, "Lat");
     LonHistory = ReadHistory(store, "Lon");

@@ -82,12 +82,12 @@ void WriteBoolean(QSettings& store, const QString& key, bool value);
 void WriteText(QSettings& store, const QString& key, const QString& text);
 
 // Item counts of the stored choices.
-inline constexpr int kAzItems = 2;        // "маг", "ист"
-inline constexpr int kUnitItems = 4;      // "м  ", "км ", "фт ", "нм "
-inline constexpr int kHemisphereItems = 2;
-inline constexpr int kEllipsoidItems = 2; // Krasovsky, WGS 84
-inline constexpr int kTaskCount = 10;
-inline constexpr int kHistoryLength = 10;
+inline constexpr int kAzItemCount = 2;        // "маг", "ист"
+inline constexpr int kUnitItemCount = 4;      // "м  ", "км ", "фт ", "нм "
+inline constexpr int kHemisphereItemCount = 2;
+inline constexpr int kEllipsoidItemCount = 2; // Krasovsky, WGS 84
+inline constexpr int kStoredTaskCount = 10;
+inline constexpr int kHistoryEntryCount = 10;
 
 // Everything the main window keeps between runs. The members start at the
 // first-start defaults; the load functions replace a member only by a sound

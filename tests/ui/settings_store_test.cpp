@@ -234,7 +234,7 @@ private slots:
         saved.Zadacha = 7;
         saved.LatHistory = {"5530.00с", "5200.00ю"};
         saved.LonHistory = {"03736.00в"};
-        for (int i = 0; i < kHistoryLength; ++i)
+        for (int i = 0; i < kHistoryEntryCount; ++i)
             saved.DistHistory.append(QString::number(i + 1) + "км ");
         saved.AzimHistory = {"45маг", "=; #[x]", "@ByteArray(1)"};
         {
