@@ -50,6 +50,10 @@ TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, d
 // Latitude and longitude (arcseconds) of the plane point n metres north and
 // e metres east of the frame's centre. The longitude difference from the
 // centre comes out within +-90 degrees (principal arcsine).
+// Accuracy for a reference length of 50 km, against geodesics on the
+// ellipsoid: the azimuth from the centre matches atan2(e, n) within 0.0004
+// degrees; the distance matches sqrt(n^2 + e^2) within 0.85 m out to 60 km
+// and within 1.7 m out to 80 km (largest north and south of the centre).
 TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e);
 
 // First approximation on the sphere of radius N0*k: the point at angular

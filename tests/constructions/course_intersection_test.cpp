@@ -3,7 +3,9 @@
 #include <GeographicLib/Rhumb.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -156,6 +158,37 @@ INSTANTIATE_TEST_SUITE_P(
                       TRhumbCase{55.0, 38.0, 30.0, -50000.0, 300.0, 80000.0, kCrossingBehindPoint1},
                       TRhumbCase{55.0, 38.0, 30.0, 50000.0, 300.0, -80000.0, kCrossingBehindPoint2},
                       TRhumbCase{55.0, 38.0, 30.0, -50000.0, 300.0, -80000.0, kCrossingBehindPoint2}));
+
+// A sweep of latitudes and course pairs: the crossing is found within a
+// millimetre of where GeographicLib's rhumb lines meet.
+TEST(IntersectCourses, MatchesRhumbCrossingsEverywhere)
+{
+    const GeographicLib::Rhumb rhumb(kWgsA, 1.0 - kWgsB / kWgsA);
+    double worst = 0.0;
+    for (double lat = -80.0; lat <= 80.0; lat += 10.0) {
+        for (double az1 = 5.0; az1 < 360.0; az1 += 37.0) {
+            for (double az2 = 3.0; az2 < 360.0; az2 += 41.0) {
+                if (std::fabs(std::remainder(az1 - az2, 180.0)) < 5.0) {
+                    continue;  // nearly parallel: a tiny change moves the crossing far
+                }
+                double lat1 = 0.0;
+                double lon1 = 0.0;
+                double lat2 = 0.0;
+                double lon2 = 0.0;
+                rhumb.Direct(lat, 20.0, az1 + 180.0, 300000.0, lat1, lon1);
+                rhumb.Direct(lat, 20.0, az2 + 180.0, 200000.0, lat2, lon2);
+                const TIntersection r = Intersect({lat1, lon1, az1}, {lat2, lon2, az2});
+                ASSERT_EQ(r.code, kCrossingAhead) << lat << " " << az1 << " " << az2;
+                double s12 = 0.0;
+                double azi12 = 0.0;
+                rhumb.Inverse(lat, 20.0, r.crossing.lat / 3600.0, r.crossing.lon / 3600.0, s12, azi12);
+                worst = std::max(worst, s12);
+            }
+        }
+    }
+    std::cout << "[ measured ] worst crossing error against rhumb lines: " << worst << " m\n";
+    EXPECT_LT(worst, 1e-3);
+}
 
 TEST(IntersectCourses, CrossingTheAntimeridianKeepsLongitudeContinuous)
 {
