@@ -19,7 +19,7 @@ constexpr double kNewtonTolerance = 1e-9;
 constexpr double kPolarParallelSec = 320400.0;
 // Largest refined latitude (radians) still brought into range; beyond it the
 // iteration has run away.
-constexpr double kMaxLatitudeTurns = 4.0 * kSignPi;
+constexpr double kRunawayLatitude = 4.0 * kSignPi;
 // A pole's latitude (arcseconds).
 constexpr double kPoleSec = 324000.0;
 
@@ -118,7 +118,7 @@ TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
     u = (uPrev + u) / 2.0;
     // A latitude several turns away is no result; it also keeps the range
     // loops below short.
-    if (std::fabs(u) > kMaxLatitudeTurns) {
+    if (std::fabs(u) > kRunawayLatitude) {
         return result;
     }
     while (u > kSignHalfPi) {
