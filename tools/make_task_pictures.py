@@ -32,6 +32,7 @@ GREEN = (0, 128, 0)
 NAVY = (0, 0, 128)
 GREY = (128, 128, 128)
 BROWN = (128, 64, 0)
+BLUE_MAGNET = (0, 0, 255)   # the magnetic meridian
 
 LABEL_PX = 12     # labels on the drawing
 NUMBER_PX = 13    # point numbers
@@ -194,8 +195,6 @@ def picture_01():
     p.given_point(x, y, "1", "below")
     return p
 
-
-BLUE_MAGNET = (0, 0, 255)
 
 
 def picture_02():
