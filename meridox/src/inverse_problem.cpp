@@ -91,13 +91,14 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
     // ellipsoid and the auxiliary sphere.
     double delta = 0.0;
     double next_delta = 0.0;
+    double cos2_alpha0 = 0.0;   // of the latest pass
     int passes = 0;
     bool settled = false;
     while (passes < kMaxInversePasses) {
         ++passes;
         const SphereTriangle tri = sphere_triangle(l + delta, p2.cos_u, a1, b1, a2, b2);
         const double sin_alpha0 = tri.sin_a1 * p1.cos_u;
-        const double cos2_alpha0 = 1.0 - sin_alpha0 * sin_alpha0;
+        cos2_alpha0 = 1.0 - sin_alpha0 * sin_alpha0;
         const double x = 2.0 * a1 - cos2_alpha0 * tri.cos_sigma;
         const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * cos2_alpha0
                              + (3.0 * e6 / 128.0) * cos2_alpha0 * cos2_alpha0;
@@ -106,17 +107,18 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
         // A not-a-number correction fails this test and ends the loop too.
         if (!(std::fabs(std::fabs(next_delta * kArcsecPerRad) - std::fabs(delta * kArcsecPerRad))
               > kSettled_arcsec)) {
-            settled = true;
+            settled = std::isfinite(next_delta);
             break;
         }
         delta = next_delta;
     }
 
-    // Final geometry with the last correction.
+    // Final geometry with the last correction. x still takes cos² α0 of the
+    // last pass; the distance series then takes it from the final azimuth.
     const SphereTriangle tri = sphere_triangle(l + next_delta, p2.cos_u, a1, b1, a2, b2);
-    const double sin_alpha0 = tri.sin_a1 * p1.cos_u;
-    const double cos2_alpha0 = 1.0 - sin_alpha0 * sin_alpha0;
     const double x = 2.0 * a1 - cos2_alpha0 * tri.cos_sigma;
+    const double sin_alpha0 = tri.sin_a1 * p1.cos_u;
+    cos2_alpha0 = 1.0 - sin_alpha0 * sin_alpha0;
 
     // Distance series in k² = e′² cos² α0.
     const double ep2 = ecc.ep2;
