@@ -482,7 +482,7 @@ def picture_12():
     return p
 
 
-def failure(p, p1, az1, p2, az2, behind):
+def failure(p, p1, az1, p2, az2, behind, label1="below", label2="below"):
     """Two courses whose crossing lies behind point `behind` (1 or 2): the
     courses ahead of the points in green, the way back to the crossing
     dashed red, the crossing crossed out; title ОШИБКА."""
@@ -506,22 +506,24 @@ def failure(p, p1, az1, p2, az2, behind):
     r = p.px(5)
     p.line([(cross[0] - r, cross[1] - r), (cross[0] + r, cross[1] + r)], RED, 2)
     p.line([(cross[0] - r, cross[1] + r), (cross[0] + r, cross[1] - r)], RED, 2)
-    p.given_point(*p1, "1", "below")
-    p.given_point(*p2, "2", "below")
+    p.given_point(*p1, "1", label1)
+    p.given_point(*p2, "2", label2)
     legend_at_bottom(p, ["Курсы пересекаются позади", f"точки {behind}"])
 
 
 def picture_13():
     """Task 10, failure 1: the crossing lies behind point 1."""
     p = Picture(1373, 1248, 600)
-    failure(p, (p.px(70), p.px(78)), 330, (p.px(190), p.px(112)), 270, 1)
+    failure(p, (p.px(70), p.px(78)), 330, (p.px(190), p.px(112)), 270, 1,
+            label1="below-left")
     return p
 
 
 def picture_14():
     """Task 10, failure 2: the crossing lies behind point 2."""
     p = Picture(1457, 1373, 600)
-    failure(p, (p.px(36), p.px(138)), 90, (p.px(160), p.px(80)), 30, 2)
+    failure(p, (p.px(36), p.px(138)), 90, (p.px(160), p.px(80)), 30, 2,
+            label2="below-right")
     return p
 
 
