@@ -13,11 +13,14 @@ a palette colour (see PALETTE). '.' is purple, the transparent colour of
 the strip and a transparent pixel in the PNG glyphs.
 
 Run: python3 tools/make_icons.py  (from anywhere)
+     python3 tools/make_icons.py --check  (exit 1 when a file in the tree
+     differs from what this script draws)
 """
 
 import math
 import os
 import struct
+import sys
 import zlib
 
 # The standard 16-colour palette, in its usual order, with one letter each.
@@ -635,7 +638,7 @@ def check_grid(name, grid):
                 raise ValueError(f"{name}: unknown colour letter {ch!r}")
 
 
-def write_bmp4(path, width, height, pixel_index):
+def bmp4_bytes(width, height, pixel_index):
     """A bottom-up 4-bit BMP with the 16-colour palette."""
     row_bytes = ((width * 4 + 31) // 32) * 4
     rows = []
@@ -650,8 +653,7 @@ def write_bmp4(path, width, height, pixel_index):
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels),
                        3780, 3780, 16, 16)
     header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    with open(path, "wb") as f:
-        f.write(header + info + palette + pixels)
+    return header + info + palette + pixels
 
 
 def png_chunk(kind, data):
@@ -659,19 +661,59 @@ def png_chunk(kind, data):
             + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
 
-def write_png(path, width, height, rgba):
+def png_bytes(width, height, rgba):
     """An 8-bit RGBA PNG; rgba(x, y) gives (r, g, b, a)."""
     raw = bytearray()
     for y in range(height):
         raw.append(0)  # filter: none
         for x in range(width):
             raw.extend(rgba(x, y))
-    data = (b"\x89PNG\r\n\x1a\n"
+    return (b"\x89PNG\r\n\x1a\n"
             + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
             + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
             + png_chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(data)
+
+
+def png_content(data):
+    """Header and uncompressed pixel rows of a PNG written by png_bytes: two
+    PNGs are the same picture when these match, whatever zlib made of them."""
+    pos, header, idat = 8, b"", b""
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    return header, zlib.decompress(idat) if idat else b""
+
+
+class Output:
+    """Writes the generated files, or with check=True compares them with
+    the files in the tree and reports the ones that differ."""
+
+    def __init__(self, check):
+        self.check = check
+        self.stale = []
+
+    def put(self, path, data, same=lambda a, b: a == b):
+        if not self.check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+            return
+        try:
+            with open(path, "rb") as f:
+                old = f.read()
+        except OSError:
+            old = None
+        if old is None or not same(old, data):
+            self.stale.append(path)
+
+
+def same_png(a, b):
+    return png_content(a) == png_content(b)
 
 
 def grid_rgba(grid):
@@ -738,10 +780,11 @@ def program_icon_rgba(size=64, samples=4):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     resources = os.path.join(root, "resources")
     glyph_dir = os.path.join(resources, "glyphs")
-    os.makedirs(glyph_dir, exist_ok=True)
+    out = Output(check)
 
     grids = dict(IMAGE_LIST)
     for name, grid in IMAGE_LIST:
@@ -750,17 +793,23 @@ def main():
 
     def strip_index(x, y):
         return INDEX[IMAGE_LIST[x // 16][1][y][x % 16]]
-    write_bmp4(os.path.join(resources, "ZADIMGS.bmp"), strip_width, 16, strip_index)
-    print(f"ZADIMGS.bmp: {len(IMAGE_LIST)} icons, {strip_width} x 16")
+    out.put(os.path.join(resources, "ZADIMGS.bmp"), bmp4_bytes(strip_width, 16, strip_index))
 
     for name, grid in GLYPHS.items():
         grid = grid if grid is not None else grids[name]
         check_grid(name, grid)
-        write_png(os.path.join(glyph_dir, f"{name}.png"), 16, 16, grid_rgba(grid))
-    print(f"glyphs: {', '.join(GLYPHS)}")
+        out.put(os.path.join(glyph_dir, f"{name}.png"),
+                png_bytes(16, 16, grid_rgba(grid)), same_png)
 
-    write_png(os.path.join(resources, "orvanta.png"), 64, 64, program_icon_rgba())
-    print("orvanta.png: 64 x 64")
+    out.put(os.path.join(resources, "orvanta.png"), png_bytes(64, 64, program_icon_rgba()),
+            same_png)
+
+    if check:
+        for path in out.stale:
+            print(f"out of date with tools/make_icons.py: {path}")
+        sys.exit(1 if out.stale else 0)
+    print(f"ZADIMGS.bmp ({len(IMAGE_LIST)} icons, {strip_width} x 16), "
+          f"glyphs ({', '.join(GLYPHS)}), orvanta.png (64 x 64)")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ Conventions of every drawing:
   legend           framed box under the drawing, Arial.
 
 Run: python3 tools/make_task_pictures.py  (from anywhere)
+     python3 tools/make_task_pictures.py --check  (exit 1 when a picture in
+     the tree differs from what this script draws)
 """
 
 import math
@@ -533,15 +535,29 @@ PICTURES = [picture_01, picture_02, picture_03, picture_04, picture_05,
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_dir = os.path.join(root, "resources", "pictures")
-    os.makedirs(out_dir, exist_ok=True)
+    stale = []
     for number, draw in enumerate(PICTURES, start=1):
         data = draw().to_bytes()
         path = os.path.join(out_dir, f"task{number:02d}.wmf")
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    if f.read() == data:
+                        continue
+            except OSError:
+                pass
+            stale.append(path)
+            continue
+        os.makedirs(out_dir, exist_ok=True)
         with open(path, "wb") as f:
             f.write(data)
         print(f"{path}: {len(data)} bytes")
+    for path in stale:
+        print(f"out of date with tools/make_task_pictures.py: {path}")
+    sys.exit(1 if stale else 0)
 
 
 if __name__ == "__main__":
