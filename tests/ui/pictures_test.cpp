@@ -68,7 +68,7 @@ private:
 };
 
 // Record functions used by the hand-made metafiles.
-constexpr std::uint16_t kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kSelect = 0x012D,
+constexpr std::uint16_t kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB, kSelect = 0x012D,
                         kDelete = 0x01F0, kRectangle = 0x041B, kSetWindowOrg = 0x020B,
                         kSetWindowExt = 0x020C, kPolygon = 0x0324, kTextOut = 0x0521;
 
@@ -113,6 +113,7 @@ private slots:
     void numbersOutsideTheTableLeaveThePicture();
     void playerMapsTheFrameOntoTheTarget();
     void newObjectsTakeTheLowestFreeSlot();
+    void textsAreDecodedByTheFontCharset();
     void damagedMetafilesGiveAnEmptyPicture_data();
     void damagedMetafilesGiveAnEmptyPicture();
     void everyTruncationIsRejected();
@@ -280,6 +281,29 @@ void TestPictures::newObjectsTakeTheLowestFreeSlot() {
     QVERIFY(metafile.LoadFromData(builder.Bytes()));
     const QImage image = metafile.Render(96);
     QCOMPARE(image.pixel(50, 50), qRgb(0, 0, 255));
+}
+
+void TestPictures::textsAreDecodedByTheFontCharset() {
+    // "Ж1" in code page 1251 is C6 31; under a Latin font the same bytes
+    // read "Æ1". A text whose count runs past its record is skipped.
+    auto font = [](std::uint16_t charset) {
+        return std::vector<std::uint16_t>{static_cast<std::uint16_t>(-20), 0, 0, 0, 400, 0,
+                                          static_cast<std::uint16_t>(charset << 8), 0, 0,
+                                          0x7241, 0x6169, 0x006C};  // "Arial"
+    };
+    TMetafileBuilder builder(100, 100, 96);
+    builder.Record(kCreateFont, font(204))
+        .Record(kSelect, {0})
+        .Record(kTextOut, {2, 0x31C6, 10, 10})
+        .Record(kCreateFont, font(0))
+        .Record(kSelect, {1})
+        .Record(kTextOut, {2, 0x31C6, 30, 10})
+        .Record(kTextOut, {40, 0x31C6, 50, 10});
+    TMetafile metafile;
+    QVERIFY(metafile.LoadFromData(builder.Bytes()));
+    QCOMPARE(metafile.Texts(), (QStringList{QStringLiteral("Ж1"), QStringLiteral("Æ1")}));
+    const QImage image = metafile.Render(96);
+    QVERIFY(DrawnPixels(image, QRect(8, 8, 30, 30)) > 10);
 }
 
 void TestPictures::damagedMetafilesGiveAnEmptyPicture_data() {
