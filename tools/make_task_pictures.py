@@ -455,7 +455,7 @@ def picture_11():
     p.angle_arc(*c, p.px(62), 0, tilt, RED)
     p.label(*azimuth_point(*c, tilt / 2, p.px(62)), "A", "above-right", RED,
             LABEL_PX, bold=True)
-    p.given_point(*c, "1", "below-right")
+    p.given_point(*c, "1", "below")
     p.legend(p.px(4), p.px(180), ["X,Y - полуоси", "A - угол наклона"])
     return p
 
