@@ -10,6 +10,7 @@
 #include "cli/help_text.h"
 #include "cli/terminal_window.h"
 #include "tasks/calc_run.h"
+#include "tasks/construction_tasks.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ bool UseColours(bool plain) {
 }
 
 // What a failed intersection's picture shows, for the terminal that has none.
-void ExplainPicture(int picture) {
+// Parallel courses say it in their own log line and need no picture.
+void ExplainPicture(const orvanta::cli::TTerminalWindow& window) {
+    const auto& log = window.Log();
+    if (log.empty() || log.back().text != orvanta::kCrossingBehindLine) return;
+    const int picture = window.LastPicture();
     if (picture == 13) std::cerr << "Точка пересечения лежит позади 1-ой точки (рисунок 13)\n";
     if (picture == 14) std::cerr << "Точка пересечения лежит позади 2-ой точки (рисунок 14)\n";
 }
@@ -63,6 +68,6 @@ int main(int argc, char** argv) {
     std::cout.flush();
     for (const std::string& message : window.Messages()) std::cerr << message << "\n";
     if (outcome == TRunOutcome::Completed) return kExitDone;
-    ExplainPicture(window.LastPicture());
+    ExplainPicture(window);
     return kExitStopped;
 }

@@ -41,6 +41,8 @@ public:
     void PrintLog(std::ostream& out, bool colours) const;
     // The message boxes' texts, one a line.
     const std::vector<std::string>& Messages() const { return messages_; }
+    // The log's pieces in the order they were appended.
+    const std::vector<TLogEntry>& Log() const { return log_; }
     // The last task picture loaded (0 when none).
     int LastPicture() const { return lastPicture_; }
 

@@ -44,11 +44,11 @@ void RunIntersectionTask(TCalcRun& run)
                                          p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
     window.LoadViewPicture(PictureOf(outcome));
     if (outcome == kCoursesParallel) {
-        run.Append(ErrorLine("Курсы параллельны - точки пересечения нет !"));
+        run.Append(ErrorLine(kParallelCoursesLine));
         return;
     }
     if (outcome != kCrossingAhead) {
-        run.Append(ErrorLine("Ошибка - смотри рисунок !"));
+        run.Append(ErrorLine(kCrossingBehindLine));
         return;
     }
     run.AppendResultsHead();

@@ -14,4 +14,8 @@ bool RunEllipseBoundaryTask(TCalcRun& run);
 // run.Finish(true); on a stop or a crossing behind a point it does not.
 void RunIntersectionTask(TCalcRun& run);
 
+// The red lines task 10 ends with when it finds no crossing ahead of both points.
+inline constexpr const char* kCrossingBehindLine = "Ошибка - смотри рисунок !";
+inline constexpr const char* kParallelCoursesLine = "Курсы параллельны - точки пересечения нет !";
+
 }  // namespace orvanta
