@@ -1,0 +1,535 @@
+// The main window's settings, their store and the results and notebook
+// pages, driven through the real window with the store in a temporary folder.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "ui/about_form.h"
+#include "ui/field_edit.h"
+#include "ui/fonts.h"
+#include "ui/help_viewer.h"
+#include "ui/llform.h"
+#include "ui/results_file.h"
+#include "ui/settings_store.h"
+#include "values/angle.h"
+#include "values/geo_point.h"
+
+using namespace orvanta;
+
+namespace {
+
+const QColor kNavyText(0, 0, 128);
+
+// Runs `step`, closing the first modal window it opens; returns that
+// window's class name and, for a message box, its text.
+QStringList CloseModalDuring(const std::function<void()>& step) {
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    step();
+    return seen;
+}
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ConfigDir;
+    std::unique_ptr<TLLFrm> Window;
+
+    QString StoreFile() const { return ConfigDir.filePath("Telmor 3.0/Orvanta.conf"); }
+
+    template <typename T = QWidget>
+    T* Child(const char* name) const {
+        T* child = Window->findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+    TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
+    QComboBox* Combo(const char* name) const { return Child<QComboBox>(name); }
+    QAction* Item(const char* name) const { return Child<QAction>(name); }
+    void Open() { Window = std::make_unique<TLLFrm>(); }
+    void CloseAndOpen() {
+        Window->close();
+        Open();
+    }
+    void ChooseTask(int task) { Window->MnZad5Click(Window->ZadMenu()->actions().at(task - 1)); }
+    void TypeCoordinate(const char* name, const QString& digits) {
+        TFieldEdit* field = Field(name);
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, digits);
+    }
+    void TypePlain(const char* name, const QString& text) {
+        TFieldEdit* field = Field(name);
+        field->setText(text);
+    }
+    QStringList HistoryCaptions(THistoryId history) const {
+        QStringList captions;
+        for (const std::string& entry : Window->HistoryEntries(history)) {
+            captions << QString::fromStdString(entry);
+        }
+        return captions;
+    }
+    // A task 3 calculation from a fixed point with a given distance in km.
+    void CalculateTask3(const QString& distanceKm) {
+        ChooseTask(3);
+        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate("LonEdt", "0373000");
+        Combo("WELst")->setCurrentIndex(1);
+        TypePlain("AzEdt", "45");
+        TypePlain("DistEdt", distanceKm);
+        Combo("UnitBox")->setCurrentIndex(1);
+        Window->CalcButClick();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ConfigDir.isValid());
+        qputenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit());
+        // No help viewer: the maker pages must do nothing.
+        qputenv("PATH", ConfigDir.path().toLocal8Bit());
+        InstallFontSubstitutions();
+    }
+
+    void init() {
+        QFile::remove(StoreFile());
+        Open();
+    }
+
+    void cleanup() { Window.reset(); }
+
+    void firstStartGivesTheDefaults() {
+        for (const char* name : {"N4", "N5", "N11", "N19", "RusMn", "LastMn", "mnLeft", "StayOnTopMn"}) {
+            QVERIFY2(Item(name)->isChecked(), name);
+        }
+        for (const char* name : {"WGS841", "N6", "N9", "N10", "LatinMn", "FrstMn", "mnRight"}) {
+            QVERIFY2(!Item(name)->isChecked(), name);
+        }
+        QVERIFY(Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QCOMPARE(Window->CoordFormat(), TCoordFormat());
+        QCOMPARE(Combo("NSLst")->currentText(), QString("С"));
+        QCOMPARE(Combo("WELst")->currentText(), QString("З"));
+        QCOMPARE(Combo("NS2Lst")->currentText(), QString("С"));
+        QCOMPARE(Combo("AzBox")->currentText(), QString("маг"));
+        QCOMPARE(Combo("AzBox1")->currentText(), QString("маг"));
+        QCOMPARE(Combo("UnitBox")->currentText(), QString("м  "));
+        QCOMPARE(Combo("UnitBox1")->currentText(), QString("м  "));
+        QCOMPARE(Window->CurTask(), 1);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("0000.00"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QString("00000.00"));
+        QCOMPARE(Field("AzEdt")->text(), QString("0"));
+        QCOMPARE(Field("DistEdt1")->text(), QString("0"));
+        for (THistoryId history : {THistoryId::LatMenu, THistoryId::LonMenu, THistoryId::AzimMenu,
+                                   THistoryId::DistMenu}) {
+            QVERIFY(Window->HistoryEntries(history).empty());
+        }
+        QCOMPARE(Window->size(), QSize(730, 567));
+        QCOMPARE(Child("LLPnl")->x(), 0);
+        // Nothing is written before close.
+        QVERIFY(!QFile::exists(StoreFile()));
+    }
+
+    void closeWritesEveryValue() {
+        Window->close();
+        QSettings store(StoreFile(), QSettings::IniFormat);
+        for (const char* key : {"Controls/Azm", "Controls/Azm1", "Controls/Unit", "Controls/Unit1",
+                                "Controls/NS1", "Controls/WE1", "Controls/NS2", "Controls/WE2",
+                                "Controls/Elps", "Controls/StayOnTop", "Controls/LRWin", "Data/Lat1",
+                                "Data/Lon1", "Data/Lat2", "Data/Lon2", "Data/Azim", "Data/Azim1",
+                                "Data/Dist", "Data/Dist1", "Data/Zadacha"}) {
+            QVERIFY2(store.value(key).typeId() == QMetaType::QString, key);
+        }
+        QCOMPARE(store.value("Data/Lat1").toString(), QString("0000.00"));
+        QCOMPARE(store.value("Controls/StayOnTop").toString(), QString("1"));
+        QCOMPARE(store.value("Format").toByteArray(), EncodeFormat(TCoordFormat()));
+        const auto placement = DecodePlacement(store.value("Window").toByteArray());
+        QVERIFY(placement);
+        QCOMPARE(placement->NormalRect().size(), QSize(730, 567));
+        // History values only for fields that were used: none here.
+        store.beginGroup("History");
+        QVERIFY(store.childKeys().isEmpty());
+    }
+
+    void everySettingSurvivesARestart() {
+        Item("WGS841")->trigger();
+        Item("N7")->trigger();   // "ГГГ ММ СС.сс"
+        Item("N10")->trigger();  // one decimal
+        Item("LatinMn")->trigger();
+        Item("FrstMn")->trigger();
+        Item("mnRight")->trigger();
+        Item("StayOnTopMn")->trigger();
+        Combo("NSLst")->setCurrentIndex(1);
+        Combo("WELst")->setCurrentIndex(1);
+        Combo("NS2Lst")->setCurrentIndex(1);
+        Combo("WE2Lst")->setCurrentIndex(0);
+        Combo("AzBox")->setCurrentIndex(1);
+        Combo("AzBox1")->setCurrentIndex(1);
+        Combo("UnitBox")->setCurrentIndex(2);
+        Combo("UnitBox1")->setCurrentIndex(3);
+        ChooseTask(4);
+        TypeCoordinate("LatEdt", "5530125");
+        TypeCoordinate("LonEdt", "0373600");
+        TypeCoordinate("Lat2Edt", "1");
+        TypePlain("AzEdt", "45°30'");
+        TypePlain("AzEdt1", "3.5%");
+        TypePlain("DistEdt", "12.5");
+        TypePlain("DistEdt1", "300");
+        Window->AddToHistory(THistoryId::LatMenu, "55 30 12.5с", false);
+        Window->AddToHistory(THistoryId::LatMenu, "10 00 00.0ю", false);
+        Window->AddToHistory(THistoryId::LonMenu, "037 36 00.0в", false);
+        Window->AddToHistory(THistoryId::DistMenu, "12.5км ", false);
+        Window->AddToHistory(THistoryId::AzimMenu, "45ист", false);
+        Window->setGeometry(QRect(QPoint(40, 50), QSize(760, 600)));
+        const TStoredSettings before = Window->StoredSettings();
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("55 30 12.5"));
+
+        CloseAndOpen();
+
+        QCOMPARE(Window->StoredSettings(), before);
+        for (const char* name : {"WGS841", "N7", "N10", "LatinMn", "FrstMn", "mnRight"}) {
+            QVERIFY2(Item(name)->isChecked(), name);
+        }
+        QVERIFY(!Item("StayOnTopMn")->isChecked());
+        QVERIFY(!Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(Window->WgsEllipsoid(), 1);
+        QCOMPARE(Window->CoordFormat(), (TCoordFormat{2, 1, true, true}));
+        QCOMPARE(Combo("NSLst")->currentText(), QString("S"));
+        QCOMPARE(Combo("WELst")->currentText(), QString("E"));
+        QCOMPARE(Combo("NS2Lst")->currentText(), QString("S"));
+        QCOMPARE(Combo("WE2Lst")->currentText(), QString("W"));
+        QCOMPARE(Combo("AzBox")->currentIndex(), 1);
+        QCOMPARE(Combo("AzBox1")->currentIndex(), 1);
+        QCOMPARE(Combo("UnitBox")->currentText(), QString("фт "));
+        QCOMPARE(Combo("UnitBox1")->currentText(), QString("нм "));
+        QCOMPARE(Window->CurTask(), 4);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("55 30 12.5"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QString("037 36 00.0"));
+        QCOMPARE(Field("LatEdt")->TextColor(), kNavyText);
+        QCOMPARE(Field("AzEdt")->text(), QString("45°30'"));
+        QCOMPARE(Field("AzEdt1")->text(), QString("3.5%"));
+        QCOMPARE(Field("DistEdt")->text(), QString("12.5"));
+        QCOMPARE(Field("DistEdt1")->text(), QString("300"));
+        QCOMPARE(HistoryCaptions(THistoryId::LatMenu), QStringList({"10 00 00.0ю", "55 30 12.5с"}));
+        QCOMPARE(HistoryCaptions(THistoryId::DistMenu), QStringList({"12.5км "}));
+        QCOMPARE(Window->geometry(), QRect(QPoint(40, 50), QSize(760, 600)));
+        QWidget* column = Child("LLPnl");
+        QCOMPARE(column->x() + column->width(), Window->centralWidget()->width());
+        // The angle format is not stored.
+        QVERIFY(Item("N19")->isChecked());
+    }
+
+    void aFormatZeroLatitudeComesBackIdentically() {
+        TypeCoordinate("LatEdt", "553000");
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("5530.00"));
+        CloseAndOpen();
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("5530.00"));
+        QSettings store(StoreFile(), QSettings::IniFormat);
+        QCOMPARE(store.value("Data/Lat1").toString(), QString("5530.00"));
+    }
+
+    void tenDistanceCalculationsLeaveTenEntries() {
+        for (int km = 1; km <= 11; ++km) {
+            CalculateTask3(QString::number(km));
+        }
+        Window->close();
+        QSettings store(StoreFile(), QSettings::IniFormat);
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(store.value("History/Dist" + QString::number(n)).toString(),
+                     QString::number(12 - n) + "км ");
+        }
+        QVERIFY(!store.contains("History/Dist11"));
+        Open();
+        QCOMPARE(HistoryCaptions(THistoryId::DistMenu).size(), 10);
+        QCOMPARE(HistoryCaptions(THistoryId::DistMenu).first(), QString("11км "));
+    }
+
+    void damagedStoredValuesFallBack() {
+        Window.reset();
+        QDir().mkpath(ConfigDir.filePath("Telmor 3.0"));
+        {
+            QSettings store(StoreFile(), QSettings::IniFormat);
+            store.setValue("Data/Zadacha", "42");
+            store.setValue("Controls/Unit", "9");
+            store.setValue("Controls/NS1", "1");
+            store.setValue("Controls/Elps", "x");
+            store.setValue("Format", QByteArray("\x03\0\0\0", 4));
+            TWindowPlacement offScreen;
+            offScreen.Left = 40000;
+            offScreen.Top = 40000;
+            offScreen.Right = 40730;
+            offScreen.Bottom = 40567;
+            store.setValue("Window", EncodePlacement(offScreen));
+        }
+        Open();
+        QCOMPARE(Window->CurTask(), 1);
+        QCOMPARE(Combo("UnitBox")->currentIndex(), 0);
+        QCOMPARE(Combo("NSLst")->currentIndex(), 1);
+        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QVERIFY(Item("N4")->isChecked());
+        QCOMPARE(Window->CoordFormat(), TCoordFormat());
+        QVERIFY(Item("N5")->isChecked());
+        QCOMPARE(Window->size(), QSize(730, 567));
+        QVERIFY(Window->x() < 40000);
+    }
+
+    void storedHiddenTaskIsSelected() {
+        Window.reset();
+        QDir().mkpath(ConfigDir.filePath("Telmor 3.0"));
+        QSettings(StoreFile(), QSettings::IniFormat).setValue("Data/Zadacha", "7");
+        Open();
+        QCOMPARE(Window->CurTask(), 7);
+        QCOMPARE(Window->ViewPictureNumber(), 8);
+    }
+
+    void angleFormatRePrintsParsableFields() {
+        TypePlain("AzEdt", "abc");
+        TypePlain("AzEdt1", "12.5");
+        Item("N20")->trigger();
+        QCOMPARE(Field("AzEdt")->text(), QString("abc"));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, 1)));
+        QVERIFY(Item("N20")->isChecked());
+        // The checked choice again re-prints and stays checked.
+        TypePlain("AzEdt1", "30.25");
+        Item("N20")->trigger();
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 1)));
+        QVERIFY(Item("N20")->isChecked());
+        Item("N22")->trigger();
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 3)));
+        QVERIFY(!Item("N20")->isChecked());
+    }
+
+    void letterLanguageKeepsTheIndexes() {
+        Combo("NSLst")->setCurrentIndex(1);
+        Combo("WE2Lst")->setCurrentIndex(1);
+        Item("LatinMn")->trigger();
+        QVERIFY(Window->CoordFormat().Latin);
+        QCOMPARE(Combo("NSLst")->currentText(), QString("S"));
+        QCOMPARE(Combo("WELst")->currentText(), QString("W"));
+        QCOMPARE(Combo("NS2Lst")->currentText(), QString("N"));
+        QCOMPARE(Combo("WE2Lst")->currentText(), QString("E"));
+        Item("RusMn")->trigger();
+        QVERIFY(!Window->CoordFormat().Latin);
+        QCOMPARE(Combo("NSLst")->currentText(), QString("Ю"));
+        QCOMPARE(Combo("WE2Lst")->currentText(), QString("В"));
+        QCOMPARE(Combo("NSLst")->itemText(0), QString("С"));
+        Item("FrstMn")->trigger();
+        QVERIFY(Window->CoordFormat().LetterFirst);
+    }
+
+    void formatAndDecimalsRePrintTheCoordinates() {
+        TypeCoordinate("LatEdt", "553050");
+        Item("N6")->trigger();
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString("55 30.50"));
+        Item("N9")->trigger();
+        QCOMPARE(Window->CoordFormat(), (TCoordFormat{1, 0, false, false}));
+        CPntLat value;
+        QCOMPARE(value.Parse("5530.50с"), 0);
+        QCOMPARE(Field("LatEdt")->FullEditText(),
+                 QString::fromStdString(value.FormatText(TCoordFormat{1, 0, false, false}, false)));
+        QCOMPARE(Field("LatEdt")->FullEditText().size(), 5);
+    }
+
+    void inputColumnSidesAndStayOnTop() {
+        Item("mnRight")->trigger();
+        QWidget* column = Child("LLPnl");
+        QCOMPARE(column->x(), Window->centralWidget()->width() - column->width());
+        QVERIFY(Child("MemoPanel")->x() < column->x());
+        Item("mnLeft")->trigger();
+        QCOMPARE(column->x(), 0);
+        Item("StayOnTopMn")->trigger();
+        QVERIFY(!Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        Item("StayOnTopMn")->trigger();
+        QVERIFY(Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void settingsMenuStructure() {
+        QStringList captions;
+        for (const QAction* item : Window->SettingsMenu()->actions()) {
+            captions << item->text();
+        }
+        QCOMPARE(captions, QStringList({"Эллипсоид", "Формат ШД", "Формат азимутов и углов", "Буква",
+                                        "Знаков после запятой", "", "Окно ввода", "Поверх всех окон"}));
+        QCOMPARE(Item("N21")->text(), QString("ГГГ°ММ'СС.сс\""));
+        QCOMPARE(Item("N4")->data().toInt(), 4);
+        QCOMPARE(Item("N8")->data().toInt(), 11);
+        QCOMPARE(Item("N22")->data().toInt(), 17);
+        QCOMPARE(Item("FrstMn")->data().toInt(), -1);
+    }
+
+    void savingTheLogWritesPlainCp1251() {
+        Window->AppendResult({"Точка 1:", TColor{255, 255, 0}, kStyleBold, true});
+        Window->AppendResult({"  шд ", TColor{255, 255, 255}, kStyleBold, false});
+        Window->AppendResult({"5530.00с", TColor{0, 255, 255}, kStylePlain, true});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.alw");
+        QCOMPARE(Window->SaveShownPage(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\xD2\xEE\xF7\xEA\xE0 1:\r\n  \xF8\xE4 5530.00\xF1\r\n"));
+    }
+
+    void savingTheNotebookThroughTheDialog() {
+        Child<QTabWidget>("EditPage")->setCurrentIndex(1);
+        Child<QPlainTextEdit>("NoteEdit")->setPlainText("Заметка\nвторая строка");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("note.txt");
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->nameFilters(), QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Window->SaveButClick();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), Cp1251FileBytes({"Заметка", "вторая строка"}));
+    }
+
+    void aFailedSaveShowsAMessageAndKeepsTheFile() {
+        // A file size limit makes the write fail half-way, for any user.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old\r\n");
+        }
+        for (int line = 0; line < 300; ++line) {
+            Window->AppendResult({std::string(60, 'x'), TColor{}, kStylePlain, true});
+        }
+        QStringList shown;
+        QTimer::singleShot(0, [path, &shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(path);
+            QTimer::singleShot(0, [&shown] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    shown << box->windowTitle() << box->text();
+                    box->accept();
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit limited = saved;
+        limited.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        Window->SaveButClick();
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &saved) == 0);
+
+        QCOMPARE(shown.value(0), QString("Орванта"));
+        QVERIFY(shown.value(1).startsWith("Не удалось сохранить файл"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
+    }
+
+    void copyingTheLog() {
+        for (const char* line : {"первая", "вторая", "третья", "четвертая"}) {
+            Window->AppendResult({line, TColor{255, 255, 0}, kStylePlain, true});
+        }
+        Window->CopyButClick(0);
+        QCOMPARE(QApplication::clipboard()->text(), QString("первая\nвторая\nтретья\nчетвертая\n"));
+
+        // Three selected lines go to the notebook's caret.
+        auto* log = Child<QTextEdit>("ResMem");
+        QTextCursor cursor(log->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
+        log->setTextCursor(cursor);
+        auto* note = Child<QPlainTextEdit>("NoteEdit");
+        note->setPlainText("AB");
+        QTextCursor caret = note->textCursor();
+        caret.setPosition(1);
+        note->setTextCursor(caret);
+        Window->CopyButClick(1);
+        QCOMPARE(note->toPlainText(), QString("Aвторая\nтретья\nчетвертая\nB"));
+        QCOMPARE(Child<QTabWidget>("EditPage")->currentIndex(), 1);
+        QVERIFY(Child("PasteBut")->isVisibleTo(Window.get()));
+        QVERIFY(!Child("LLTo1But")->isVisibleTo(Window.get()));
+
+        QApplication::clipboard()->setText("вставка");
+        Window->PasteButClick();
+        QVERIFY(note->toPlainText().contains("вставка"));
+        Window->ClearButClick();
+        QCOMPARE(note->toPlainText(), QString());
+    }
+
+    void computedPointGoesIntoAPoint() {
+        CalculateTask3("100");
+        QVERIFY(Child("LLTo2But")->isEnabled());
+        Window->LLTo1ButClick(1);
+        CPntLat lat;
+        QCOMPARE(lat.Parse(Window->ResLatText()), 0);
+        CPntLon lon;
+        QCOMPARE(lon.Parse(Window->ResLonText()), 0);
+        QCOMPARE(Field("Lat2Edt")->FullEditText(),
+                 QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
+        QCOMPARE(Field("Lon2Edt")->FullEditText(),
+                 QString::fromStdString(lon.FormatText(Window->CoordFormat(), false)));
+        QCOMPARE(Combo("NS2Lst")->currentIndex(), 0);
+        QCOMPARE(Combo("WE2Lst")->currentIndex(), 1);
+        QCOMPARE(Field("Lat2Edt")->TextColor(), kNavyText);
+        QCOMPARE(Field("Lon2Edt")->TextColor(), kNavyText);
+
+        // After a format change the point is printed in the new format.
+        Item("N7")->trigger();
+        Window->LLTo1ButClick(0);
+        QCOMPARE(Field("LatEdt")->FullEditText(),
+                 QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
+        QCOMPARE(Field("LatEdt")->FullEditText().count(' '), 2);
+    }
+
+    void makerMenu() {
+        QStringList captions;
+        for (const QAction* item : Window->HlpMenu()->actions()) {
+            captions << item->text();
+        }
+        QCOMPARE(captions, QStringList({"О фирме...", "Продукция...", "Контакты...", "", "О программе..."}));
+        QVERIFY(!Window->HelpViewer().HasViewer());
+        for (int tag : {0, 1, 2}) {
+            Window->SpeedButton1Click(tag);  // no viewer: nothing happens
+        }
+        const QStringList shown = CloseModalDuring([this] { Item("N14")->trigger(); });
+        QCOMPARE(shown.value(0), QString("orvanta::TAboutFrm"));
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "settings_window_test.moc"
