@@ -182,29 +182,26 @@ public:
 private:
     using Params = std::vector<std::uint16_t>;
 
-    // Logical to device mapping of the current window onto the target.
-    double ScaleX() const { return target_.width() / state_.windowExt.x(); }
-    double ScaleY() const { return target_.height() / state_.windowExt.y(); }
-    QPointF Offset() const {
-        if (state_.mapMode != kMmIsotropic) return target_.topLeft();
-        const double sx = ScaleX(), sy = ScaleY();
-        const double s = std::min(std::abs(sx), std::abs(sy));
-        return target_.topLeft() + QPointF((target_.width() - s * std::abs(state_.windowExt.x())) / 2,
-                                           (target_.height() - s * std::abs(state_.windowExt.y())) / 2);
+    // Logical to device mapping of the current window onto the target, as
+    // the platform does it: device = target origin + (logical - window
+    // origin) * target size / window extent. A negative extent turns the
+    // axis round (y up with the window origin at the top). The isotropic
+    // mode uses the smaller of the two scales for both axes.
+    double ScaleX() const {
+        const double sx = target_.width() / state_.windowExt.x();
+        return state_.mapMode == kMmIsotropic ? std::copysign(IsotropicScale(), sx) : sx;
+    }
+    double ScaleY() const {
+        const double sy = target_.height() / state_.windowExt.y();
+        return state_.mapMode == kMmIsotropic ? std::copysign(IsotropicScale(), sy) : sy;
+    }
+    double IsotropicScale() const {
+        return std::min(std::abs(target_.width() / state_.windowExt.x()),
+                        std::abs(target_.height() / state_.windowExt.y()));
     }
     QPointF Map(double x, double y) const {
-        double sx = ScaleX(), sy = ScaleY();
-        if (state_.mapMode == kMmIsotropic) {
-            const double s = std::min(std::abs(sx), std::abs(sy));
-            sx = std::copysign(s, sx);
-            sy = std::copysign(s, sy);
-        }
-        const QPointF offset = Offset();
-        double dx = (x - state_.windowOrg.x()) * sx;
-        double dy = (y - state_.windowOrg.y()) * sy;
-        if (sx < 0) dx += std::abs(sx) * std::abs(state_.windowExt.x());
-        if (sy < 0) dy += std::abs(sy) * std::abs(state_.windowExt.y());
-        return offset + QPointF(dx, dy);
+        return target_.topLeft() +
+               QPointF((x - state_.windowOrg.x()) * ScaleX(), (y - state_.windowOrg.y()) * ScaleY());
     }
     QRectF MapRect(const Params& p, std::size_t first) const {
         // Rectangles are stored bottom, right, top, left.

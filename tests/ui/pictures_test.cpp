@@ -112,6 +112,7 @@ private slots:
     void everyPictureCarriesItsLabels();
     void numbersOutsideTheTableLeaveThePicture();
     void playerMapsTheFrameOntoTheTarget();
+    void aNegativeExtentTurnsTheAxis();
     void newObjectsTakeTheLowestFreeSlot();
     void textsAreDecodedByTheFontCharset();
     void damagedMetafilesGiveAnEmptyPicture_data();
@@ -263,6 +264,24 @@ void TestPictures::playerMapsTheFrameOntoTheTarget() {
     QCOMPARE(image.pixel(10, 10), qRgb(255, 0, 0));
     QCOMPARE(qAlpha(image.pixel(300, 100)), 0);
     QCOMPARE(qAlpha(image.pixel(390, 190)), 0);
+}
+
+void TestPictures::aNegativeExtentTurnsTheAxis() {
+    // y up: the window origin at the top edge (y = 100), extent -100. A
+    // rectangle from y 0 to 50 is the lower half of the picture.
+    TMetafileBuilder builder(200, 100, 96);
+    builder.Record(kSetWindowOrg, {100, 0})
+        .Record(kSetWindowExt, {static_cast<std::uint16_t>(-100), 200})
+        .Record(kCreatePen, {5, 0, 0, 0, 0})
+        .Record(kSelect, {0})
+        .Record(kCreateBrush, {0, 0x00FF, 0x0000, 0})
+        .Record(kSelect, {1})
+        .Record(kRectangle, {0, 200, 50, 0});  // bottom 0, right 200, top 50, left 0
+    TMetafile metafile;
+    QVERIFY(metafile.LoadFromData(builder.Bytes()));
+    const QImage image = metafile.Render(96);
+    QCOMPARE(image.pixel(100, 75), qRgb(255, 0, 0));
+    QCOMPARE(qAlpha(image.pixel(100, 25)), 0);
 }
 
 void TestPictures::newObjectsTakeTheLowestFreeSlot() {
