@@ -24,6 +24,7 @@
 #include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
+#include "ui/help_viewer.h"
 #include "ui/owner_draw_menu.h"
 #include "ui/paint_box.h"
 #include "ui/ui_resources.h"
@@ -186,9 +187,12 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
 
     BuildTaskMenu();
     BuildHistoryMenus();
+    BuildSettingsMenu();
+    BuildMakerMenu();
+    ConnectToolStrip();
 
     coordFormat_ = TCoordFormat{};
-    FmtBoxChange();
+    LoadSettings();
     // The column is measured before the window is first shown, so lay it out now.
     central->resize(size());
     ApplyDocking();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "ui/field_history.h"
 #include "ui/image_list.h"
 #include "ui/metafile_player.h"
+#include "ui/settings_store.h"
 
 class QAction;
+class QCloseEvent;
 class QActionGroup;
 class QButtonGroup;
 class QComboBox;
@@ -29,6 +32,7 @@ class QToolButton;
 namespace orvanta {
 
 class TDockLayout;
+class THelpViewer;
 class TFieldEdit;
 class TOwnerDrawMenu;
 class TOwnerDrawStyle;
@@ -113,7 +117,44 @@ public:
     QMenu* ZadMenu() const;
     QMenu* HistoryMenu(THistoryId history) const;
 
+    // --- settings menu (stored at close, read at start-up) -------------
+    QMenu* SettingsMenu() const;
+    void OptButClick();
+    void WGS841Click(QAction* item);
+    // Format and decimals choices: checks the item, takes the format and
+    // the decimals from the checked items and re-prints the coordinates.
+    void FmtBoxChange(QAction* item);
+    void N22Click(QAction* item);
+    void N14Click(QAction* item);
+    void LastMnClick(QAction* item);
+    void mnRightClick(QAction* item);
+    // Applies the item's check, which the menu has just inverted.
+    void StayOnTopMnClick(QAction* item);
+    // Writes settings, last inputs, task, histories and placement to the store.
+    void FormClose();
+    // What FormClose stores, as it stands now.
+    TStoredSettings StoredSettings() const;
+
+    // --- results and notebook pages, maker menu -------------------------
+    void SaveButClick();
+    // Writes the shown page to `path`; returns the failure message or empty.
+    QString SaveShownPage(const QString& path);
+    // "Скопировать в буфер" (tag 0) or "Скопировать в блокнот" (tag 1).
+    void CopyButClick(int tag);
+    void PasteButClick();
+    void ClearButClick();
+    // Computed point into point 1 (tag 0) or point 2 (tag 1).
+    void LLTo1ButClick(int tag);
+    void BriselImgClick();
+    // Help page of a maker menu item by its tag.
+    void SpeedButton1Click(int tag);
+    void Image4Click();
+    QMenu* HlpMenu() const;
+    const THelpViewer& HelpViewer() const;
+
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -230,6 +271,40 @@ private:
     std::array<QMenu*, 4> historyMenus_{};
     std::array<QMenu*, 4> historySubmenus_{};
     std::array<QAction*, 4> pasteItems_{};
+    // Settings menu, results pages and maker menu.
+    void BuildSettingsMenu();
+    TOwnerDrawMenu* AddSettingsSubmenu(const char* name, const QString& caption, int imageIndex);
+    QAction* AddSettingsChoice(QMenu* menu, QActionGroup* group, const char* name,
+                               const QString& caption, int tag, int imageIndex,
+                               void (TLLFrm::*handler)(QAction*));
+    void SetHemisphereItems(bool latin);
+    void SetStayOnTop(bool onTop);
+    void ApplyPlacement(const TWindowPlacement& placement);
+    TWindowPlacement CurrentPlacement() const;
+    // Start-up steps 5 to 17: reads the store and applies it.
+    void LoadSettings();
+    void ConnectToolStrip();
+    void BuildMakerMenu();
+    QString LogTextToCopy() const;
+
+    TOwnerDrawMenu* SettingsMenu_ = nullptr;
+    TOwnerDrawMenu* EllMenu = nullptr;
+    TOwnerDrawMenu* FmtMenu = nullptr;
+    TOwnerDrawMenu* N17 = nullptr;
+    TOwnerDrawMenu* LetterMenu = nullptr;
+    TOwnerDrawMenu* PntMenu = nullptr;
+    TOwnerDrawMenu* N2 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* WGS841 = nullptr;
+    QAction* RusMn = nullptr;
+    QAction* LatinMn = nullptr;
+    QAction* FrstMn = nullptr;
+    QAction* LastMn = nullptr;
+    QAction* mnLeft = nullptr;
+    QAction* mnRight = nullptr;
+    QAction* StayOnTopMn = nullptr;
+    QMenu* hlpMenu = nullptr;
+    std::unique_ptr<THelpViewer> helpViewer_;
 };
 
 }  // namespace orvanta
