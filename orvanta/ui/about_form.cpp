@@ -17,6 +17,7 @@
 #include <array>
 
 #include "ui/about_artwork.h"
+#include "ui/fonts.h"
 
 namespace orvanta {
 
@@ -34,13 +35,6 @@ const QColor kClBlack(0, 0, 0);
 const QColor kClWhite(255, 255, 255);
 const QColor kClBlue(0, 0, 255);
 const QColor kClRed(255, 0, 0);
-
-QFont SansFont(int pixelSize)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 bool IsModifierKey(int key)
 {
@@ -81,9 +75,7 @@ class TCreditsBox : public QWidget {
 public:
     TCreditsBox(TAboutFrm* form, QWidget* parent) : QWidget(parent), Form(form)
     {
-        QFont font = SansFont(13);
-        font.setBold(true);
-        setFont(font);
+        setFont(SansFont(13, true));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
