@@ -37,7 +37,6 @@ namespace {
 constexpr int kWindowWidth = 730;
 constexpr int kWindowHeight = 567;
 constexpr int kColumnWidth = 240;
-constexpr int kTabWidth = 120;
 constexpr int kRowTop1 = 4;
 constexpr int kRowTop2 = 33;
 constexpr int kRowHeight = 26;
@@ -49,6 +48,7 @@ constexpr int kImageResults = 7;
 constexpr int kImageNotebook = 8;
 constexpr int kImageCopy = 9;
 constexpr int kImagePaste = 10;
+constexpr int kImageHistory = 12;
 constexpr int kImageHelp = 14;
 
 // A page control whose tabs all have the designed width.
@@ -58,7 +58,7 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override {
-        return QSize(kTabWidth, QTabBar::tabSizeHint(index).height());
+        return QSize(TLLFrm::kTabWidth, QTabBar::tabSizeHint(index).height());
     }
 };
 
@@ -82,7 +82,6 @@ QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& caption
     label->setGeometry(20, top, 20, kRowHeight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(SansFont(13));
-    label->setStyleSheet(QString());
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
@@ -551,7 +550,7 @@ void TLLFrm::BuildHistoryMenus() {
         paste->setShortcutVisibleInContextMenu(true);
         connect(paste, &QAction::triggered, this, [this] { CopyPasteMnClick(0); });
         menu->addSeparator();
-        QMenu* history = menu->addMenu(ILst.Icon(12), QStringLiteral("История"));
+        QMenu* history = menu->addMenu(ILst.Icon(kImageHistory), QStringLiteral("История"));
         history->setObjectName(QStringLiteral("History"));
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { LatMenuPopup(menu); });
         historyMenus_[tag] = menu;

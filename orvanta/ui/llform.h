@@ -45,6 +45,9 @@ class TLLFrm : public QMainWindow, public TWindowOps {
     Q_OBJECT
 
 public:
+    // Width of every tab of the page control, pixels.
+    static constexpr int kTabWidth = 120;
+
     explicit TLLFrm(QWidget* parent = nullptr);
     ~TLLFrm() override;
 

@@ -163,7 +163,8 @@ void TLLFrm::MnZad5Click(QAction* item) {
     ApplyDocking();
 
     // 16: the window's size limits.
-    const int minWidth = EditPage->count() * 120 + LLPnl->width() + 16;
+    // 16: room for the frames of the page control and the window.
+    const int minWidth = EditPage->count() * kTabWidth + LLPnl->width() + 16;
     setMinimumSize(minWidth, minHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
