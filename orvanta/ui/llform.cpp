@@ -98,10 +98,11 @@ QLabel* MakeFieldImage(QWidget* parent, const char* name, const QPixmap& image, 
     return picture;
 }
 
+// Edits and combos take the font of their row panel, "Courier New" 16 px,
+// set before they are made so that they lay their text out once.
 TFieldEdit* MakeEdit(QWidget* parent, const char* name, int tag, QRect geometry, const QString& hint) {
     auto* edit = Named(new TFieldEdit(tag, parent), name);
     edit->setGeometry(geometry);
-    edit->setFont(MonoFont(16));
     edit->setToolTip(hint);
     return edit;
 }
@@ -111,7 +112,6 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const std::array<std::st
                      QRect geometry, const QString& hint) {
     auto* combo = Named(new QComboBox(parent), name);
     combo->setGeometry(geometry);
-    combo->setFont(MonoFont(16));
     for (const std::string_view item : items) {
         combo->addItem(Qs(item));
     }
@@ -270,6 +270,7 @@ void TLLFrm::BuildSelector(QWidget* column, TDockLayout* dock) {
 void TLLFrm::BuildPoints(QWidget* column, TDockLayout* dock) {
     Pnt1Pnl = Named(new QWidget(column), "Pnt1Pnl");
     Pnt1Pnl->resize(kColumnWidth, 126);
+    Pnt1Pnl->setFont(MonoFont(16));
     dock->AddDocked(Pnt1Pnl, TDock::Top);
     auto* inside = new TDockLayout(Pnt1Pnl);
 
@@ -325,6 +326,7 @@ void TLLFrm::BuildPoints(QWidget* column, TDockLayout* dock) {
 void TLLFrm::BuildAngles(QWidget* column, TDockLayout* dock) {
     AzimPnl = Named(new QWidget(column), "AzimPnl");
     AzimPnl->resize(kColumnWidth, 59);
+    AzimPnl->setFont(MonoFont(16));
     dock->AddDocked(AzimPnl, TDock::Top);
     const QString azimuth = QStringLiteral("Азимут");
     const QPixmap rose = ILst.Pixmap(kImageAzimuth);
@@ -354,6 +356,7 @@ void TLLFrm::BuildAngles(QWidget* column, TDockLayout* dock) {
 void TLLFrm::BuildDistances(QWidget* column, TDockLayout* dock) {
     DistPnl = Named(new QWidget(column), "DistPnl");
     DistPnl->resize(kColumnWidth, 65);
+    DistPnl->setFont(MonoFont(16));
     dock->AddDocked(DistPnl, TDock::Top);
     const QPixmap ruler = ILst.Pixmap(kImageDistance);
 
