@@ -1,5 +1,8 @@
 // The input fields of the main window: masks, validity colours, copying
 // between the points, the field menus and the histories.
+#include <algorithm>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
