@@ -11,8 +11,21 @@ void InstallFontSubstitutions() {
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
+namespace {
+
+// The substitute fonts hold every character the window shows (Latin,
+// Cyrillic, digits, degree sign, ellipsis), so no fallback fonts are
+// looked up for them: that search costs more start-up time than the
+// whole window.
+void WithoutFallbacks(QFont& font) {
+    font.setStyleStrategy(QFont::NoFontMerging);
+}
+
+}  // namespace
+
 QFont SansFont(int pixels, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
+    WithoutFallbacks(font);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -21,6 +34,7 @@ QFont SansFont(int pixels, bool bold) {
 QFont MonoFont(int pixels) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
+    WithoutFallbacks(font);
     font.setPixelSize(pixels);
     return font;
 }

@@ -9,6 +9,7 @@ namespace orvanta {
 // Liberation Mono, which has its metrics. Call once before the window exists.
 void InstallFontSubstitutions();
 
+// The fonts of the window's own texts, which need no fallback fonts.
 // "MS Sans Serif" at a pixel height.
 QFont SansFont(int pixels, bool bold = false);
 // "Courier New" at a pixel height.
