@@ -237,16 +237,16 @@ private:
 };
 
 void TPlayer::UsePen(bool forLines) {
-    const TPenSpec& spec = state_.pen;
-    if ((spec.style & 0x0F) == kPsNull) {
+    const TPenSpec& penSpec = state_.pen;
+    if ((penSpec.style & 0x0F) == kPsNull) {
         painter_.setPen(Qt::NoPen);
         return;
     }
-    const double width = spec.width <= 0 ? 1.0 : std::max(1.0, spec.width * LengthScale());
+    const double width = penSpec.width <= 0 ? 1.0 : std::max(1.0, penSpec.width * LengthScale());
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                Qt::DashDotLine, Qt::DashDotDotLine};
-    const int style = spec.style & 0x0F;
-    QPen pen(spec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine,
+    const int style = penSpec.style & 0x0F;
+    QPen pen(penSpec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine,
              Qt::RoundCap, Qt::RoundJoin);
     if (!forLines) pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
@@ -260,22 +260,22 @@ void TPlayer::UseBrush() {
 }
 
 QFont TPlayer::DeviceFont() const {
-    const TFontSpec& spec = state_.font;
+    const TFontSpec& fontSpec = state_.font;
     QFont font;
     QStringList families;
-    if (!spec.face.isEmpty()) families << spec.face;
+    if (!fontSpec.face.isEmpty()) families << fontSpec.face;
     // Metric-compatible stand-ins for the Windows faces.
     families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
     font.setFamilies(families);
-    double pixels = spec.height == 0 ? 12.0 : std::abs(spec.height) * std::abs(ScaleY());
+    double pixels = fontSpec.height == 0 ? 12.0 : std::abs(fontSpec.height) * std::abs(ScaleY());
     // A positive height is the cell height (ascent + descent); Arial's
     // character height is about 0.9 of it.
-    if (spec.height > 0) pixels *= 0.9;
+    if (fontSpec.height > 0) pixels *= 0.9;
     font.setPixelSize(std::clamp(static_cast<int>(std::lround(pixels)), 1, 2000));
-    font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(fontSpec.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikeOut);
     return font;
 }
 
