@@ -145,10 +145,10 @@ void TLLFrm::MnZad5Click(QAction* item) {
 
     // 11-14: the distances and heights.
     DistPnl->resize(DistPnl->width(), layout.distHeight);
-    DistLbl->setText(QString::fromStdString(layout.distLabel));
-    DistEdt->setToolTip(QString::fromStdString(layout.distHint));
-    DistLbl1->setText(QString::fromStdString(layout.dist1Label));
-    DistEdt1->setToolTip(QString::fromStdString(layout.dist1Hint));
+    DistLbl->setText(QString::fromUtf8(layout.distLabel));
+    DistEdt->setToolTip(QString::fromUtf8(layout.distHint));
+    DistLbl1->setText(QString::fromUtf8(layout.dist1Label));
+    DistEdt1->setToolTip(QString::fromUtf8(layout.dist1Hint));
     ShowRow(layout.distRow2, {DistImg1, DistLbl1, DistEdt1, UnitBox1});
     DistPnl->setVisible(layout.distPanel);
     if (layout.distPanel) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -18,10 +18,10 @@ struct TTaskLayout {
     bool distPanel = false;       // DistPnl shown
     int distHeight = 30;          // DistPnl height
     bool distRow2 = false;        // DistImg1, DistLbl1, DistEdt1, UnitBox1
-    std::string distLabel;        // DistLbl caption
-    std::string distHint;         // DistEdt hint
-    std::string dist1Label;       // DistLbl1 caption
-    std::string dist1Hint;        // DistEdt1 hint
+    std::string_view distLabel;   // DistLbl caption
+    std::string_view distHint;    // DistEdt hint
+    std::string_view dist1Label;  // DistLbl1 caption
+    std::string_view dist1Hint;   // DistEdt1 hint
     bool landingChoice = false;   // appGrp shown
     int pictureBase = 1;          // picture number, plus the appGrp index when landingChoice
 

@@ -28,7 +28,8 @@ double SlopeToDegrees(double percent) { return std::atan(percent * 0.01) * kDegr
 // Reads the angle text character by character.
 class AngleReader {
 public:
-    explicit AngleReader(std::u32string text) : text_(std::move(text)) {}
+    // `text` must outlive the reader.
+    explicit AngleReader(std::u32string_view text) : text_(text) {}
 
     // The signed angle in degrees, or nothing when the text is no angle.
     std::optional<double> Read() {
@@ -122,7 +123,7 @@ private:
         return withMinutes + *seconds / 3600.0;
     }
 
-    std::u32string text_;
+    std::u32string_view text_;
     std::size_t pos_ = 0;
 };
 
@@ -172,7 +173,8 @@ std::string SlopeText(double magnitude) {
 }  // namespace
 
 bool CAngle::Parse(const std::string& text) {
-    const std::optional<double> value = AngleReader(DecodeUtf8(text)).Read();
+    const std::u32string decoded = DecodeUtf8(text);
+    const std::optional<double> value = AngleReader(decoded).Read();
     if (!value) return false;
     Value = *value;
     return true;

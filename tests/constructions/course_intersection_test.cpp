@@ -118,6 +118,10 @@ struct TRhumbCase {
     int code;
 };
 
+void PrintTo(const TRhumbCase& c, std::ostream* os) {
+    *os << "crossing " << c.latDeg << " " << c.lonDeg << " courses " << c.azimuth1 << " " << c.azimuth2;
+}
+
 class IntersectionAgainstRhumb : public ::testing::TestWithParam<TRhumbCase> {};
 
 // Both start points are placed with GeographicLib's rhumb lines so that their

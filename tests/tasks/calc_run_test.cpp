@@ -127,6 +127,8 @@ struct TPointStop {
     bool point1Logged;
 };
 
+void PrintTo(const TPointStop& stop, std::ostream* os) { *os << stop.message << " «" << stop.badText << "»"; }
+
 class PointStops : public CalcRunTest, public testing::WithParamInterface<TPointStop> {};
 
 TEST_P(PointStops, LeaveHeaderTitleAndEarlierEntriesOnly) {

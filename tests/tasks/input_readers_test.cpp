@@ -39,6 +39,10 @@ struct TDistanceCase {
     const char* history;
 };
 
+void PrintTo(const TDistanceCase& c, std::ostream* os) {
+    *os << c.text << " unit " << c.unitIndex << " task " << c.task;
+}
+
 class ReadDistanceGood : public testing::TestWithParam<TDistanceCase> {};
 
 TEST_P(ReadDistanceGood, ConvertsEchoesAndRecords) {
@@ -123,6 +127,10 @@ struct TAngleCase {
     const char* echoValue;
     const char* history;
 };
+
+void PrintTo(const TAngleCase& c, std::ostream* os) {
+    *os << c.text << " field " << c.which << (c.azBox1Visible ? " with" : " without") << " direction " << c.refIndex;
+}
 
 class ReadAngleGood : public testing::TestWithParam<TAngleCase> {};
 
