@@ -46,92 +46,74 @@ const std::vector<Line>& lines()
     return all;
 }
 
-void BM_fnLatLon(benchmark::State& state)
+// Runs `call` on the random lines in turn, one line an iteration; `call`
+// returns its three results, which are kept from being optimised away.
+template <class Call>
+void OverLines(benchmark::State& state, Call call)
 {
     const std::vector<Line>& v = lines();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
-        double lat2 = 0.0;
-        double lon2 = 0.0;
-        double azi2 = 0.0;
-        fnLatLon(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.azi1_deg, l.s12_m, kA_m, kB_m, &lat2, &lon2, &azi2);
-        benchmark::DoNotOptimize(lat2);
-        benchmark::DoNotOptimize(lon2);
-        benchmark::DoNotOptimize(azi2);
+        const auto [r1, r2, r3] = call(v[i++ % v.size()]);
+        benchmark::DoNotOptimize(r1);
+        benchmark::DoNotOptimize(r2);
+        benchmark::DoNotOptimize(r3);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+struct Results {
+    double r1 = 0.0;
+    double r2 = 0.0;
+    double r3 = 0.0;
+};
+
+void BM_fnLatLon(benchmark::State& state)
+{
+    OverLines(state, [](const Line& l) {
+        Results r;
+        fnLatLon(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.azi1_deg, l.s12_m, kA_m, kB_m, &r.r1, &r.r2, &r.r3);
+        return r;
+    });
 }
 
 void BM_GeodesicDirect(benchmark::State& state)
 {
     const GeographicLib::Geodesic geod(kA_m, kFlattening);
-    const std::vector<Line>& v = lines();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
-        double lat2 = 0.0;
-        double lon2 = 0.0;
-        double azi2 = 0.0;
-        geod.Direct(l.lat1_deg, l.lon1_deg, l.azi1_deg, l.s12_m, lat2, lon2, azi2);
-        benchmark::DoNotOptimize(lat2);
-        benchmark::DoNotOptimize(lon2);
-        benchmark::DoNotOptimize(azi2);
-    }
-    state.SetItemsProcessed(state.iterations());
+    OverLines(state, [&geod](const Line& l) {
+        Results r;
+        geod.Direct(l.lat1_deg, l.lon1_deg, l.azi1_deg, l.s12_m, r.r1, r.r2, r.r3);
+        return r;
+    });
 }
 
 void BM_fnDMPU(benchmark::State& state)
 {
-    const std::vector<Line>& v = lines();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
-        double azi1 = 0.0;
-        double azi2 = 0.0;
-        double s12 = 0.0;
-        fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m,
-               kB_m, &azi1, &azi2, &s12);
-        benchmark::DoNotOptimize(azi1);
-        benchmark::DoNotOptimize(azi2);
-        benchmark::DoNotOptimize(s12);
-    }
-    state.SetItemsProcessed(state.iterations());
+    OverLines(state, [](const Line& l) {
+        Results r;
+        fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m, kB_m,
+               &r.r1, &r.r2, &r.r3);
+        return r;
+    });
 }
 
 void BM_GeodesicInverse(benchmark::State& state)
 {
     const GeographicLib::Geodesic geod(kA_m, kFlattening);
-    const std::vector<Line>& v = lines();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
-        double azi1 = 0.0;
-        double azi2 = 0.0;
-        double s12 = 0.0;
-        geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, s12, azi1, azi2);
-        benchmark::DoNotOptimize(azi1);
-        benchmark::DoNotOptimize(azi2);
-        benchmark::DoNotOptimize(s12);
-    }
-    state.SetItemsProcessed(state.iterations());
+    OverLines(state, [&geod](const Line& l) {
+        Results r;
+        geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, r.r3, r.r1, r.r2);
+        return r;
+    });
 }
 
 void BM_fnMV(benchmark::State& state)
 {
-    const std::vector<Line>& v = lines();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
-        double dip = 0.0;
-        double decl = 0.0;
-        double h = 0.0;
-        fnMV(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, kA_m, kB_m, &dip, &decl, &h);
-        benchmark::DoNotOptimize(dip);
-        benchmark::DoNotOptimize(decl);
-        benchmark::DoNotOptimize(h);
-    }
-    state.SetItemsProcessed(state.iterations());
+    OverLines(state, [](const Line& l) {
+        Results r;
+        fnMV(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, kA_m, kB_m, &r.r1, &r.r2, &r.r3);
+        return r;
+    });
 }
 
 // The same field from GeographicLib: Gauss coefficients in its layout, the
@@ -164,11 +146,8 @@ void BM_SphericalHarmonicField(benchmark::State& state)
     const GeographicLib::SphericalHarmonic potential(c, s, degree, reference_radius_m,
                                                      GeographicLib::SphericalHarmonic::SCHMIDT);
     const GeographicLib::Geocentric earth(kA_m, kFlattening);
-    const std::vector<Line>& v = lines();
     std::vector<double> rotation(9);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Line& l = v[i++ % v.size()];
+    OverLines(state, [&](const Line& l) {
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
@@ -181,13 +160,8 @@ void BM_SphericalHarmonicField(benchmark::State& state)
         const double north = -reference_radius_m * (rotation[1] * gx + rotation[4] * gy + rotation[7] * gz);
         const double up = -reference_radius_m * (rotation[2] * gx + rotation[5] * gy + rotation[8] * gz);
         const double h = std::hypot(east, north);
-        double decl = std::atan2(east, north);
-        double dip = std::atan2(-up, h);
-        benchmark::DoNotOptimize(dip);
-        benchmark::DoNotOptimize(decl);
-        benchmark::DoNotOptimize(h);
-    }
-    state.SetItemsProcessed(state.iterations());
+        return Results{std::atan2(-up, h), std::atan2(east, north), h};
+    });
 }
 
 BENCHMARK(BM_fnLatLon);
