@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -24,6 +23,7 @@
 #include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
+#include "ui/help_page.h"
 #include "ui/help_viewer.h"
 #include "ui/owner_draw_menu.h"
 #include "ui/paint_box.h"
@@ -514,7 +514,7 @@ void TLLFrm::BuildResultsArea(QWidget* area) {
 
     HlpSheet = Named(new QWidget(EditPage), "HlpSheet");
     auto* helpDock = new TDockLayout(HlpSheet);
-    HelpBox = Named(new QScrollArea(HlpSheet), "HelpBox");
+    HelpBox = Named(new THelpPage(HlpSheet), "HelpBox");
     helpDock->AddDocked(HelpBox, TDock::Fill);
     EditPage->addTab(HlpSheet, ILst.Icon(kImageHelp), QStringLiteral("Помощь"));
 

@@ -24,7 +24,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -32,6 +31,7 @@ class QToolButton;
 namespace orvanta {
 
 class TDockLayout;
+class THelpPage;
 class THelpViewer;
 class TFieldEdit;
 class TOwnerDrawMenu;
@@ -266,7 +266,7 @@ private:
     QLabel* zadLbl = nullptr;
     QTextEdit* ResMem = nullptr;
     QPlainTextEdit* NoteEdit = nullptr;
-    QScrollArea* HelpBox = nullptr;
+    THelpPage* HelpBox = nullptr;
 
     // Menus.
     TOwnerDrawMenu* ZadMenu_ = nullptr;
