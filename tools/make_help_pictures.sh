@@ -172,7 +172,7 @@ mainTable="
 6  130 235 112 219
 7  170 300 - -
 8  44 513  44 545
-9  200 513 156 545
+9  212 545 - -
 10 291 -30 291 20
 11 372 -30 372 20
 12 450 -30 450 52
@@ -181,7 +181,8 @@ mainTable="
 15 480 470 - -
 "
 windowWidth=$(awk -v s="$windowScale" 'BEGIN { printf "%d", 730 * s + 0.5 }')
-convert "$work/task4.png" -resize "${windowWidth}x" -background white -gravity North \
+convert "$work/task4.png" -resize "${windowWidth}x" -bordercolor "#a0a0a0" -border 1 \
+    -background white -gravity North \
     -splice "0x$topMargin" "$work/window.png"
 scaledTable=$(awk -v s="$windowScale" -v m="$topMargin" 'NF == 5 {
     tx = ($4 == "-") ? "-" : int($4 * s + 0.5); ty = ($5 == "-") ? "-" : int($5 * s + m + 0.5)
