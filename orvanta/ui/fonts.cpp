@@ -21,10 +21,19 @@ void WithoutFallbacks(QFont& font) {
     font.setStyleStrategy(QFont::NoFontMerging);
 }
 
+// The font's family list: the installed substitutes of `family` first,
+// then the name itself. A name that no installed font has would make the
+// font database search its fallback fonts before it tries the
+// substitutes; asking for the substitutes first spares that search.
+void SetFamilyWithSubstitutes(QFont& font, const QString& family) {
+    font.setFamilies(QFont::substitutes(family) << family);
+}
+
 }  // namespace
 
 QFont SansFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    SetFamilyWithSubstitutes(font, QStringLiteral("MS Sans Serif"));
     WithoutFallbacks(font);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -32,7 +41,8 @@ QFont SansFont(int pixels, bool bold) {
 }
 
 QFont MonoFont(int pixels) {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font;
+    SetFamilyWithSubstitutes(font, QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     WithoutFallbacks(font);
     font.setPixelSize(pixels);

@@ -501,11 +501,7 @@ void TLLFrm::BuildResultsArea(QWidget* area) {
     NoteSheet = Named(new QWidget(EditPage), "NoteSheet");
     auto* noteDock = new TDockLayout(NoteSheet);
     NoteEdit = Named(new QPlainTextEdit(NoteSheet), "NoteEdit");
-    // The notebook takes any text the operator types or pastes, so its font
-    // may borrow characters from other fonts.
-    QFont noteFont = MonoFont(20);
-    noteFont.setStyleStrategy(QFont::PreferDefault);
-    NoteEdit->setFont(noteFont);
+    // The notebook's font is set when the page is first shown (EditPageChange).
     NoteEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     NoteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     NoteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -201,6 +201,8 @@ private:
     std::array<THistoryList, 4> histories_;
     TFieldEdit* popupField_ = nullptr;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
+    // The notebook has its own font since its page was first shown.
+    bool noteFontSet_ = false;
 
     // Input column.
     QWidget* LLPnl = nullptr;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -15,6 +16,7 @@
 #include "tasks/calc_run.h"
 #include "tasks/task_table.h"
 #include "ui/field_edit.h"
+#include "ui/fonts.h"
 #include "ui/llform.h"
 #include "ui/owner_draw_menu.h"
 
@@ -149,6 +151,15 @@ void TLLFrm::ShowResultSheet() {
 
 void TLLFrm::EditPageChange() {
     const QWidget* page = EditPage->currentWidget();
+    if (page == NoteSheet && !noteFontSet_) {
+        // The notebook takes any text the operator types or pastes, so its
+        // font may borrow characters from other fonts; finding those costs
+        // time, which the start of the program does not pay.
+        QFont noteFont = MonoFont(20);
+        noteFont.setStyleStrategy(QFont::PreferDefault);
+        NoteEdit->setFont(noteFont);
+        noteFontSet_ = true;
+    }
     ToolPnl->setVisible(page != HlpSheet);
     const bool results = page == ResultSheet;
     for (QToolButton* button : {LLTo1But, LLTo2But, ToNoteBut}) {

@@ -21,6 +21,20 @@ namespace orvanta {
 
 namespace {
 
+// The metric-compatible Linux fonts that stand in for a Windows face.
+QStringList StandInFamilies(const QString& face) {
+    if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("Liberation Sans")};
+    }
+    if (face.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("Liberation Serif")};
+    }
+    if (face.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("Liberation Mono")};
+    }
+    return {};
+}
+
 // Record functions of the Windows metafile format that the player knows.
 enum : std::uint16_t {
     kEof = 0x0000,
@@ -262,11 +276,16 @@ void TPlayer::UseBrush() {
 QFont TPlayer::DeviceFont() const {
     const TFontSpec& fontSpec = state_.font;
     QFont font;
-    QStringList families;
+    // Metric-compatible stand-ins for the Windows faces come first: a face
+    // that no installed font has would make the font database search its
+    // fallback fonts before it tries the stand-ins.
+    QStringList families = StandInFamilies(fontSpec.face);
     if (!fontSpec.face.isEmpty()) families << fontSpec.face;
-    // Metric-compatible stand-ins for the Windows faces.
     families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
     font.setFamilies(families);
+    // The pictures' texts are Latin and Cyrillic, which the stand-ins hold:
+    // no search for fallback fonts to merge.
+    font.setStyleStrategy(QFont::NoFontMerging);
     double pixels = fontSpec.height == 0 ? 12.0 : std::abs(fontSpec.height) * std::abs(ScaleY());
     // A positive height is the cell height (ascent + descent); Arial's
     // character height is about 0.9 of it.
