@@ -196,6 +196,9 @@ private:
     std::string resLonText_;
     int viewPictureNumber_ = 0;
     TMetafile viewPicture_;
+    // Size of the task picture in pixels (empty: nothing to show).
+    QSize viewPictureSize_;
+    // The task picture drawn at that size; made when it is first painted.
     QPixmap viewPixmap_;
     TImageList ILst;
     std::array<THistoryList, 4> histories_;

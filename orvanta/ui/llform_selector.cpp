@@ -197,7 +197,10 @@ void TLLFrm::ShowPicture(int number) {
         return;
     }
     viewPictureNumber_ = number;
-    viewPixmap_ = QPixmap::fromImage(viewPicture_.Render(logicalDpiY()));
+    // The picture is drawn into its pixmap when it is first painted: the
+    // panel needs only its size to decide whether it fits.
+    viewPictureSize_ = viewPicture_.RenderSize(logicalDpiY());
+    viewPixmap_ = QPixmap();
     ImgPanelResize();
 }
 
@@ -207,15 +210,18 @@ void TLLFrm::LoadViewPicture(int number) {
 
 void TLLFrm::ImgPanelResize() {
     ViewImg->setGeometry(ImgPanel->rect());
-    const bool fits = !viewPixmap_.isNull() &&
-                      ImgPanel->height() - kPictureMargin >= viewPixmap_.height();
+    const bool fits = !viewPictureSize_.isEmpty() &&
+                      ImgPanel->height() - kPictureMargin >= viewPictureSize_.height();
     ViewImg->setVisible(fits);
     ViewImg->update();
 }
 
 void TLLFrm::ViewImgPaint(QPainter& painter) {
-    if (viewPixmap_.isNull()) {
+    if (viewPictureSize_.isEmpty()) {
         return;
+    }
+    if (viewPixmap_.isNull()) {
+        viewPixmap_ = QPixmap::fromImage(viewPicture_.Render(logicalDpiY()));
     }
     const QRect target(QPoint(0, 0), viewPixmap_.size());
     painter.drawPixmap(target.translated(ViewImg->rect().center() - target.center()), viewPixmap_);

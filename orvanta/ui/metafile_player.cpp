@@ -699,10 +699,16 @@ QStringList TMetafile::Texts() const {
     return texts;
 }
 
-QImage TMetafile::Render(double dotsPerInch) const {
+QSize TMetafile::RenderSize(double dotsPerInch) const {
     const QSize size = NaturalSize(dotsPerInch);
     if (size.isEmpty() || size.width() > kMaxRenderPixels || size.height() > kMaxRenderPixels)
-        return QImage();
+        return QSize();
+    return size;
+}
+
+QImage TMetafile::Render(double dotsPerInch) const {
+    const QSize size = RenderSize(dotsPerInch);
+    if (size.isEmpty()) return QImage();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));

@@ -55,6 +55,9 @@ public:
     // Plays the records with the frame mapped onto target (device pixels of
     // the painter). The background is left as it is (transparent drawing).
     void Play(QPainter& painter, const QRectF& target) const;
+    // Size of the image Render makes: the natural size, or empty when
+    // the picture is empty or too large to render.
+    QSize RenderSize(double dotsPerInch) const;
     // The picture at its natural size on a transparent image.
     QImage Render(double dotsPerInch) const;
     // Every text the picture draws, in drawing order (decoded to Unicode).
