@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -133,6 +134,29 @@ private slots:
     }
     void cleanup() { window_.reset(); }
 
+    // The task picture is drawn when first painted, and the notebook takes
+    // its own font when its page is first shown: both must still be there.
+    void taskPictureIsPaintedAtStart() {
+        QWidget* picture = Child("ViewImg");
+        QVERIFY(picture->isVisible());
+        const QImage image = picture->grab().toImage();
+        const QRgb background = image.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                drawn += image.pixel(x, y) != background ? 1 : 0;
+            }
+        }
+        QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+    }
+    void notebookHasItsFontOnceShown() {
+        Child<QTabWidget>("EditPage")->setCurrentWidget(Child("NoteSheet"));
+        const QFont font = Child<QPlainTextEdit>("NoteEdit")->font();
+        QCOMPARE(font.pixelSize(), 20);
+        QCOMPARE(font.families(), MonoFont(20).families());
+        // Any text typed may borrow characters from other fonts.
+        QVERIFY(!(font.styleStrategy() & QFont::NoFontMerging));
+    }
     void startsAsDesigned() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Орванта"));
         QCOMPARE(window_->size(), QSize(730, 567));
