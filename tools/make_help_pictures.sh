@@ -9,7 +9,9 @@
 # draws the numbered callouts and sets the legends under the pictures.
 # To change a picture, edit the callout tables below and run the script again.
 # Usage: tools/make_help_pictures.sh   (the program is taken from $ORVANTA_BIN,
-#        else the first build that has it)
+#        else the first build that has it; needs Xvfb, xdotool, ImageMagick
+#        and the DejaVu fonts). The screenshots are not byte-for-byte
+#        repeatable, so the committed pictures are checked by eye.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -90,8 +92,6 @@ click 156 545
 shoot task4
 
 # The settings menu with "Формат ШД" open, the pointer resting on it.
-xdotool mousemove 1000 760; sleep 0.3
-import -window root "$work/screen_before.png"
 click 44 545
 xdotool mousemove 120 575; sleep 1
 import -window root "$work/screen_menu.png"
