@@ -94,8 +94,7 @@ std::string_view HelpText() {
   Стандартный вывод — только журнал результатов (UTF-8, строки через LF).
   Standard output carries the results log only (UTF-8, LF line ends).
   Коды выхода / exit codes: 0 готово / done; 1 ошибка ввода, сообщение в stderr /
-  input error, message on stderr; 2 неверный вызов или задача не построена /
-  usage error or task not built.
+  input error, message on stderr; 2 неверный вызов / usage error.
 
 Пример / example:
   orvanta-calc 2 --ellipsoid wgs84 --format 1 --point1 "55 45.50с" "037 37.00в" \

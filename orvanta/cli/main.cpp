@@ -59,11 +59,6 @@ int main(int argc, char** argv) {
 
     cli::TTerminalWindow window(options);
     const TRunOutcome outcome = CalcButClick(window);
-    if (outcome == TRunOutcome::NotBuilt) {
-        const std::string task = std::to_string(options.task);
-        return UsageError({"задача " + task + " в этой сборке ещё не построена",
-                           "task " + task + " is not built in this version yet"});
-    }
     window.PrintLog(std::cout, UseColours(options.plain));
     std::cout.flush();
     for (const std::string& message : window.Messages()) std::cerr << message << "\n";

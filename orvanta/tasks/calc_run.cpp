@@ -187,12 +187,6 @@ void TCalcRun::Finish(bool copyButtonsEnabled) {
     finished_ = true;
 }
 
-bool TCalcRun::StopTaskNotBuilt() {
-    taskNotBuilt_ = true;
-    window_.ShowMessage(StrPrintf("Задача %d в этой сборке программы ещё не построена !", task_));
-    return false;
-}
-
 TRunOutcome CalcButClick(TWindowOps& window) {
     TCalcRun run(window);
     const int task = run.Task();
@@ -209,7 +203,6 @@ TRunOutcome CalcButClick(TWindowOps& window) {
         if (SolvesInverse(task)) run.SolveInverse();
         if (RunTaskSteps(run)) run.Finish(task > 2);
     }
-    if (run.TaskNotBuilt()) return TRunOutcome::NotBuilt;
     return run.Finished() ? TRunOutcome::Completed : TRunOutcome::Stopped;
 }
 

@@ -46,7 +46,6 @@ struct TInverseResult {
 enum class TRunOutcome {
     Completed,  // the closing steps ran: the results page shows the answer
     Stopped,    // an input error or a failed construction ended the run early
-    NotBuilt,   // the task's construction is not part of this build
 };
 
 // A magnetic azimuth shown for a true one: true minus the declination of
@@ -115,10 +114,6 @@ public:
     // Closing steps: both copy buttons enabled or disabled, results page shown.
     void Finish(bool copyButtonsEnabled);
     bool Finished() const { return finished_; }
-    // For a task whose construction is missing from this build: shows a
-    // message saying so and returns false (stop).
-    bool StopTaskNotBuilt();
-    bool TaskNotBuilt() const { return taskNotBuilt_; }
 
 private:
     TWindowOps& window_;
@@ -131,7 +126,6 @@ private:
     double d2_m_ = 0.0;
     TInverseResult inverse_;
     bool finished_ = false;
-    bool taskNotBuilt_ = false;
 };
 
 // The click of "Вычислить": one whole calculation run of the window's
