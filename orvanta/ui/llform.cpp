@@ -120,6 +120,61 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const std::array<std::st
     return combo;
 }
 
+// Names, tags and hints of a point panel's two rows (point 1 or point 2).
+struct TPointRows {
+    const char* image;
+    const char* imageFile;
+    const char* imageHint;
+    const char* latLabel;
+    const char* latEdit;
+    int latTag;
+    const char* latHint;
+    const char* nsList;
+    const char* lonLabel;
+    const char* lonEdit;
+    int lonTag;
+    const char* lonHint;
+    const char* weList;
+};
+
+// The fields a point panel's rows are made of.
+struct TPointFields {
+    TFieldEdit* lat;
+    QComboBox* ns;
+    TFieldEdit* lon;
+    QComboBox* we;
+};
+
+// The picture, the latitude row at y 4 and the longitude row at y 33 of a point panel.
+TPointFields MakePointRows(QWidget* panel, const TPointRows& rows) {
+    MakeFieldImage(panel, rows.image, QPixmap(QString::fromLatin1(rows.imageFile)), QRect(3, 20, 18, 19),
+                   QString::fromUtf8(rows.imageHint));
+    TPointFields fields{};
+    MakeFieldLabel(panel, rows.latLabel, QStringLiteral("ш"), kRowTop1);
+    fields.lat = MakeEdit(panel, rows.latEdit, rows.latTag, QRect(45, kRowTop1, 146, kRowHeight),
+                          QString::fromUtf8(rows.latHint));
+    fields.ns = MakeCombo(panel, rows.nsList, kNorthSouthItems, QRect(191, kRowTop1, 43, kRowHeight),
+                          QStringLiteral("Север/Юг"));
+    MakeFieldLabel(panel, rows.lonLabel, QStringLiteral("д"), kRowTop2);
+    fields.lon = MakeEdit(panel, rows.lonEdit, rows.lonTag, QRect(45, kRowTop2, 146, kRowHeight),
+                          QString::fromUtf8(rows.lonHint));
+    fields.we = MakeCombo(panel, rows.weList, kWestEastItems, QRect(191, kRowTop2, 43, kRowHeight),
+                          QStringLiteral("Запад/Восток"));
+    return fields;
+}
+
+// A flat arrow button that copies one point into the other.
+QToolButton* MakeCopyButton(QWidget* panel, const char* name, QRect geometry, const QIcon& glyph,
+                            const QString& hint) {
+    auto* button = Named(new QToolButton(panel), name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setIcon(glyph);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 QToolButton* MakeToolButton(QWidget* parent, const char* name, QRect geometry, const QIcon& icon,
                             const QString& hint) {
     auto* button = Named(new QToolButton(parent), name);
@@ -274,47 +329,29 @@ void TLLFrm::BuildPoints(QWidget* column, TDockLayout* dock) {
     dock->AddDocked(Pnt1Pnl, TDock::Top);
     auto* inside = new TDockLayout(Pnt1Pnl);
 
-    MakeFieldImage(Pnt1Pnl, "Image1", QPixmap(QStringLiteral(":/glyphs/point1.png")), QRect(3, 20, 18, 19),
-                   QStringLiteral("Координаты первой точки"));
-    MakeFieldLabel(Pnt1Pnl, "Label1", QStringLiteral("ш"), kRowTop1);
-    LatEdt = MakeEdit(Pnt1Pnl, "LatEdt", 0, QRect(45, kRowTop1, 146, kRowHeight),
-                      QStringLiteral("Широта 1-ой точки"));
-    NSLst = MakeCombo(Pnt1Pnl, "NSLst", kNorthSouthItems, QRect(191, kRowTop1, 43, kRowHeight),
-                      QStringLiteral("Север/Юг"));
-    MakeFieldLabel(Pnt1Pnl, "Label2", QStringLiteral("д"), kRowTop2);
-    LonEdt = MakeEdit(Pnt1Pnl, "LonEdt", 1, QRect(45, kRowTop2, 146, kRowHeight),
-                      QStringLiteral("Долгота 1-ой точки"));
-    WELst = MakeCombo(Pnt1Pnl, "WELst", kWestEastItems, QRect(191, kRowTop2, 43, kRowHeight),
-                      QStringLiteral("Запад/Восток"));
-    LL12 = Named(new QToolButton(Pnt1Pnl), "LL12");
-    LL12->setGeometry(3, 43, 17, 17);
-    LL12->setAutoRaise(true);
-    LL12->setIcon(Glyph("arrow_down"));
-    LL12->setToolTip(QStringLiteral("Скопировать вниз"));
-    LL12->setFocusPolicy(Qt::NoFocus);
+    const TPointFields point1 = MakePointRows(Pnt1Pnl, {"Image1", ":/glyphs/point1.png", "Координаты первой точки",
+                                                        "Label1", "LatEdt", 0, "Широта 1-ой точки", "NSLst",
+                                                        "Label2", "LonEdt", 1, "Долгота 1-ой точки", "WELst"});
+    LatEdt = point1.lat;
+    NSLst = point1.ns;
+    LonEdt = point1.lon;
+    WELst = point1.we;
+    LL12 = MakeCopyButton(Pnt1Pnl, "LL12", QRect(3, 43, 17, 17), Glyph("arrow_down"),
+                          QStringLiteral("Скопировать вниз"));
     connect(LL12, &QToolButton::clicked, this, [this] { LL12Click(1); });
 
     Pnt2Pnl = Named(new QWidget(Pnt1Pnl), "Pnt2Pnl");
     Pnt2Pnl->resize(kColumnWidth, 64);
     inside->AddDocked(Pnt2Pnl, TDock::Bottom);
-    MakeFieldImage(Pnt2Pnl, "Image2", QPixmap(QStringLiteral(":/glyphs/point2.png")), QRect(3, 20, 18, 19),
-                   QStringLiteral("Координаты второй точки"));
-    MakeFieldLabel(Pnt2Pnl, "Label4", QStringLiteral("ш"), kRowTop1);
-    Lat2Edt = MakeEdit(Pnt2Pnl, "Lat2Edt", 2, QRect(45, kRowTop1, 146, kRowHeight),
-                       QStringLiteral("Широта 2-ой точки"));
-    NS2Lst = MakeCombo(Pnt2Pnl, "NS2Lst", kNorthSouthItems, QRect(191, kRowTop1, 43, kRowHeight),
-                       QStringLiteral("Север/Юг"));
-    MakeFieldLabel(Pnt2Pnl, "Label5", QStringLiteral("д"), kRowTop2);
-    Lon2Edt = MakeEdit(Pnt2Pnl, "Lon2Edt", 3, QRect(45, kRowTop2, 146, kRowHeight),
-                       QStringLiteral("Долгота 2-ой точки"));
-    WE2Lst = MakeCombo(Pnt2Pnl, "WE2Lst", kWestEastItems, QRect(191, kRowTop2, 43, kRowHeight),
-                       QStringLiteral("Запад/Восток"));
-    LL21 = Named(new QToolButton(Pnt2Pnl), "LL21");
-    LL21->setGeometry(3, 2, 17, 18);
-    LL21->setAutoRaise(true);
-    LL21->setIcon(Glyph("arrow_up"));
-    LL21->setToolTip(QStringLiteral("Скопировать вверх"));
-    LL21->setFocusPolicy(Qt::NoFocus);
+    const TPointFields point2 = MakePointRows(Pnt2Pnl, {"Image2", ":/glyphs/point2.png", "Координаты второй точки",
+                                                        "Label4", "Lat2Edt", 2, "Широта 2-ой точки", "NS2Lst",
+                                                        "Label5", "Lon2Edt", 3, "Долгота 2-ой точки", "WE2Lst"});
+    Lat2Edt = point2.lat;
+    NS2Lst = point2.ns;
+    Lon2Edt = point2.lon;
+    WE2Lst = point2.we;
+    LL21 = MakeCopyButton(Pnt2Pnl, "LL21", QRect(3, 2, 17, 18), Glyph("arrow_up"),
+                          QStringLiteral("Скопировать вверх"));
     connect(LL21, &QToolButton::clicked, this, [this] { LL12Click(2); });
 
     ConnectField(LatEdt, THistoryId::LatMenu);
