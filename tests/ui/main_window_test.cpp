@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "find_control.h"
 #include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
@@ -73,11 +74,7 @@ private:
 
     template <typename T = QWidget>
     T* Child(const char* name) const {
-        T* child = window_->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return child;
+        return test::FindControl<T>(window_.get(), name);
     }
     TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
     bool Shown(const char* name) const { return Child(name)->isVisibleTo(window_.get()); }

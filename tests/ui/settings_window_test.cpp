@@ -22,6 +22,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "find_control.h"
 #include "ui/about_form.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
@@ -69,11 +70,7 @@ class SettingsWindowTest : public QObject {
 
     template <typename T = QWidget>
     T* Child(const char* name) const {
-        T* child = Window->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return child;
+        return test::FindControl<T>(Window.get(), name);
     }
     TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
     QComboBox* Combo(const char* name) const { return Child<QComboBox>(name); }
