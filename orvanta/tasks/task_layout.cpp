@@ -1,4 +1,4 @@
-#include "ui/task_layout.h"
+#include "tasks/task_layout.h"
 
 #include <initializer_list>
 
