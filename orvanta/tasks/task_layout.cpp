@@ -1,21 +1,21 @@
 #include "tasks/task_layout.h"
 
-#include <initializer_list>
-
 #include "tasks/task_table.h"
 
 namespace orvanta {
 
 namespace {
 
-bool OneOf(int task, std::initializer_list<int> tasks) {
-    for (const int t : tasks) {
-        if (t == task) {
-            return true;
-        }
-    }
-    return false;
-}
+// Panel heights, pixels: one point or both; one row of the angle and
+// distance panels or two; the top of the second angle row under the first,
+// or at the panel's top when it is the only one.
+constexpr int kOnePointHeight = 63;
+constexpr int kTwoPointsHeight = 126;
+constexpr int kOneRowHeight = 30;
+constexpr int kTwoAngleRowsHeight = 59;
+constexpr int kTwoDistanceRowsHeight = 65;
+constexpr int kSecondAngleRowTop = 33;
+constexpr int kOnlyAngleRowTop = 4;
 
 }  // namespace
 
@@ -24,49 +24,29 @@ int TTaskLayout::PictureNumber(int appIndex) const {
 }
 
 TTaskLayout TaskLayout(int task) {
-    if (!IsTaskNumber(task)) {
-        task = 1;
-    }
+    const TTaskItem& item = TaskItem(IsTaskNumber(task) ? task : 1);
+    const TTaskInputs& inputs = item.inputs;
     TTaskLayout layout;
-    layout.point2 = OneOf(task, {2, 4, 6, 8, 10});
-    layout.pnt1Height = layout.point2 ? 126 : 63;
+    layout.point2 = inputs.point2;
+    layout.pnt1Height = inputs.point2 ? kTwoPointsHeight : kOnePointHeight;
 
-    layout.azimHeight = OneOf(task, {7, 10}) ? 59 : 30;
-    layout.angleRowA = OneOf(task, {3, 7, 10});
-    layout.angleRowSmallTop = OneOf(task, {6, 9}) ? 4 : 33;
-    layout.angleRowSmall = OneOf(task, {6, 7, 9, 10});
-    layout.azBox1 = task == 10;
-    layout.azimPanel = OneOf(task, {3, 6, 7, 9, 10});
+    layout.azimPanel = inputs.azimuth || inputs.angle;
+    layout.azimHeight = inputs.azimuth && inputs.angle ? kTwoAngleRowsHeight : kOneRowHeight;
+    layout.angleRowA = inputs.azimuth;
+    layout.angleRowSmall = inputs.angle;
+    layout.angleRowSmallTop = inputs.angle && !inputs.azimuth ? kOnlyAngleRowTop : kSecondAngleRowTop;
+    layout.azBox1 = inputs.angleRef;
 
-    layout.distHeight = OneOf(task, {7, 8, 9}) ? 65 : 30;
-    if (task == 9) {
-        layout.distLabel = "X";
-        layout.distHint = "Полуось";
-        layout.dist1Label = "Y";
-        layout.dist1Hint = "Полуось";
-    } else {
-        if (OneOf(task, {6, 7, 8})) {
-            layout.distLabel = "H";
-            layout.distHint = "Высота пролета 1-ой точки";
-        } else {
-            layout.distLabel = "L";
-            layout.distHint = "Дальность";
-        }
-        layout.dist1Label = "H'";
-        layout.dist1Hint = "Высота пролета 2-ой точки";
-    }
-    layout.distRow2 = OneOf(task, {7, 8, 9});
-    layout.distPanel = task >= 3 && task <= 9;
+    layout.distPanel = inputs.distance;
+    layout.distHeight = inputs.distance2 ? kTwoDistanceRowsHeight : kOneRowHeight;
+    layout.distRow2 = inputs.distance2;
+    layout.distLabel = item.distanceCaptions.label;
+    layout.distHint = item.distanceCaptions.hint;
+    layout.dist1Label = item.distanceCaptions.label2;
+    layout.dist1Hint = item.distanceCaptions.hint2;
 
-    layout.landingChoice = OneOf(task, {6, 7});
-    switch (task) {
-        case 6: layout.pictureBase = 6; break;
-        case 7: layout.pictureBase = 8; break;
-        case 8: layout.pictureBase = 10; break;
-        case 9: layout.pictureBase = 11; break;
-        case 10: layout.pictureBase = 12; break;
-        default: layout.pictureBase = task; break;
-    }
+    layout.landingChoice = inputs.takeoff;
+    layout.pictureBase = item.picture;
     return layout;
 }
 
