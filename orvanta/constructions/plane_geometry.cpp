@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-namespace orvanta {
+#include "values/angle_constants.h"
 
-namespace {
-// Radians per degree of the turn.
-constexpr double kRadPerDeg = 0.01745329251994;
-}  // namespace
+namespace orvanta {
 
 TQuadraticRoots SolveQuadratic(double qa, double qb, double qc)
 {

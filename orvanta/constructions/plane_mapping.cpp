@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "constructions/ellipsoid_helpers.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 
 namespace {
 
-// pi and pi/2 of the sign and range rules.
-constexpr double kSignPi = 3.14159265359;
-constexpr double kSignHalfPi = 1.570796326795;
 // Reciprocal of the 111000 metres per degree of the size rule.
 constexpr double kDegPerMetre = 9.00900900900901e-06;
 // Newton tolerance on the latitude (radians).
@@ -19,7 +17,7 @@ constexpr double kNewtonTolerance = 1e-9;
 constexpr double kPolarParallelSec = 320400.0;
 // Largest refined latitude (radians) still brought into range; beyond it the
 // iteration has run away.
-constexpr double kRunawayLatitude = 4.0 * kSignPi;
+constexpr double kRunawayLatitude = 4.0 * kPi;
 // A pole's latitude (arcseconds).
 constexpr double kPoleSec = 324000.0;
 
@@ -121,11 +119,11 @@ TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
     if (std::fabs(u) > kRunawayLatitude) {
         return result;
     }
-    while (u > kSignHalfPi) {
-        u -= kSignHalfPi;
+    while (u > kHalfPi) {
+        u -= kHalfPi;
     }
-    while (u < -kSignHalfPi) {
-        u += kSignHalfPi;
+    while (u < -kHalfPi) {
+        u += kHalfPi;
     }
     const double sinU = std::sin(u);
     const double lon = lon0 + ClampedAsin(R / (std::cos(u) * (1.0 + e2 * sinU * (sinU - sin0))));
@@ -173,17 +171,17 @@ TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e)
     // value that only straddles zero with the first approximation (a point
     // within centimetres of the equator or the zero meridian) is already right
     // and is left alone, or it would be thrown to a pole or the 180th meridian.
-    if (first.lon > 0.0 && point.lon < 0.0 && IsFolded(point.lon, first.lon, kSignHalfPi)) {
-        point.lon += kSignPi;
+    if (first.lon > 0.0 && point.lon < 0.0 && IsFolded(point.lon, first.lon, kHalfPi)) {
+        point.lon += kPi;
     }
-    if (first.lat > 0.0 && point.lat < 0.0 && IsFolded(point.lat, first.lat, kSignHalfPi / 2.0)) {
-        point.lat += kSignHalfPi;
+    if (first.lat > 0.0 && point.lat < 0.0 && IsFolded(point.lat, first.lat, kHalfPi / 2.0)) {
+        point.lat += kHalfPi;
     }
-    if (first.lon < 0.0 && point.lon > 0.0 && IsFolded(point.lon, first.lon, kSignHalfPi)) {
-        point.lon -= kSignPi;
+    if (first.lon < 0.0 && point.lon > 0.0 && IsFolded(point.lon, first.lon, kHalfPi)) {
+        point.lon -= kPi;
     }
-    if (first.lat < 0.0 && point.lat > 0.0 && IsFolded(point.lat, first.lat, kSignHalfPi / 2.0)) {
-        point.lat -= kSignHalfPi;
+    if (first.lat < 0.0 && point.lat > 0.0 && IsFolded(point.lat, first.lat, kHalfPi / 2.0)) {
+        point.lat -= kHalfPi;
     }
     return {point.lat * kArcsecPerRad, point.lon * kArcsecPerRad};
 }

@@ -68,7 +68,7 @@ public:
     void EnableCopyButtons(bool enabled) override;
     void ShowResultSheet() override;
     int CurTask() const override { return curTask_; }
-    int WgsEllipsoid() const override { return wgsEllipsoid_; }
+    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid_); }
     TCoordFormat CoordFormat() const override { return coordFormat_; }
     void LoadViewPicture(int number) override;
 

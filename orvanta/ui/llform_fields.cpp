@@ -66,7 +66,7 @@ void TLLFrm::FmtBoxChange() {
         const bool latitude = field->Tag() % 2 == 0;
         field->setInputMask(latitude ? latMask : lonMask);
         const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-        if (value->Parse(oldText) == 0) {
+        if (value->Parse(oldText) == TParseResult::Valid) {
             SetCoordText(field, value->FormatText(coordFormat_, false));
         } else {
             SetCoordText(field, oldText);
@@ -81,7 +81,7 @@ void TLLFrm::ApplyCoordFormat(const TCoordFormat& format) {
 
 void TLLFrm::LatEdtChange(TFieldEdit* field) {
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    const bool valid = value->Parse(Utf8(field->FullEditText())) == 0;
+    const bool valid = value->Parse(Utf8(field->FullEditText())) == TParseResult::Valid;
     field->SetTextColor(valid ? kValidColor : kInvalidColor);
     UpdateCalcEnabled();
 }
@@ -128,7 +128,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
             return;
         }
         const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-        if (value->Parse(pasted) == 0) {
+        if (value->Parse(pasted) == TParseResult::Valid) {
             SetCoordText(field, value->FormatText(coordFormat_, false));
         } else {
             SetCoordText(field, pasted);
@@ -181,7 +181,7 @@ void TLLFrm::LLMenuClick(const QString& entry) {
         return;
     }
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    if (value->Parse(Utf8(entry)) != 0) {
+    if (value->Parse(Utf8(entry)) != TParseResult::Valid) {
         return;
     }
     SetCoordText(field, value->FormatText(coordFormat_, false));

@@ -110,12 +110,12 @@ void TLLFrm::ClearButClick() {
 void TLLFrm::LLTo1ButClick(int tag) {
     const bool point1 = tag == 0;
     CPntLat lat;
-    if (lat.Parse(resLatText_) == 0) {
+    if (lat.Parse(resLatText_) == TParseResult::Valid) {
         SetCoordText(point1 ? LatEdt : Lat2Edt, lat.FormatText(coordFormat_, false));
         (point1 ? NSLst : NS2Lst)->setCurrentIndex(lat.Letter == kLetterSouth ? 1 : 0);
     }
     CPntLon lon;
-    if (lon.Parse(resLonText_) == 0) {
+    if (lon.Parse(resLonText_) == TParseResult::Valid) {
         SetCoordText(point1 ? LonEdt : Lon2Edt, lon.FormatText(coordFormat_, false));
         (point1 ? WELst : WE2Lst)->setCurrentIndex(lon.Letter == kLetterEast ? 1 : 0);
     }

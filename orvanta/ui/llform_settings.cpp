@@ -192,7 +192,7 @@ void TLLFrm::N22Click(QAction* item) {
     for (TFieldEdit* field : {AzEdt, AzEdt1}) {
         CAngle angle;
         if (angle.Parse(field->text().toStdString())) {
-            field->setText(Utf8Text(FormatAngle(angle.Value, Tag(item))));
+            field->setText(Utf8Text(FormatAngle(angle.Value, AnglePrintOf(Tag(item)))));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "constructions/ellipsoid_helpers.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 namespace {

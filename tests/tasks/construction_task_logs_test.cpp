@@ -332,8 +332,8 @@ TEST_F(IntersectionTaskLogTest, Task10MagneticAzimuthsUseTheirOwnPointsDeclinati
     ASSERT_GT(std::fabs(decl1 - decl2), 1.0);
     CPntLat lat;
     CPntLon lon;
-    ASSERT_EQ(lat.Parse(window.resLatText), 0) << window.resLatText;
-    ASSERT_EQ(lon.Parse(window.resLonText), 0) << window.resLonText;
+    ASSERT_EQ(lat.Parse(window.resLatText), TParseResult::Valid) << window.resLatText;
+    ASSERT_EQ(lon.Parse(window.resLonText), TParseResult::Valid) << window.resLonText;
     // The printed crossing (to 0.01') lies on both true rhumb lines.
     const GeographicLib::Rhumb rhumb(6378137.0, 1.0 - 6356752.314245 / 6378137.0);
     double s12 = 0.0;
