@@ -25,8 +25,7 @@ constexpr double kLargeIsometricLatitude = 350.0;
 
 }  // namespace
 
-TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1Sec)
-{
+TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1Sec) {
     TMercatorFrame frame;
     frame.a = a;
     frame.e2 = 1.0 - (b / a) * (b / a);
@@ -39,8 +38,7 @@ TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1
     return frame;
 }
 
-TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lonSec)
-{
+TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lonSec) {
     const bool oppositeSigns = (frame.lonRefSec > 0.0 && lonSec < 0.0) || (frame.lonRefSec < 0.0 && lonSec > 0.0);
     if (oppositeSigns && std::fabs(frame.lonRefSec) > kQuarterTurnSec) {
         lonSec += lonSec < 0.0 ? kFullTurnSec : -kFullTurnSec;
@@ -51,8 +49,7 @@ TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lon
             frame.R * lon - frame.Y0};
 }
 
-TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y)
-{
+TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y) {
     const double q = (X + frame.X0) / frame.R;
     const double lon = (Y + frame.Y0) / frame.R;
     // tanh q, written with powers of e; far out it is +-1 (and the powers overflow).
@@ -65,8 +62,7 @@ TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y)
     return {lat * kDegPerRad * 3600.0, lon * kDegPerRad * 3600.0};
 }
 
-TMercatorLine CourseLine(double X, double Y, double azimuthDeg)
-{
+TMercatorLine CourseLine(double X, double Y, double azimuthDeg) {
     if (azimuthDeg < 0.0) {
         azimuthDeg += 360.0;
     }
@@ -80,8 +76,7 @@ TMercatorLine CourseLine(double X, double Y, double azimuthDeg)
     return {t, -1.0, Y - t * X};
 }
 
-TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2)
-{
+TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2) {
     TLineCrossing crossing;
     const double D = line1.alpha * line2.beta - line2.alpha * line1.beta;
     // D is the product of the normals' lengths and the sine of the angle
@@ -100,16 +95,14 @@ TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2)
     return crossing;
 }
 
-bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc)
-{
+bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc) {
     const double t = azimuthDeg * kRadPerDeg;
     const double d = std::cos(t) * (Xc - X) + std::sin(t) * (Yc - Y);
     return d > 0.0;
 }
 
 TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
-                     double azimuth2Deg, double a, double b, TArcsecPoint& crossing)
-{
+                           double azimuth2Deg, double a, double b, TArcsecPoint& crossing) {
     const TMercatorFrame frame = MakeMercatorFrame(a, b, lat1Sec, lon1Sec);
     const TMercatorPoint p1 = ToMercator(frame, lat1Sec, lon1Sec);
     const TMercatorPoint p2 = ToMercator(frame, lat2Sec, lon2Sec);

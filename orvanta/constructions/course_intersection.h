@@ -74,6 +74,6 @@ bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc);
 // lines meet on the ellipsoid (courses of a few hundred kilometres, any
 // latitude up to 80 degrees).
 TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
-                     double azimuth2Deg, double a, double b, TArcsecPoint& crossing);
+                           double azimuth2Deg, double a, double b, TArcsecPoint& crossing);
 
 }  // namespace orvanta

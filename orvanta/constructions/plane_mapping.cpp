@@ -23,15 +23,13 @@ constexpr double kPoleSec = 324000.0;
 
 // Whether a refined angle (radians) lies farther than `limit` from its
 // first approximation, so that it belongs to the other half-turn.
-bool IsFolded(double refined, double first, double limit)
-{
+bool IsFolded(double refined, double first, double limit) {
     return std::fabs(refined - first) > limit;
 }
 
 }  // namespace
 
-TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, double referenceLength)
-{
+TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, double referenceLength) {
     TPlaneFrame frame;
     frame.lat0Sec = lat0Sec;
     frame.lon0Sec = lon0Sec;
@@ -53,8 +51,7 @@ TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, d
     return frame;
 }
 
-TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta)
-{
+TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta) {
     const double lat0 = frame.lat0Sec * kRadPerArcsec;
     const double lon0 = frame.lon0Sec * kRadPerArcsec;
     TRadianPoint p;
@@ -66,8 +63,7 @@ TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta)
     return p;
 }
 
-TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
-{
+TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R) {
     const double lat0 = frame.lat0Sec * kRadPerArcsec;
     const double lon0 = frame.lon0Sec * kRadPerArcsec;
     const double sin0 = std::sin(lat0);
@@ -135,8 +131,7 @@ TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
     return result;
 }
 
-TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e)
-{
+TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e) {
     const double dn = frame.rho0 - n;
     const double t2 = std::pow((dn * dn + e * e) / (frame.Kp * frame.Kp), 1.0 / frame.nc);
     const double chi = ClampedAsin((1.0 - t2) / (1.0 + t2));
@@ -148,8 +143,7 @@ TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e)
     return {lat * kArcsecPerRad, lon * kArcsecPerRad};
 }
 
-TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e)
-{
+TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e) {
     if (frame.polar) {
         return PolarPlaneToLatLon(frame, n, e);
     }

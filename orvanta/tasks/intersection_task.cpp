@@ -15,8 +15,7 @@ constexpr int kPictureCrossing = TaskItem(10).picture;
 constexpr int kPictureBehindPoint1 = 13;
 constexpr int kPictureBehindPoint2 = 14;
 
-int PictureOf(TCrossing outcome)
-{
+int PictureOf(TCrossing outcome) {
     switch (outcome) {
         case TCrossing::Ahead: return kPictureCrossing;
         case TCrossing::BehindPoint2: return kPictureBehindPoint2;
@@ -26,8 +25,7 @@ int PictureOf(TCrossing outcome)
 
 }  // namespace
 
-bool RunIntersectionTask(TCalcRun& run)
-{
+bool RunIntersectionTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     run.Append(SectionHead("* Азимуты :"));
     double azimuth1Deg = 0.0;

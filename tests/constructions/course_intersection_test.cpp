@@ -30,8 +30,7 @@ struct TIntersection {
     TArcsecPoint crossing{-1.0, -1.0};
 };
 
-TIntersection Intersect(const TCourse& c1, const TCourse& c2, double a = kWgsA, double b = kWgsB)
-{
+TIntersection Intersect(const TCourse& c1, const TCourse& c2, double a = kWgsA, double b = kWgsB) {
     TIntersection r;
     r.code = IntersectCourses(c1.latDeg * 3600.0, c1.lonDeg * 3600.0, c1.azimuth, c2.latDeg * 3600.0,
                               c2.lonDeg * 3600.0, c2.azimuth, a, b, r.crossing);
@@ -39,16 +38,14 @@ TIntersection Intersect(const TCourse& c1, const TCourse& c2, double a = kWgsA, 
 }
 
 // Azimuth (degrees) of the rhumb line from a point to another, by GeographicLib.
-double RhumbAzimuth(const GeographicLib::Rhumb& rhumb, double lat1, double lon1, double lat2, double lon2)
-{
+double RhumbAzimuth(const GeographicLib::Rhumb& rhumb, double lat1, double lon1, double lat2, double lon2) {
     double s12 = 0.0;
     double azi12 = 0.0;
     rhumb.Inverse(lat1, lon1, lat2, lon2, s12, azi12);
     return azi12;
 }
 
-TEST(IntersectCourses, EastboundMeetsSouthboundOnPoint1sParallel)
-{
+TEST(IntersectCourses, EastboundMeetsSouthboundOnPoint1sParallel) {
     const GeographicLib::Rhumb rhumb(kWgsA, 1.0 - kWgsB / kWgsA);
     const TIntersection r = Intersect({55.0, 37.0, 90.0}, {56.0, 38.0, 180.0});
     ASSERT_EQ(r.code, TCrossing::Ahead);
@@ -61,8 +58,7 @@ TEST(IntersectCourses, EastboundMeetsSouthboundOnPoint1sParallel)
     EXPECT_NEAR(std::remainder(RhumbAzimuth(rhumb, 56.0, 38.0, lat, lon) - 180.0, 360.0), 0.0, 1e-7);
 }
 
-TEST(IntersectCourses, OutcomeCodes)
-{
+TEST(IntersectCourses, OutcomeCodes) {
     const struct {
         const char* what;
         TCourse c1;
@@ -98,8 +94,7 @@ TEST(IntersectCourses, OutcomeCodes)
 }
 
 // The outputs are written only for a crossing ahead.
-TEST(IntersectCourses, FailuresLeaveTheOutputAlone)
-{
+TEST(IntersectCourses, FailuresLeaveTheOutputAlone) {
     for (double az2 : {0.0, 90.0}) {
         const TIntersection r = Intersect({55.0, 37.0, 90.0}, {56.0, 38.0, az2});
         ASSERT_NE(r.code, TCrossing::Ahead);
@@ -126,8 +121,7 @@ class IntersectionAgainstRhumb : public ::testing::TestWithParam<TRhumbCase> {};
 
 // Both start points are placed with GeographicLib's rhumb lines so that their
 // courses meet at a known point; the intersection must find that point.
-TEST_P(IntersectionAgainstRhumb, FindsTheKnownCrossing)
-{
+TEST_P(IntersectionAgainstRhumb, FindsTheKnownCrossing) {
     const TRhumbCase& c = GetParam();
     for (const auto& [a, b] : {std::pair{kWgsA, kWgsB}, std::pair{kKrsA, kKrsB}}) {
         const GeographicLib::Rhumb rhumb(a, 1.0 - b / a);
@@ -165,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A sweep of latitudes and course pairs: the crossing is found within a
 // millimetre of where GeographicLib's rhumb lines meet.
-TEST(IntersectCourses, MatchesRhumbCrossingsEverywhere)
-{
+TEST(IntersectCourses, MatchesRhumbCrossingsEverywhere) {
     const GeographicLib::Rhumb rhumb(kWgsA, 1.0 - kWgsB / kWgsA);
     double worst = 0.0;
     for (double lat = -80.0; lat <= 80.0; lat += 10.0) {
@@ -194,8 +187,7 @@ TEST(IntersectCourses, MatchesRhumbCrossingsEverywhere)
     EXPECT_LT(worst, 1e-3);
 }
 
-TEST(IntersectCourses, CrossingTheAntimeridianKeepsLongitudeContinuous)
-{
+TEST(IntersectCourses, CrossingTheAntimeridianKeepsLongitudeContinuous) {
     // Point 1 at 179 E going east, point 2 at 179 W going south: they meet at
     // 179 W on point 1's parallel, returned as 181 E (not brought into range).
     const TIntersection east = Intersect({50.0, 179.0, 90.0}, {51.0, -179.0, 180.0});
@@ -212,8 +204,7 @@ TEST(IntersectCourses, CrossingTheAntimeridianKeepsLongitudeContinuous)
     EXPECT_NEAR(zero.crossing.lon, -0.5 * 3600.0, 1e-4);
 }
 
-TEST(MercatorFrame, Point1IsTheOriginAndPointsRoundTrip)
-{
+TEST(MercatorFrame, Point1IsTheOriginAndPointsRoundTrip) {
     const TMercatorFrame frame = MakeMercatorFrame(kWgsA, kWgsB, 55.0 * 3600.0, 37.0 * 3600.0);
     const TMercatorPoint origin = ToMercator(frame, 55.0 * 3600.0, 37.0 * 3600.0);
     EXPECT_EQ(origin.X, 0.0);
@@ -233,8 +224,7 @@ TEST(MercatorFrame, Point1IsTheOriginAndPointsRoundTrip)
     EXPECT_NEAR(east.Y / 10.0, s12, 1e-3);
 }
 
-TEST(CrossLines, ReportsParallelAndNonFiniteLinesAsNotFound)
-{
+TEST(CrossLines, ReportsParallelAndNonFiniteLinesAsNotFound) {
     EXPECT_FALSE(CrossLines({1.0, 0.0, -5.0}, {1.0, 0.0, 7.0}).found);
     EXPECT_FALSE(CrossLines({2.0, -1.0, 0.0}, {2.0, -1.0, 3.0}).found);
     EXPECT_FALSE(CrossLines({1.0, 1e-14, 0.0}, {1.0, 0.0, 1.0}).found);
@@ -247,8 +237,7 @@ TEST(CrossLines, ReportsParallelAndNonFiniteLinesAsNotFound)
     EXPECT_EQ(c.point.Y, 7.0);
 }
 
-TEST(IntersectCourses, NonFiniteInputsGiveNoCrossing)
-{
+TEST(IntersectCourses, NonFiniteInputsGiveNoCrossing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (double v : {nan, inf, -inf}) {
