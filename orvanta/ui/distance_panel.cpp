@@ -1,5 +1,7 @@
 #include "ui/distance_panel.h"
 
+#include <initializer_list>
+
 #include <QComboBox>
 #include <QLabel>
 
@@ -72,8 +74,7 @@ void TDistancePanel::ApplyLayout(const TTaskLayout& layout) {
     DistEdt->setToolTip(Qs(layout.distHint));
     DistLbl1->setText(Qs(layout.dist1Label));
     DistEdt1->setToolTip(Qs(layout.dist1Hint));
-    for (QWidget* widget : {static_cast<QWidget*>(DistImg1), static_cast<QWidget*>(DistLbl1),
-                            static_cast<QWidget*>(DistEdt1), static_cast<QWidget*>(UnitBox1)}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{DistImg1, DistLbl1, DistEdt1, UnitBox1}) {
         widget->setVisible(layout.distRow2);
     }
     setVisible(layout.distPanel);

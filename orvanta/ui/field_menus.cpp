@@ -22,10 +22,6 @@ constexpr int kImageDistanceEntry = 5;
 constexpr int kImageAngleEntry = 6;
 constexpr int kImageCoordEntry = 11;
 
-// Item tags of "Копировать" and "Вставить".
-constexpr int kCopyTag = 1;
-constexpr int kPasteTag = 0;
-
 bool IsCoordinateHistory(THistoryId history) {
     return history == THistoryId::LatMenu || history == THistoryId::LonMenu;
 }

@@ -26,6 +26,10 @@ class TFieldMenus : public QObject {
     Q_OBJECT
 
 public:
+    // Tags of the items "Копировать" and "Вставить".
+    static constexpr int kCopyTag = 1;
+    static constexpr int kPasteTag = 0;
+
     explicit TFieldMenus(const TImageList& images);
     ~TFieldMenus() override;
 

@@ -39,8 +39,6 @@ constexpr int kButtonPanelHeight = 46;
 constexpr int kFramesWidth = 16;
 // Most characters taken from the clipboard into a coordinate field.
 constexpr std::size_t kPasteChars = 14;
-// Item tag of "Копировать" in the field menus.
-constexpr int kCopyTag = 1;
 
 // A raised frame drawn around a flat button.
 void FrameButton(QWidget* parent, const QRect& buttonGeometry) {
@@ -277,7 +275,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
     }
     QClipboard* clipboard = QApplication::clipboard();
     if (points_->Owns(field)) {
-        if (itemTag == kCopyTag) {
+        if (itemTag == TFieldMenus::kCopyTag) {
             clipboard->setText(field->FullEditText());
             return;
         }
@@ -288,7 +286,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
         return;
     }
     field->selectAll();
-    if (itemTag == kCopyTag) {
+    if (itemTag == TFieldMenus::kCopyTag) {
         field->copy();
     } else {
         field->paste();
