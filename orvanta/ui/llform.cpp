@@ -1,5 +1,8 @@
 #include "ui/llform.h"
 
+#include <array>
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,9 @@
 // The commands of the settings menu, and the start-up and close steps that
 // read and write the settings store.
+#include <array>
+#include <memory>
+#include <utility>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
