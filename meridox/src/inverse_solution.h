@@ -19,6 +19,8 @@ struct InverseSolution {
     double s12_m;      // geodesic distance, metres
     int passes;        // passes of the longitude iteration (0 for coincident points)
     bool settled;      // the iteration met its convergence test
+    int search_passes; // halvings of the azimuth search that replaced an
+                       // iteration stopped at the bound (0 otherwise)
 };
 
 // Points in arcseconds, semi-axes in metres.
