@@ -1,5 +1,6 @@
 // The inverse geodetic problem by Bessel's method, with the number of
-// passes its iteration took (fnDMPU reports only the three results).
+// passes its iteration and its azimuth search took (fnDMPU reports only the
+// three results).
 #ifndef MERIDOX_INVERSE_SOLUTION_H
 #define MERIDOX_INVERSE_SOLUTION_H
 
@@ -9,8 +10,8 @@ namespace meridox {
 // settled. Ordinary lines settle in 5 to 7 passes, lines ending a few
 // degrees from the antipode of their start in tens to hundreds (slower the
 // closer they come). Within about 1° of the antipode the correction swings
-// between two values and never settles; 1000 passes (some 0.2 ms) are
-// then spent, and the last pass is reported.
+// between two values and never settles; 1000 passes (some 0.14 ms) are then
+// spent before the azimuth search finds the line.
 inline constexpr int kMaxInversePasses = 1000;
 
 struct InverseSolution {
