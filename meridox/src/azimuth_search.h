@@ -22,9 +22,10 @@ struct SearchedLine {
 
 // The shortest line from point 1 to point 2, given by their reduced
 // latitudes and the longitude difference l_rad (any value; whole turns do
-// not count). Where two lines are equally short, the one leaving point 1
-// northwards; of the two half meridians between exact antipodes, the one
-// through the pole on point 1's side (the north pole from the equator).
+// not count). Of two equally short lines between points of the equator,
+// the one leaving point 1 northwards; of the two half meridians between
+// exact antipodes, the one over the pole on point 1's side (the north pole
+// from the equator).
 SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitude& u2,
                                   double l_rad, const Eccentricities& ecc);
 
