@@ -99,7 +99,7 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
 {
     if (std::fabs(lat1_arcsec - lat2_arcsec) < kCoincidence_arcsec
         && std::fabs(lon1_arcsec - lon2_arcsec) < kCoincidence_arcsec)
-        return {360.0, 360.0, 0.0, 0, true, 0};
+        return {360.0, 360.0, 0.0, 0, true, false, 0};
 
     const double phi1 = lat1_arcsec * kRadPerArcsec;
     const double lambda1 = lon1_arcsec * kRadPerArcsec;
@@ -116,12 +116,17 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
     const double b2 = p1.sin_u * p2.cos_u;
 
     // Fixed-point iteration on the longitude correction δ between the
-    // ellipsoid and the auxiliary sphere.
+    // ellipsoid and the auxiliary sphere. Each pass depends on δ alone: a
+    // correction equal to the one of two passes before starts a swing
+    // between two values that repeats to the bound of passes, and ends the
+    // loop at once.
     double delta = 0.0;
     double next_delta = 0.0;
-    double cos2_alpha0 = 0.0;   // of the latest pass
+    double previous_delta = 0.0;   // δ of the pass before, once there is one
+    double cos2_alpha0 = 0.0;      // of the latest pass
     int passes = 0;
     bool settled = false;
+    bool swinging = false;
     while (passes < kMaxInversePasses) {
         ++passes;
         const SphereTriangle tri = sphere_triangle(l + delta, p2.cos_u, a1, b1, a2, b2);
@@ -140,12 +145,17 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
             settled = std::isfinite(next_delta);
             break;
         }
+        if (passes > 1 && next_delta == previous_delta) {
+            swinging = true;
+            break;
+        }
+        previous_delta = delta;
         delta = next_delta;
     }
 
     // The line of the last correction. Its x still takes cos² α0 of the
     // last pass; the distance series then takes it from the final azimuth.
-    const bool stopped_at_bound = passes == kMaxInversePasses && !settled;
+    const bool stopped_at_bound = (passes == kMaxInversePasses && !settled) || swinging;
     if (!stopped_at_bound) {
         const SphereTriangle tri = sphere_triangle(l + next_delta, p2.cos_u, a1, b1, a2, b2);
         SphereLine line{};
@@ -164,17 +174,17 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
         // (a not-a-number miss included).
         if (!(f.miss_m > kReach_m))
             return {azimuth_deg_reported(f.azi1_rad), azimuth_deg_reported(f.azi2_rad), f.s12_m,
-                    passes, settled, 0};
+                    passes, settled, false, 0};
     }
 
-    // Near the antipode the correction swings without settling, or settles
-    // on a line that misses: the line is then found by the azimuth that
-    // reaches point 2.
+    // Near the antipode the correction swings without settling (to the bound
+    // or between two values), or settles on a line that misses: the line is
+    // then found by the azimuth that reaches point 2.
     const SearchedLine found = search_shortest_line(p1, p2, l, ecc);
     const StartOnSphere start{p1, std::sin(found.azi1_rad), std::cos(found.azi1_rad), lat1_arcsec == 0.0};
     const FinishedLine f = finish_line(start, found.azi1_rad, found.line, lambda1, phi2, lambda2, a_m, b_m, ecc);
     return {azimuth_deg_reported(f.azi1_rad), azimuth_deg_reported(f.azi2_rad), f.s12_m, passes, settled,
-            found.passes};
+            swinging, found.passes};
 }
 
 }  // namespace meridox

@@ -112,10 +112,12 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * azimuths within 0.002 arcseconds for lines up to 10 000 km.
  * Near the antipode: the longitude iteration settles in 5 to 7 passes on
  * ordinary lines and in tens to hundreds a degree or two from the antipode.
- * Within about 1 degree of it the iteration cannot settle; it stops after
- * 1000 passes, and the line is then found by halving the interval of
- * forward azimuths (at most 64 halvings, about 53 in practice) until its
- * line meets point 2, with the same series. The same search replaces a line
+ * Within about 1 degree of it the iteration cannot settle; it stops as soon
+ * as its correction comes back exactly to its value of two passes before
+ * (mostly within tens of passes), or else after 1000 passes, and the line
+ * is then found by halving the interval of forward azimuths (at most 64
+ * halvings, about 53 in practice) until its line meets point 2, with the
+ * same series. The same search replaces a line
  * that the iteration settled on but that does not reach point 2 within
  * 5 cm (exact antipodes off the equator). The azimuths are those of a
  * shortest line: lines drawn with them from either point reach the other
@@ -123,8 +125,9 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * meridian over the pole on point 1's side (over the north pole from the
  * equator); between two points of the equator, the line leaving point 1
  * northwards.
- * Time per call: about 1 microsecond on ordinary lines; the worst case,
- * 1000 passes and the search, is about 0.15 ms of processor time.
+ * Time per call: about 1 microsecond on ordinary lines, 8.5 on average
+ * within 0.3 degrees of the antipode; the worst case, 1000 passes and the
+ * search, is about 0.15 ms of processor time.
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
                         double lat2_arcsec, double lon2_arcsec,
