@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
+#include "orvanta_version.h"
 #include "ui/fonts.h"
 
 namespace orvanta {
@@ -19,7 +21,16 @@ void ShowEscapedError(const QString& text) {
 TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Орванта"));
     setApplicationDisplayName(QStringLiteral("Орванта"));
+    setApplicationVersion(QLatin1String(kOrvantaVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QLatin1String(kOrvantaAppId));
     InstallFontSubstitutions();
+    // The window is Russian whatever the system's language, so Qt's own texts
+    // are too. Without the translation file they stay in English.
+    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&QtBaseTranslator);
+    }
 }
 
 bool TOrvantaApplication::notify(QObject* receiver, QEvent* event) {
