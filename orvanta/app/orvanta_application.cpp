@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "orvanta_version.h"
@@ -26,11 +27,15 @@ TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(
     setDesktopFileName(QLatin1String(kOrvantaAppId));
     InstallFontSubstitutions();
     // The window is Russian whatever the system's language, so Qt's own texts
-    // are too. Without the translation file they stay in English.
+    // are too, and the file-type names its dialogs show. Without the
+    // translation file those texts stay in English. The program's own numbers
+    // are printed without QLocale and do not change.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&QtBaseTranslator);
     }
+    installTranslator(&FileTypeTexts);
 }
 
 bool TOrvantaApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "app/file_type_texts.h"
 #include "app/termination_signal.h"
 
 namespace orvanta {
@@ -22,6 +23,8 @@ private:
     // Qt's base translation (qtbase_ru): the save dialog, its questions,
     // the standard buttons and the text boxes' context menus.
     QTranslator QtBaseTranslator;
+    // What that translation lacks of the save dialog's texts.
+    TFileTypeTexts FileTypeTexts;
     TTerminationSignal TerminationSignal{this};
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -41,6 +42,22 @@ private slots:
         const QString question = QCoreApplication::translate(
             "QFileDialog", "%1 already exists.\nDo you want to replace it?");
         QVERIFY2(HasCyrillic(question), qPrintable(question));
+    }
+
+    // The save dialog's type column: the names the base translation lacks.
+    void fileTypeNamesAreRussian() {
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+                 QStringLiteral("Папка"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg("TXT"),
+                 QStringLiteral("Файл TXT"));
+        // Other texts are left to the base translation.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Computer"),
+                 QStringLiteral("Computer"));
+    }
+
+    // File types in the save dialog follow the default locale.
+    void defaultLocaleIsRussian() {
+        QCOMPARE(QLocale().language(), QLocale::Russian);
     }
 
     // The text boxes' context menus (the notebook, the input fields).

@@ -28,7 +28,6 @@ depends_on orvanta "libqt6widgets6"
 depends_on orvanta "libc6"
 depends_on libmeridox-dev "libmeridox1 \(= $version\)"
 depends_on libmeridox1 "libc6"
-depends_on libmeridox1 "libstdc\+\+6"
 echo "ok: dependencies declared"
 
 rm -rf "$root"
