@@ -5,7 +5,7 @@
 set -euo pipefail
 command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/install-deps test)" >&2; exit 1; }
 status=0
-lintian --fail-on error --info --display-info "$1"/*.deb || status=$?
+lintian --fail-on error --display-info "$1"/*.deb || status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: lintian reports errors (exit $status)" >&2
 fi
