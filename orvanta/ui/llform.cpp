@@ -562,7 +562,7 @@ void TLLFrm::BuildTaskMenu() {
     ZadMenu_->setStyle(ownerDrawStyle_);
     ZadGroup = new QActionGroup(ZadMenu_);
     ZadGroup->setExclusive(true);
-    for (const TTaskItem& task : kTaskMenu) {
+    for (const TTaskItem& task : kTaskTable) {
         QAction* item = ZadMenu_->addAction(Qs(task.caption));
         item->setObjectName(QStringLiteral("MnZad%1").arg(task.tag));
         item->setCheckable(true);

@@ -10,7 +10,7 @@
 #include <QPixmap>
 
 #include "tasks/window_ops.h"
-#include "ui/field_history.h"
+#include "tasks/field_history.h"
 #include "ui/image_list.h"
 #include "ui/metafile_player.h"
 #include "ui/settings_store.h"

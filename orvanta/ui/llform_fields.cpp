@@ -10,7 +10,7 @@
 #include <QMenu>
 
 #include "tasks/field_items.h"
-#include "ui/coord_mask.h"
+#include "values/coord_mask.h"
 #include "ui/field_edit.h"
 #include "ui/llform.h"
 #include "values/angle.h"

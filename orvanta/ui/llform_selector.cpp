@@ -19,7 +19,7 @@
 #include "ui/llform.h"
 #include "ui/owner_draw_menu.h"
 #include "ui/paint_box.h"
-#include "ui/task_layout.h"
+#include "tasks/task_layout.h"
 #include "ui/task_pictures.h"
 
 namespace orvanta {
