@@ -129,6 +129,10 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
             options.help = true;
             return true;
         }
+        if (arg == "--version") {
+            options.version = true;
+            return true;
+        }
         if (!arg.starts_with("--")) {
             if (taskSeen) {
                 error = {"лишний аргумент «" + arg + "»", "unexpected argument '" + arg + "'"};
