@@ -1,8 +1,8 @@
 #include "ui/results_file.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -15,8 +15,9 @@ namespace orvanta {
 
 namespace {
 
-constexpr auto kNoSpace = "не хватает места на диске";
-constexpr auto kWriteFailed = "ошибка записи";
+// Reasons of a failed write.
+constexpr const char* kNoSpace = "не хватает места на диске";
+constexpr const char* kWriteFailed = "ошибка записи";
 
 // The reason of a failed save in the operator's words.
 QString FailureReason(QFileDevice::FileError error)

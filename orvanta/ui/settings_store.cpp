@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QSettings>
 #include <QVariant>
 #include <QtEndian>
@@ -62,11 +63,20 @@ void WriteHistory(QSettings& store, const QString& prefix, const QStringList& en
     }
 }
 
-// Why the store file could not be written, in the operator's words.
+// Free space (bytes) below which a failed write of the store is put down
+// to a full disk: a few times the size of a full settings file.
+constexpr qint64 kStoreRoomBytes = 16 * 1024;
+
+// Why the store file could not be written, in the operator's words. The
+// store says only that it failed, so the file system is asked.
 QString StoreFailureReason(const QString& fileName)
 {
-    if (QFileInfo(fileName).isDir())
+    const QFileInfo file(fileName);
+    if (file.isDir())
         return QStringLiteral("на месте файла стоит папка");
+    const QStorageInfo disk(file.absolutePath());
+    if (disk.isValid() && disk.isReady() && !disk.isReadOnly() && disk.bytesAvailable() < kStoreRoomBytes)
+        return QStringLiteral("не хватает места на диске");
     return QStringLiteral("нет доступа к папке или файлу");
 }
 

@@ -596,27 +596,54 @@ private slots:
                               .arg(StoreFile()));
     }
 
-    void savingReportsAFailedWriteBehindADamagedFile()
+    void savingReportsAFailedWrite_data()
     {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("fillUp");
+        QTest::addColumn<QString>("reason");
         // A damaged file is read with a format error, which the store keeps
-        // in place of a later write error. The store's folder becomes a
-        // read-only file system, in a mount namespace of this test only.
+        // in place of a later write error.
+        QTest::newRow("damaged file, read-only folder")
+            << QByteArray("[Controls]\nAzm=1\n[Broken\n") << false << "нет доступа к папке или файлу";
+        QTest::newRow("sound file, full disk")
+            << QByteArray("[Controls]\nAzm=1\n") << true << "не хватает места на диске";
+    }
+
+    void savingReportsAFailedWrite()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, fillUp);
+        QFETCH(QString, reason);
+        // The store's folder becomes a small file system, read-only or full,
+        // in a mount namespace of this test only.
         if (geteuid() != 0)
-            QSKIP("mounting a read-only file system needs the superuser");
+            QSKIP("mounting a small file system needs the superuser");
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             QSKIP(qPrintable(QString("no mount namespace of its own: ") + std::strerror(errno)));
         const QByteArray folder = QFile::encodeName(ConfigDir.filePath("Telmor 3.0"));
         QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
         if (::mount("orvanta-settings", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
             QSKIP(qPrintable(QString("no tmpfs: ") + std::strerror(errno)));
-        WriteStoreFile("[Controls]\nAzm=1\n[Broken\n");
-        const bool readOnly =
-            ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        const QString message = readOnly ? SaveSettings(TStoredSettings()) : QString();
-        ::umount(folder.constData());
-        QVERIFY(readOnly);
-        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.")
-                              .arg(StoreFile()));
+        WriteStoreFile(file);
+        bool ready = false;
+        if (fillUp) {
+            QFile filler(QFile::decodeName(folder) + "/filler");
+            ready = filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            while (ready && filler.write(QByteArray(4096, 'f')) > 0) {
+            }
+        } else {
+            ready = ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        }
+        TStoredSettings settings;
+        settings.LatHistory = QStringList(10, QString(13, u'7'));
+        const QString message = ready ? SaveSettings(settings) : QString();
+        QByteArray kept;
+        if (QFile stored(StoreFile()); stored.open(QIODevice::ReadOnly))
+            kept = stored.readAll();
+        QVERIFY(::umount(folder.constData()) == 0);
+        QVERIFY(ready);
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: %2.").arg(StoreFile(), reason));
+        QCOMPARE(kept, file);
     }
 };
 
