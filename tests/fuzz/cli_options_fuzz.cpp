@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireMessage(error, text);
         return 0;
     }
-    if (options.help)
+    // Help and version end the reading; nothing else is asked of them.
+    if (options.help || options.version)
         return 0;
     fuzz::Require(options.task >= 1 && options.task <= 10, "task 1..10", text);
     fuzz::Require(options.wgsEllipsoid == 0 || options.wgsEllipsoid == 1, "ellipsoid 0 or 1", text);
