@@ -17,8 +17,10 @@ void ShowEscapedError(const QString& text) {
 }  // namespace
 
 TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Only the name: a display name would be appended to the caption of
+    // every other window ("О программе — Орванта"), and each window gives
+    // its own caption in full.
     setApplicationName(QStringLiteral("Орванта"));
-    setApplicationDisplayName(QStringLiteral("Орванта"));
     InstallFontSubstitutions();
 }
 
