@@ -14,6 +14,25 @@ QString TFieldEdit::FullEditText() const {
     return displayText();
 }
 
+void TFieldEdit::SetCoordMask(const QString& qtInputMask) {
+    const bool foreign = HoldsForeignText();
+    coordMask_ = qtInputMask;
+    if (!foreign) setInputMask(coordMask_);
+}
+
+void TFieldEdit::SetCoordText(const QString& text, bool coordinate) {
+    if (coordinate) {
+        if (inputMask() != coordMask_) setInputMask(coordMask_);
+    } else if (!inputMask().isEmpty()) {
+        setInputMask(QString());
+    }
+    setText(text);
+}
+
+bool TFieldEdit::HoldsForeignText() const {
+    return !coordMask_.isEmpty() && inputMask().isEmpty();
+}
+
 void TFieldEdit::SetTextColor(const QColor& color) {
     QPalette colours = palette();
     colours.setColor(QPalette::Text, color);

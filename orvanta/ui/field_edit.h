@@ -17,6 +17,18 @@ public:
     int Tag() const { return tag_; }
     // The text as shown: with a mask, its separators and blanks shown as "0".
     QString FullEditText() const;
+
+    // A coordinate field's Qt input mask. It is applied at once unless the
+    // field holds a text that is not a coordinate (see SetCoordText).
+    void SetCoordMask(const QString& qtInputMask);
+    // Puts a text into a coordinate field. A coordinate text (`coordinate`
+    // true) goes into the mask's template. Any other text is shown as it
+    // is, without the mask: fitted into the template it would lose every
+    // letter and read as a valid zero. The mask returns with the next
+    // coordinate text.
+    void SetCoordText(const QString& text, bool coordinate);
+    // Whether the coordinate field holds a text shown without its mask.
+    bool HoldsForeignText() const;
     void SetTextColor(const QColor& color);
     QColor TextColor() const;
 
@@ -31,6 +43,7 @@ protected:
 
 private:
     int tag_;
+    QString coordMask_;  // the Qt input mask of a coordinate field; empty for the other fields
 };
 
 }  // namespace orvanta

@@ -1,0 +1,67 @@
+// The input column's edits: a coordinate field shows a text that is not a
+// coordinate as it is, instead of fitting it into its mask as zeros.
+#include <QTest>
+
+#include "ui/field_edit.h"
+
+using namespace orvanta;
+
+class FieldEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coordinateTextsGoIntoTheMask()
+    {
+        TFieldEdit field(0, nullptr);
+        field.SetCoordMask("0000.00;0");
+        QCOMPARE(field.FullEditText(), QString("0000.00"));
+        field.SetCoordText("5500.00", true);
+        QCOMPARE(field.FullEditText(), QString("5500.00"));
+        QVERIFY(!field.HoldsForeignText());
+        // A new format's mask applies to the coordinate at once.
+        field.SetCoordMask("00 00.0;0");
+        field.SetCoordText("55 00.0", true);
+        QCOMPARE(field.FullEditText(), QString("55 00.0"));
+    }
+
+    void otherTextsAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << QString("hello world");
+        QTest::newRow("sentence, 14 characters") << QString("Курс на северо");
+        QTest::newRow("digits and letters") << QString("55 град 30");
+    }
+
+    void otherTextsAreShownAsTheyAre()
+    {
+        QFETCH(QString, text);
+        TFieldEdit field(0, nullptr);
+        field.SetCoordMask("0000.00;0");
+        field.SetCoordText("5500.00", true);
+
+        field.SetCoordText(text, false);
+        QCOMPARE(field.FullEditText(), text);
+        QVERIFY(field.HoldsForeignText());
+        // A change of format keeps the text in view; the mask waits.
+        field.SetCoordMask("00 00.00;0");
+        QCOMPARE(field.FullEditText(), text);
+        QVERIFY(field.HoldsForeignText());
+        // The next coordinate brings the (new) mask back.
+        field.SetCoordText("55 30.00", true);
+        QCOMPARE(field.FullEditText(), QString("55 30.00"));
+        QVERIFY(!field.HoldsForeignText());
+        field.clear();
+        QCOMPARE(field.FullEditText(), QString("00 00.00"));
+    }
+
+    void plainFieldsHaveNoMask()
+    {
+        TFieldEdit field(0, nullptr);
+        field.setText("45.5");
+        QVERIFY(!field.HoldsForeignText());
+        QCOMPARE(field.FullEditText(), QString("45.5"));
+    }
+};
+
+QTEST_MAIN(FieldEditTest)
+#include "field_edit_test.moc"
