@@ -6,6 +6,14 @@
 
 namespace orvanta {
 
+namespace {
+
+// Text colours of a valid and of an invalid field.
+constexpr QColor kValidTextColor(0, 0, 128);    // clNavy
+constexpr QColor kInvalidTextColor(128, 0, 0);  // clMaroon
+
+}  // namespace
+
 TFieldEdit::TFieldEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
     SetTextColor(Qt::black);
 }
@@ -31,6 +39,11 @@ void TFieldEdit::SetCoordText(const QString& text, bool coordinate) {
 
 bool TFieldEdit::HoldsForeignText() const {
     return !coordMask_.isEmpty() && inputMask().isEmpty();
+}
+
+void TFieldEdit::SetValid(bool valid) {
+    valid_ = valid;
+    SetTextColor(valid ? kValidTextColor : kInvalidTextColor);
 }
 
 void TFieldEdit::SetTextColor(const QColor& color) {

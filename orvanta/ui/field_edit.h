@@ -6,8 +6,9 @@ namespace orvanta {
 
 // An edit of the input column. It knows its Tag (a coordinate field's parity
 // tells latitude from longitude), reports Ctrl+C, Ctrl+V and its context menu
-// to the window instead of handling them itself, and shows validity by the
-// colour of its text.
+// to the window instead of handling them itself, and keeps whether its text
+// was last found valid, shown by the colour of its text: navy (clNavy) when
+// valid, maroon (clMaroon) when not, black until it is first marked.
 class TFieldEdit : public QLineEdit {
     Q_OBJECT
 
@@ -29,7 +30,9 @@ public:
     void SetCoordText(const QString& text, bool coordinate);
     // Whether the coordinate field holds a text shown without its mask.
     bool HoldsForeignText() const;
-    void SetTextColor(const QColor& color);
+    // Marks the text valid or invalid and colours it accordingly.
+    void SetValid(bool valid);
+    bool IsValid() const { return valid_; }
     QColor TextColor() const;
 
 signals:
@@ -42,8 +45,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetTextColor(const QColor& color);
+
     int tag_;
     QString coordMask_;  // the Qt input mask of a coordinate field; empty for the other fields
+    bool valid_ = false;
 };
 
 }  // namespace orvanta
