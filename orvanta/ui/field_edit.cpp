@@ -1,5 +1,7 @@
 #include "ui/field_edit.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -28,12 +30,12 @@ void TFieldEdit::SetCoordMask(const QString& qtInputMask) {
     if (!foreign) setInputMask(coordMask_);
 }
 
-void TFieldEdit::SetCoordText(const QString& text, bool coordinate) {
-    if (coordinate) {
-        if (inputMask() != coordMask_) setInputMask(coordMask_);
-    } else if (!inputMask().isEmpty()) {
-        setInputMask(QString());
-    }
+void TFieldEdit::SetCoordText(const QString& text) {
+    const bool maskHoldsIt = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('.');
+    });
+    const QString mask = maskHoldsIt ? coordMask_ : QString();
+    if (inputMask() != mask) setInputMask(mask);
     setText(text);
 }
 
@@ -57,6 +59,9 @@ QColor TFieldEdit::TextColor() const {
 }
 
 void TFieldEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit EnterPressed();
+    }
     if (event->matches(QKeySequence::Copy)) {
         emit CopyRequested();
         return;

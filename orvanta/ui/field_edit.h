@@ -22,12 +22,13 @@ public:
     // A coordinate field's Qt input mask. It is applied at once unless the
     // field holds a text that is not a coordinate (see SetCoordText).
     void SetCoordMask(const QString& qtInputMask);
-    // Puts a text into a coordinate field. A coordinate text (`coordinate`
-    // true) goes into the mask's template. Any other text is shown as it
-    // is, without the mask: fitted into the template it would lose every
-    // letter and read as a valid zero. The mask returns with the next
-    // coordinate text.
-    void SetCoordText(const QString& text, bool coordinate);
+    // Puts a text into a coordinate field. A text of digits, spaces and
+    // points (a coordinate, or the template's characters) goes into the
+    // mask, which fits it into its template. Any other text is shown as it
+    // is, without the mask: fitted into the template it would lose its
+    // letters and signs and could read as a valid zero. The mask returns
+    // with the next text of digits.
+    void SetCoordText(const QString& text);
     // Whether the coordinate field holds a text shown without its mask.
     bool HoldsForeignText() const;
     // Marks the text valid or invalid and colours it accordingly.
@@ -36,6 +37,8 @@ public:
     QColor TextColor() const;
 
 signals:
+    // Enter or Return was pressed in the field.
+    void EnterPressed();
     void CopyRequested();
     void PasteRequested();
     void MenuRequested(const QPoint& globalPos);

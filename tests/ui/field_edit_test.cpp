@@ -15,12 +15,12 @@ private slots:
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
         QCOMPARE(field.FullEditText(), QString("0000.00"));
-        field.SetCoordText("5500.00", true);
+        field.SetCoordText("5500.00");
         QCOMPARE(field.FullEditText(), QString("5500.00"));
         QVERIFY(!field.HoldsForeignText());
         // A new format's mask applies to the coordinate at once.
         field.SetCoordMask("00 00.0;0");
-        field.SetCoordText("55 00.0", true);
+        field.SetCoordText("55 00.0");
         QCOMPARE(field.FullEditText(), QString("55 00.0"));
     }
 
@@ -30,6 +30,8 @@ private slots:
         QTest::newRow("words") << QString("hello world");
         QTest::newRow("sentence, 14 characters") << QString("Курс на северо");
         QTest::newRow("digits and letters") << QString("55 град 30");
+        QTest::newRow("a sign") << QString("-55.5");
+        QTest::newRow("hemisphere letter") << QString("5530с");
     }
 
     void otherTextsAreShownAsTheyAre()
@@ -37,9 +39,9 @@ private slots:
         QFETCH(QString, text);
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
-        field.SetCoordText("5500.00", true);
+        field.SetCoordText("5500.00");
 
-        field.SetCoordText(text, false);
+        field.SetCoordText(text);
         QCOMPARE(field.FullEditText(), text);
         QVERIFY(field.HoldsForeignText());
         // A change of format keeps the text in view; the mask waits.
@@ -47,11 +49,25 @@ private slots:
         QCOMPARE(field.FullEditText(), text);
         QVERIFY(field.HoldsForeignText());
         // The next coordinate brings the (new) mask back.
-        field.SetCoordText("55 30.00", true);
+        field.SetCoordText("55 30.00");
         QCOMPARE(field.FullEditText(), QString("55 30.00"));
         QVERIFY(!field.HoldsForeignText());
         field.clear();
         QCOMPARE(field.FullEditText(), QString("00 00.00"));
+    }
+
+    void maskedTextsKeepTheMask()
+    {
+        // Texts of digits (valid or not) and the empty text stay masked.
+        TFieldEdit field(0, nullptr);
+        field.SetCoordMask("0000.00;0");
+        for (const QString& text : {QString("9100.00"), QString("5590.00"), QString("9512"), QString()}) {
+            field.SetCoordText(text);
+            QVERIFY(!field.HoldsForeignText());
+        }
+        QCOMPARE(field.FullEditText(), QString("0000.00"));
+        field.SetCoordText("9512");
+        QCOMPARE(field.FullEditText(), QString("9512.00"));
     }
 
     void plainFieldsHaveNoMask()
