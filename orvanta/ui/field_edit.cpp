@@ -70,6 +70,17 @@ void TFieldEdit::keyPressEvent(QKeyEvent* event) {
         emit PasteRequested();
         return;
     }
+    // Typing over a foreign text starts a new coordinate in the mask's
+    // empty template; the keys that only move the cursor leave it as it is.
+    const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (HoldsForeignText() && (erases || types)) {
+        setInputMask(coordMask_);
+        clear();
+        if (erases) {
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
 }
 

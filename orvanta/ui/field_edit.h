@@ -27,7 +27,8 @@ public:
     // mask, which fits it into its template. Any other text is shown as it
     // is, without the mask: fitted into the template it would lose its
     // letters and signs and could read as a valid zero. The mask returns
-    // with the next text of digits.
+    // with the next text of digits, or when the navigator types over it
+    // (the foreign text is then dropped and typing starts a new coordinate).
     void SetCoordText(const QString& text);
     // Whether the coordinate field holds a text shown without its mask.
     bool HoldsForeignText() const;

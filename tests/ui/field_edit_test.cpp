@@ -70,6 +70,25 @@ private slots:
         QCOMPARE(field.FullEditText(), QString("9512.00"));
     }
 
+    void typingOverAForeignTextStartsANewCoordinate()
+    {
+        TFieldEdit field(0, nullptr);
+        field.SetCoordMask("0000.00;0");
+        field.SetCoordText("hello world");
+        field.setCursorPosition(0);
+        QTest::keyClick(&field, Qt::Key_End);  // moving keeps the text
+        QVERIFY(field.HoldsForeignText());
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClicks(&field, "5530");
+        QVERIFY(!field.HoldsForeignText());
+        QCOMPARE(field.FullEditText(), QString("5530.00"));
+
+        field.SetCoordText("hello world");
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QVERIFY(!field.HoldsForeignText());
+        QCOMPARE(field.FullEditText(), QString("0000.00"));
+    }
+
     void plainFieldsHaveNoMask()
     {
         TFieldEdit field(0, nullptr);
