@@ -20,8 +20,10 @@ void ShowEscapedError(const QString& text) {
 }  // namespace
 
 TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Only the name: a display name would be appended to the caption of
+    // every other window ("О программе — Орванта"), and each window gives
+    // its own caption in full.
     setApplicationName(QStringLiteral("Орванта"));
-    setApplicationDisplayName(QStringLiteral("Орванта"));
     setApplicationVersion(QLatin1String(kOrvantaVersion));
     // Lets the desktop match the window to its menu entry and icon.
     setDesktopFileName(QLatin1String(kOrvantaAppId));

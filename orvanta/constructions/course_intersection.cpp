@@ -113,18 +113,21 @@ TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, d
         return TCrossing::Parallel;
     }
     const TMercatorPoint c = cross.point;
-    // Nearly parallel courses meet absurdly far off: more than a turn of
-    // longitude from point 1, or where the latitude rounds to a pole.
-    const bool beyondTurn = !(std::fabs(c.Y / frame.R) <= kFullTurnRad);
-    const bool atPole = !(std::fabs((c.X + frame.X0) / frame.R) <= kMaxIsometricLatitude);
-    if (beyondTurn || atPole) {
-        return TCrossing::Parallel;
-    }
     if (!LiesAhead(p2.X, p2.Y, azimuth2Deg, c.X, c.Y)) {
         return TCrossing::BehindPoint2;
     }
     if (!LiesAhead(p1.X, p1.Y, azimuth1Deg, c.X, c.Y)) {
         return TCrossing::BehindPoint1;
+    }
+    // Nearly parallel courses meet far off: where the latitude rounds to a
+    // pole (the rhumb lines wind into it), or after circling the Earth.
+    if (!(std::fabs((c.X + frame.X0) / frame.R) <= kMaxIsometricLatitude)) {
+        crossing.lat = std::copysign(kQuarterTurnSec, c.X + frame.X0);
+        return TCrossing::AtPole;
+    }
+    if (!(std::fabs(c.Y / frame.R) <= kFullTurnRad)) {
+        crossing = FromMercator(frame, c.X, c.Y);
+        return TCrossing::BeyondTurn;
     }
     crossing = FromMercator(frame, c.X, c.Y);
     return TCrossing::Ahead;

@@ -9,7 +9,9 @@ enum class TCrossing : int {
     Ahead = 0,         // the courses cross ahead of both points
     BehindPoint1 = 1,  // the crossing lies behind point 1
     BehindPoint2 = 2,  // the crossing lies behind point 2 (also when behind both)
-    Parallel = 3,      // parallel courses: no usable crossing
+    Parallel = 3,      // parallel courses: they never cross
+    BeyondTurn = 4,    // ahead of both, but more than a turn of longitude away
+    AtPole = 5,        // ahead of both, but only where the latitude rounds to a pole
 };
 
 // A Mercator plane for one intersection, with point 1 at its origin.
@@ -67,12 +69,19 @@ bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc);
 
 // The crossing of the course from point 1 at azimuth1Deg with the course from
 // point 2 at azimuth2Deg (points in arcseconds, azimuths in degrees, a and b
-// in metres). Returns one of the outcomes above; `crossing` (arcseconds) is
-// written only for TCrossing::Ahead. Courses that are parallel, or meet only
-// more than a turn of longitude away from point 1 or at a pole, give
-// TCrossing::Parallel. The crossing lies within 0.02 mm of where the rhumb
-// lines meet on the ellipsoid (courses of a few hundred kilometres, any
-// latitude up to 80 degrees).
+// in metres). Returns one of the outcomes above. Courses that are parallel
+// (or whose inputs are not finite) give TCrossing::Parallel. A crossing behind
+// a start point gives TCrossing::BehindPoint2 or TCrossing::BehindPoint1, however
+// far away it lies. A crossing ahead of both points that the courses reach
+// only after circling the Earth (more than a turn of longitude from point 1)
+// gives TCrossing::BeyondTurn; one where the latitude rounds to a pole (the
+// courses spiral into it) gives TCrossing::AtPole. `crossing` (arcseconds, the
+// longitude not brought into +-180 degrees) is written for TCrossing::Ahead
+// and TCrossing::BeyondTurn; for TCrossing::AtPole only its latitude, that of
+// the pole (+-324000), is written.
+// The crossing lies within 0.02 mm of where the rhumb lines meet on the
+// ellipsoid (courses of a few hundred kilometres, any latitude up to 80
+// degrees).
 TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
                            double azimuth2Deg, double a, double b, TArcsecPoint& crossing);
 

@@ -10,6 +10,7 @@
 #include "tasks/print_format.h"
 #include "tasks/task_table.h"
 #include "tasks/two_point_tasks.h"
+#include "values/longitude_range.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
@@ -143,7 +144,8 @@ void TCalcRun::SolveInverse() {
 void TCalcRun::AppendResultsHead() { Append(SectionHead("* Результаты :")); }
 
 TPointTexts TCalcRun::PointTexts(double latArcsec, double lonArcsec) const {
-    return {CPntLat(latArcsec).FormatText(format_, true), CPntLon(lonArcsec).FormatText(format_, true)};
+    return {CPntLat(latArcsec).FormatText(format_, true),
+            CPntLon(LongitudeInRange(lonArcsec)).FormatText(format_, true)};
 }
 
 TPointTexts TCalcRun::PointTexts(const TRunPoint& point) const {
@@ -157,6 +159,7 @@ double TCalcRun::Declination(double latArcsec, double lonArcsec) const {
 }
 
 void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
+    lonArcsec = LongitudeInRange(lonArcsec);
     const TPointTexts texts = PointTexts(latArcsec, lonArcsec);
     Append(LabelPiece("  шд "));
     window_.SetResultPoint(texts.lat, texts.lon);

@@ -98,14 +98,16 @@ public:
     // --- shared steps ---------------------------------------------------
     // Appends the section head "* Результаты :".
     void AppendResultsHead();
-    // Texts of a point given in signed arcseconds (north/east positive).
+    // Texts of a point given in signed arcseconds (north/east positive); a
+    // longitude beyond 180 degrees is printed as the same meridian within them.
     TPointTexts PointTexts(double latArcsec, double lonArcsec) const;
     // Texts of an entered point, the same as in its section.
     TPointTexts PointTexts(const TRunPoint& point) const;
     // Magnetic declination at a point in signed arcseconds, degrees east positive.
     double Declination(double latArcsec, double lonArcsec) const;
     // Writes "  шд ‹point›  скл ‹declination›" for a computed point and keeps
-    // its texts as the window's result point (ResLatText, ResLonText).
+    // its texts as the window's result point (ResLatText, ResLonText); the
+    // longitude is brought into -180..180 degrees first.
     void WriteResultPoint(double latArcsec, double lonArcsec);
     // Four lines "  дист " in nautical miles, kilometres, metres and feet.
     void AppendDistanceLines(double dist_m);

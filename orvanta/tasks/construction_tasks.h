@@ -17,5 +17,12 @@ bool RunIntersectionTask(TCalcRun& run);
 // The red lines task 10 ends with when it finds no crossing ahead of both points.
 inline constexpr const char* kCrossingBehindLine = "Ошибка - смотри рисунок !";
 inline constexpr const char* kParallelCoursesLine = "Курсы параллельны - точки пересечения нет !";
+// Courses that are not parallel but meet only after circling the Earth: the
+// degrees of longitude from point 1 ("%.0lf") and "востоку" or "западу".
+inline constexpr const char* kCrossingBeyondTurnFormat =
+    "Курсы сходятся лишь через %.0lf° долготы к %s от точки 1 - больше оборота вокруг Земли !";
+// Courses that wind into a pole and meet only there.
+inline constexpr const char* kCrossingAtNorthPoleLine = "Курсы сходятся лишь у Северного полюса !";
+inline constexpr const char* kCrossingAtSouthPoleLine = "Курсы сходятся лишь у Южного полюса !";
 
 }  // namespace orvanta

@@ -1,7 +1,11 @@
 // Task 10: the crossing of two courses, each given by a start point and an azimuth.
+#include <cmath>
+#include <string>
+
 #include "constructions/course_intersection.h"
 #include "tasks/construction_tasks.h"
 #include "tasks/field_items.h"
+#include "tasks/print_format.h"
 #include "tasks/task_table.h"
 
 namespace orvanta {
@@ -9,18 +13,30 @@ namespace orvanta {
 namespace {
 
 // Task pictures of the outcomes: the task's own, crossing behind point 1,
-// crossing behind point 2. Parallel courses get the picture of two courses
-// that do not meet ahead of their points.
+// crossing behind point 2. Courses that never meet, or meet only after
+// circling the Earth or at a pole, keep the task's own picture: the other
+// two say that the crossing lies behind a point, which is not so.
 constexpr int kPictureCrossing = TaskItem(10).picture;
 constexpr int kPictureBehindPoint1 = 13;
 constexpr int kPictureBehindPoint2 = 14;
 
 int PictureOf(TCrossing outcome) {
     switch (outcome) {
-        case TCrossing::Ahead: return kPictureCrossing;
+        case TCrossing::BehindPoint1: return kPictureBehindPoint1;
         case TCrossing::BehindPoint2: return kPictureBehindPoint2;
-        default: return kPictureBehindPoint1;
+        default: return kPictureCrossing;
     }
+}
+
+// The red line of courses that meet only far away: how many degrees of
+// longitude from point 1 and in which direction, or at which pole.
+std::string FarCrossingLine(TCrossing outcome, const TArcsecPoint& crossing, double lon1Sec)
+{
+    if (outcome == TCrossing::AtPole) {
+        return crossing.lat > 0.0 ? kCrossingAtNorthPoleLine : kCrossingAtSouthPoleLine;
+    }
+    const double spanDeg = (crossing.lon - lon1Sec) / 3600.0;
+    return StrPrintf(kCrossingBeyondTurnFormat, std::fabs(spanDeg), spanDeg > 0.0 ? "востоку" : "западу");
 }
 
 }  // namespace
@@ -44,6 +60,10 @@ bool RunIntersectionTask(TCalcRun& run) {
     window.LoadViewPicture(PictureOf(outcome));
     if (outcome == TCrossing::Parallel) {
         run.Append(ErrorLine(kParallelCoursesLine));
+        return false;
+    }
+    if (outcome == TCrossing::BeyondTurn || outcome == TCrossing::AtPole) {
+        run.Append(ErrorLine(FarCrossingLine(outcome, crossing, p1.lon.ArcSeconds())));
         return false;
     }
     if (outcome != TCrossing::Ahead) {

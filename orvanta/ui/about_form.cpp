@@ -1,6 +1,7 @@
 #include "ui/about_form.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,10 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <array>
+#include <cstdio>
 
 #include "ui/about_artwork.h"
 #include "orvanta_version.h"
@@ -37,10 +40,23 @@ const QColor kClWhite(255, 255, 255);
 const QColor kClBlue(0, 0, 255);
 const QColor kClRed(255, 0, 0);
 
-bool IsModifierKey(int key)
+// Name of the Internet Shortcut file the link writes into the temporary folder.
+constexpr char kShortcutFileName[] = "tmp.url";
+
+// Writes `content` as the file `path`, replacing whatever entry has that
+// name without following it: a link placed there by someone else is
+// replaced, not written through. The text goes first into a new file of a
+// unique name beside it. False when anything fails; nothing is left behind.
+bool ReplaceFileWith(const QString& path, const QByteArray& content)
 {
-    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(content) != content.size() || !file.flush())
+        return false;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 }  // namespace
@@ -216,9 +232,8 @@ QPixmap TAboutFrm::PaintCredits() const
 
 void TAboutFrm::FormKeyDown(QKeyEvent* event)
 {
-    // Pressing or releasing Ctrl itself neither counts nor breaks the count.
-    if (IsModifierKey(event->key()))
-        return;
+    // Every key pressed counts, Ctrl itself included: the sequence is typed
+    // with Ctrl held down, so pressing Ctrl again starts it over.
     if (State.KeyDown(event->key(), event->modifiers().testFlag(Qt::ControlModifier)))
         CreditsBox->repaint();
 }
@@ -256,12 +271,11 @@ bool TAboutFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutFrm::Label1Click()
 {
-    QFile shortcut(QStringLiteral("tmp.url"));
-    if (!shortcut.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+    // The temporary folder, not the folder the program was started from.
+    const QString path = QDir(QDir::tempPath()).filePath(QString::fromLatin1(kShortcutFileName));
     const QByteArray address = Label1->text().toLatin1();
-    shortcut.write("[InternetShortcut]\r\nURL=http://" + address + "\r\n");
-    shortcut.close();
+    if (!ReplaceFileWith(path, "[InternetShortcut]\r\nURL=http://" + address + "\r\n"))
+        return;
     QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + Label1->text()));
 }
 

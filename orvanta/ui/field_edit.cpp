@@ -1,5 +1,7 @@
 #include "ui/field_edit.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -22,6 +24,25 @@ QString TFieldEdit::FullEditText() const {
     return displayText();
 }
 
+void TFieldEdit::SetCoordMask(const QString& qtInputMask) {
+    const bool foreign = HoldsForeignText();
+    coordMask_ = qtInputMask;
+    if (!foreign) setInputMask(coordMask_);
+}
+
+void TFieldEdit::SetCoordText(const QString& text) {
+    const bool maskHoldsIt = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('.');
+    });
+    const QString mask = maskHoldsIt ? coordMask_ : QString();
+    if (inputMask() != mask) setInputMask(mask);
+    setText(text);
+}
+
+bool TFieldEdit::HoldsForeignText() const {
+    return !coordMask_.isEmpty() && inputMask().isEmpty();
+}
+
 void TFieldEdit::SetValid(bool valid) {
     valid_ = valid;
     SetTextColor(valid ? kValidTextColor : kInvalidTextColor);
@@ -38,6 +59,9 @@ QColor TFieldEdit::TextColor() const {
 }
 
 void TFieldEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit EnterPressed();
+    }
     if (event->matches(QKeySequence::Copy)) {
         emit CopyRequested();
         return;
@@ -45,6 +69,17 @@ void TFieldEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         emit PasteRequested();
         return;
+    }
+    // Typing over a foreign text starts a new coordinate in the mask's
+    // empty template; the keys that only move the cursor leave it as it is.
+    const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (HoldsForeignText() && (erases || types)) {
+        setInputMask(coordMask_);
+        clear();
+        if (erases) {
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

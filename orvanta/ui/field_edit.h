@@ -18,12 +18,28 @@ public:
     int Tag() const { return tag_; }
     // The text as shown: with a mask, its separators and blanks shown as "0".
     QString FullEditText() const;
+
+    // A coordinate field's Qt input mask. It is applied at once unless the
+    // field holds a text that is not a coordinate (see SetCoordText).
+    void SetCoordMask(const QString& qtInputMask);
+    // Puts a text into a coordinate field. A text of digits, spaces and
+    // points (a coordinate, or the template's characters) goes into the
+    // mask, which fits it into its template. Any other text is shown as it
+    // is, without the mask: fitted into the template it would lose its
+    // letters and signs and could read as a valid zero. The mask returns
+    // with the next text of digits, or when the navigator types over it
+    // (the foreign text is then dropped and typing starts a new coordinate).
+    void SetCoordText(const QString& text);
+    // Whether the coordinate field holds a text shown without its mask.
+    bool HoldsForeignText() const;
     // Marks the text valid or invalid and colours it accordingly.
     void SetValid(bool valid);
     bool IsValid() const { return valid_; }
     QColor TextColor() const;
 
 signals:
+    // Enter or Return was pressed in the field.
+    void EnterPressed();
     void CopyRequested();
     void PasteRequested();
     void MenuRequested(const QPoint& globalPos);
@@ -36,6 +52,7 @@ private:
     void SetTextColor(const QColor& color);
 
     int tag_;
+    QString coordMask_;  // the Qt input mask of a coordinate field; empty for the other fields
     bool valid_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "tasks/calc_run.h"
@@ -40,6 +42,15 @@ namespace {
 constexpr int kButtonPanelHeight = 46;
 // Room the frames of the page control and of the window take, pixels.
 constexpr int kFramesWidth = 16;
+// The input fields in reading order.
+constexpr std::array<TEditId, 8> kInputFields = {TEditId::LatEdt,  TEditId::LonEdt, TEditId::Lat2Edt,
+                                                 TEditId::Lon2Edt, TEditId::AzEdt,  TEditId::AzEdt1,
+                                                 TEditId::DistEdt, TEditId::DistEdt1};
+// Each field's list beside it, in the same order.
+constexpr std::array<TChoiceId, 8> kInputLists = {TChoiceId::NSLst,  TChoiceId::WELst, TChoiceId::NS2Lst,
+                                                  TChoiceId::WE2Lst, TChoiceId::AzBox, TChoiceId::AzBox1,
+                                                  TChoiceId::UnitBox, TChoiceId::UnitBox1};
+
 // Most characters taken from the clipboard into a coordinate field.
 constexpr std::size_t kPasteChars = 14;
 
@@ -84,6 +95,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     fieldMenus_ = new TFieldMenus(ILst);
     settingsMenu_ = new TSettingsMenu(ILst, ownerDrawStyle_, this);
     ConnectPanels();
+    SetTabOrder();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();
@@ -141,6 +153,14 @@ void TLLFrm::ConnectPanels() {
     connect(points_, &TPointPanel::ValidityChanged, this, &TLLFrm::UpdateCalcEnabled);
     connect(angles_, &TAnglePanel::ValidityChanged, this, &TLLFrm::UpdateCalcEnabled);
     connect(CalcBut, &QToolButton::clicked, this, [this] { CalcButClick(); });
+    // Enter in any input field calculates, as "Вычислить" would.
+    for (const TEditId id : kInputFields) {
+        connect(Edit(id), &TFieldEdit::EnterPressed, this, [this] {
+            if (CalcBut->isEnabled()) {
+                CalcButClick();
+            }
+        });
+    }
     connect(OptBut, &QToolButton::clicked, this, [this] { OptButClick(); });
     connect(results_, &TResultsArea::PointCopyRequested, this, &TLLFrm::LLTo1ButClick);
 
@@ -168,6 +188,24 @@ void TLLFrm::ConnectPanels() {
     connect(settingsMenu_, &TSettingsMenu::LetterPositionChosen, this, &TLLFrm::LastMnClick);
     connect(settingsMenu_, &TSettingsMenu::SideChosen, this, &TLLFrm::mnRightClick);
     connect(settingsMenu_, &TSettingsMenu::StayOnTopChosen, this, &TLLFrm::StayOnTopMnClick);
+}
+
+void TLLFrm::SetTabOrder() {
+    // Reading order: the task, each field and its list, the landing choice,
+    // then "Вычислить". Hidden controls are passed over.
+    CalcBut->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> order{selector_->FocusBox()};
+    for (std::size_t row = 0; row < kInputFields.size(); ++row) {
+        order.push_back(Edit(kInputFields[row]));
+        order.push_back(Combo(kInputLists[row]));
+    }
+    for (QWidget* choice : picture_->LandingChoice()->findChildren<QRadioButton*>()) {
+        order.push_back(choice);
+    }
+    order.push_back(CalcBut);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void TLLFrm::ApplyDocking() {
@@ -245,17 +283,22 @@ void TLLFrm::MnZad5Click(QAction* item) {
 
 void TLLFrm::UpdateCalcEnabled() {
     int counted = 0;
-    bool allValid = true;
-    for (const TEditId id : {TEditId::LatEdt, TEditId::Lat2Edt, TEditId::LonEdt, TEditId::Lon2Edt, TEditId::AzEdt,
+    QStringList invalid;
+    for (const TEditId id : {TEditId::LatEdt, TEditId::LonEdt, TEditId::Lat2Edt, TEditId::Lon2Edt, TEditId::AzEdt,
                              TEditId::AzEdt1}) {
         const TFieldEdit* field = Edit(id);
         if (!field->isVisibleTo(this)) {
             continue;
         }
         ++counted;
-        allValid = allValid && field->IsValid();
+        if (!field->IsValid()) {
+            invalid << field->toolTip();
+        }
     }
-    CalcBut->setEnabled(counted > 0 && allValid);
+    CalcBut->setEnabled(counted > 0 && invalid.isEmpty());
+    // A disabled button says which fields hold no valid value.
+    CalcBut->setToolTip(invalid.isEmpty() ? QString()
+                                          : QStringLiteral("Неверно введено: ") + invalid.join(QStringLiteral("; ")));
 }
 
 void TLLFrm::CalcButClick() {
@@ -338,7 +381,10 @@ const std::vector<std::string>& TLLFrm::HistoryEntries(THistoryId history) const
 }
 
 void TLLFrm::LLTo1ButClick(int tag) {
-    points_->SetPoint(tag, resLatText_, resLonText_, coordFormat_);
+    const std::string failure = points_->SetPoint(tag, resLatText_, resLonText_, coordFormat_);
+    if (!failure.empty()) {
+        ShowMessage(failure);
+    }
 }
 
 void TLLFrm::SaveButClick() {

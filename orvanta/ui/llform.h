@@ -112,6 +112,8 @@ private:
     void BuildInputColumn();
     void BuildButtons();
     void ConnectPanels();
+    // Tab goes through the task selector, every input and "Вычислить" in reading order.
+    void SetTabOrder();
     void ApplyDocking();
     TFieldEdit* Edit(TEditId edit) const;
     QComboBox* Combo(TChoiceId choice) const;

@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/window_controls.h"
 #include "values/geo_point.h"
+#include "values/point_copy.h"
 
 namespace orvanta {
 
@@ -169,7 +170,8 @@ void TPointPanel::ShowPoint2(bool shown, int height) {
 }
 
 void TPointPanel::SetCoordText(TFieldEdit* field, const std::string& text) {
-    field->setText(QString::fromStdString(text));
+    // A text the mask cannot hold (a pasted word) is shown as it is, not as zeros.
+    field->SetCoordText(QString::fromStdString(text));
     // A text equal to the old one emits no change; the validity must follow anyway.
     LatEdtChange(field);
 }
@@ -198,7 +200,7 @@ void TPointPanel::ApplyFormat(const TCoordFormat& format) {
     for (TFieldEdit* field : fields_) {
         const std::string oldText = Utf8(field->FullEditText());
         const bool latitude = field->Tag() % 2 == 0;
-        field->setInputMask(latitude ? latMask : lonMask);
+        field->SetCoordMask(latitude ? latMask : lonMask);
         const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
         if (value->Parse(oldText) == TParseResult::Valid) {
             SetCoordText(field, value->FormatText(format, false));
@@ -242,19 +244,18 @@ void TPointPanel::ApplyHistoryEntry(TFieldEdit* field, const std::string& entry,
     HemisphereList(field)->setCurrentIndex(secondItem ? 1 : 0);
 }
 
-void TPointPanel::SetPoint(int tag, const std::string& latText, const std::string& lonText,
-                           const TCoordFormat& format) {
+std::string TPointPanel::SetPoint(int tag, const std::string& latText, const std::string& lonText,
+                                  const TCoordFormat& format) {
+    const TPointCopyCheck check = CheckPointCopy(latText, lonText, format);
+    if (!check.copy) {
+        return check.message;
+    }
     const bool point1 = tag == 0;
-    CPntLat lat;
-    if (lat.Parse(latText) == TParseResult::Valid) {
-        SetCoordText(point1 ? LatEdt : Lat2Edt, lat.FormatText(format, false));
-        (point1 ? NSLst : NS2Lst)->setCurrentIndex(lat.Letter == kLetterSouth ? 1 : 0);
-    }
-    CPntLon lon;
-    if (lon.Parse(lonText) == TParseResult::Valid) {
-        SetCoordText(point1 ? LonEdt : Lon2Edt, lon.FormatText(format, false));
-        (point1 ? WELst : WE2Lst)->setCurrentIndex(lon.Letter == kLetterEast ? 1 : 0);
-    }
+    SetCoordText(point1 ? LatEdt : Lat2Edt, check.copy->latText);
+    (point1 ? NSLst : NS2Lst)->setCurrentIndex(check.copy->south ? 1 : 0);
+    SetCoordText(point1 ? LonEdt : Lon2Edt, check.copy->lonText);
+    (point1 ? WELst : WE2Lst)->setCurrentIndex(check.copy->east ? 1 : 0);
+    return {};
 }
 
 }  // namespace orvanta

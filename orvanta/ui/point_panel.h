@@ -54,8 +54,9 @@ public:
     // parse changes nothing.
     void ApplyHistoryEntry(TFieldEdit* field, const std::string& entry, const TCoordFormat& format);
     // Puts a computed point (texts with their letters) into point 1 (tag 0)
-    // or point 2 (tag 1).
-    void SetPoint(int tag, const std::string& latText, const std::string& lonText,
+    // or point 2 (tag 1), both coordinates or none. Returns the message
+    // why nothing was changed, or an empty text.
+    std::string SetPoint(int tag, const std::string& latText, const std::string& lonText,
                   const TCoordFormat& format);
 
 signals:

@@ -1,5 +1,6 @@
 #include "ui/results_area.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QAction>
@@ -8,6 +9,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +19,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "ui/about_artwork.h"
 #include "ui/about_form.h"
 #include "ui/dock_layout.h"
 #include "ui/fonts.h"
@@ -26,6 +30,7 @@
 #include "ui/paint_box.h"
 #include "ui/results_file.h"
 #include "ui/window_controls.h"
+#include "values/text_utf8.h"
 
 namespace orvanta {
 
@@ -38,6 +43,24 @@ constexpr int kImageHelp = 14;
 constexpr int kImageAbout = 7;
 constexpr int kImageContacts = 8;
 constexpr int kImageQuestion = 14;
+
+// Size of the maker button at the right edge of the tool strip, pixels.
+constexpr int kBriselButWidth = 139;
+constexpr int kBriselButHeight = 32;
+
+// The maker button's glyph: the information sign and the maker's name.
+QIcon MakerButtonGlyph() {
+    const QPixmap sign = Glyph("maker").pixmap(16, 16);
+    const QPixmap name = MakeNamePicture();
+    constexpr int kGap = 4;
+    QPixmap glyph(sign.width() + kGap + name.width(), std::max(sign.height(), name.height()));
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.drawPixmap(0, (glyph.height() - sign.height()) / 2, sign);
+    painter.drawPixmap(sign.width() + kGap, (glyph.height() - name.height()) / 2, name);
+    painter.end();
+    return QIcon(glyph);
+}
 
 const QString kTextFilter = QStringLiteral("Текстовый файл (*.txt)");
 const QString kAlwFilter = QStringLiteral("ALW файл (*.alw)");
@@ -105,8 +128,9 @@ void TResultsArea::BuildToolStrip() {
                               QStringLiteral("Скопировать ШД в точку 1"));
     LLTo2But = MakeToolButton(ToolPnl, "LLTo2But", QRect(129, 0, 31, 31), Glyph("point_to_2"),
                               QStringLiteral("Скопировать ШД в точку 2"));
-    BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, 31, 31), Glyph("maker"),
-                               QStringLiteral("Кликни для получения информации о Бризель"));
+    BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, kBriselButWidth, kBriselButHeight),
+                               MakerButtonGlyph(), QStringLiteral("Кликни для получения информации о Бризель"));
+    BriselBut->setIconSize(BriselBut->icon().availableSizes().value(0));
     toolStrip->OnResize = [this] { BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0); };
     PasteBut->hide();
     ClearBut->hide();
@@ -141,8 +165,12 @@ void TResultsArea::BuildPages() {
     ResMem = Named(new QTextEdit(ResultSheet), "ResMem");
     ResMem->setReadOnly(true);
     ResMem->setFont(MonoFont(16));
-    ResMem->setLineWrapMode(QTextEdit::NoWrap);
+    // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width:
+    // the log scrolls up and down only.
+    ResMem->setLineWrapMode(QTextEdit::WidgetWidth);
+    ResMem->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ResMem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ResMem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette navy = ResMem->palette();
     navy.setColor(QPalette::Base, QColor(kNavy.r, kNavy.g, kNavy.b));
     navy.setColor(QPalette::Text, Qt::white);
@@ -284,11 +312,36 @@ void TResultsArea::EditPageChange() {
 
 QString TResultsArea::SaveShownPage(const QString& path) {
     // The log is saved as its plain text: no colours, no styles.
-    const QString text = EditPage->currentIndex() != 0 ? NoteEdit->toPlainText() : ResMem->toPlainText();
+    const QString text = ShownPageText();
     return WriteResultsFile(path, TextLines(text));
 }
 
+bool TResultsArea::SaveAnywayQuestion() {
+    const std::string text = ShownPageText().toStdString();
+    const std::string first = FirstCharNotInCp1251(text);
+    if (first.empty()) {
+        return true;
+    }
+    const QString question =
+        QStringLiteral("В тексте есть знаки, которых нет в кодировке Windows-1251 (первый из них: «%1»).\n"
+                       "В файле они будут записаны как «?». Сохранить?")
+            .arg(QString::fromStdString(first));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Орванта"), question, QMessageBox::Yes | QMessageBox::No,
+                    window());
+    box.setObjectName(QStringLiteral("SaveQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString TResultsArea::ShownPageText() const {
+    return EditPage->currentIndex() != 0 ? NoteEdit->toPlainText() : ResMem->toPlainText();
+}
+
 void TResultsArea::SaveButClick() {
+    // Asked before the file is chosen: the navigator may rather mend the text.
+    if (!SaveAnywayQuestion()) {
+        return;
+    }
     QFileDialog dialog(window());
     dialog.setObjectName(QStringLiteral("SaveDlg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

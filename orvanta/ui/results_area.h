@@ -50,6 +50,8 @@ public:
 
     // Adapts the tool strip to the page shown.
     void EditPageChange();
+    // Saves the shown page; asks first when it holds characters the file's
+    // code page cannot hold.
     void SaveButClick();
     // Writes the shown page to `path`; returns the failure message or empty.
     QString SaveShownPage(const QString& path);
@@ -71,6 +73,11 @@ signals:
     void PointCopyRequested(int tag);
 
 private:
+    // The plain text of the page that is saved: the notebook, or the log.
+    QString ShownPageText() const;
+    // Whether to save a text with characters code page 1251 cannot hold
+    // (true without asking when there are none).
+    bool SaveAnywayQuestion();
     void BuildToolStrip();
     void BuildPages();
     void BuildMakerMenu();

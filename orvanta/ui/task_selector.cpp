@@ -4,7 +4,10 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QPainter>
 
 #include "tasks/task_table.h"
@@ -66,6 +69,9 @@ TTaskSelector::TTaskSelector(QWidget* column, const TImageList& images, TOwnerDr
     ZadBox->OnMouseMove = [this](QMouseEvent& event) { ZadBoxMouseMove(event.position().toPoint()); };
     ZadBox->OnMouseUp = [this](QMouseEvent&) { ZadBoxMouseUp(); };
     ZadBox->OnClick = [this] { ZadBoxClick(); };
+    // Reached with Tab; Enter, Space or the down arrow opens the task menu.
+    ZadBox->setFocusPolicy(Qt::TabFocus);
+    ZadBox->installEventFilter(this);
     inside->AddDocked(ZadBox, TDock::Fill);
 
     auto* label6 = Named(new TArrowGlyph(TArrowGlyph::TDirection::Down, 9, this), "Label6");
@@ -129,6 +135,16 @@ void TTaskSelector::ZadBoxPaint(QPainter& painter) {
     const bool selected = zadBoxPressed_ && zadBoxHot_;
     DrawMenuItem(painter, item->text(), images_, TOwnerDrawMenu::ImageIndex(item), false, selected,
                  ZadBox->rect());
+    if (ZadBox->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(ZadBox);
+        focus.rect = ZadBox->rect().adjusted(1, 1, -1, -1);
+        ZadBox->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, ZadBox);
+    }
+}
+
+QWidget* TTaskSelector::FocusBox() const {
+    return ZadBox;
 }
 
 void TTaskSelector::ZadBoxMouseDown(const QMouseEvent& event) {
@@ -163,9 +179,33 @@ void TTaskSelector::ZadBoxClick() {
 }
 
 bool TTaskSelector::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ZadBoxClick();
+    if (watched == ZadBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        ZadBox->update();
+    }
+    if (watched == ZadBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Down) {
+            ZadBoxClick();
+            return true;
+        }
+    }
+    // A click on the caption opens the menu as one on the box does: only when
+    // the button goes down and comes up again over the caption.
+    if (watched == Label3 && (event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            return QFrame::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            captionPressed_ = true;
+            return true;
+        }
+        const bool overCaption = Label3->rect().contains(mouse->position().toPoint());
+        if (captionPressed_ && overCaption) {
+            ZadBoxClick();
+        }
+        captionPressed_ = false;
         return true;
     }
     return QFrame::eventFilter(watched, event);

@@ -39,6 +39,8 @@ public:
     void ShowTask(int task);
 
     void ZadBoxClick();
+    // The box that takes the keyboard focus (Tab) and opens the menu by key.
+    QWidget* FocusBox() const;
     // Size of a task menu item without the image column (218 x 48 as designed).
     QSize MnZad5MeasureItem() const;
     bool ZadBoxHot() const { return zadBoxHot_; }
@@ -61,6 +63,8 @@ private:
     int curTask_ = 1;
     // The left button went down on the box and is not yet released.
     bool zadBoxPressed_ = false;
+    // The left button went down on the caption and has not come up yet.
+    bool captionPressed_ = false;
     // While pressed: the pointer was inside the box at the last mouse event.
     bool zadBoxHot_ = false;
     QLabel* Label3 = nullptr;

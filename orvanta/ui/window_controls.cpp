@@ -1,5 +1,6 @@
 #include "ui/window_controls.h"
 
+#include "ui/drop_down_list.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 
@@ -39,7 +40,7 @@ TFieldEdit* MakeEdit(QWidget* parent, const char* name, int tag, QRect geometry,
 
 QComboBox* MakeCombo(QWidget* parent, const char* name, const std::string_view* items, std::size_t count,
                      QRect geometry, const QString& hint) {
-    auto* combo = Named(new QComboBox(parent), name);
+    auto* combo = Named(new TDropDownList(parent), name);
     combo->setGeometry(geometry);
     for (std::size_t index = 0; index < count; ++index) {
         combo->addItem(Qs(items[index]));

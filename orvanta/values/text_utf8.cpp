@@ -1,6 +1,7 @@
 #include "values/text_utf8.h"
 
 #include <array>
+#include <optional>
 
 namespace orvanta {
 
@@ -70,15 +71,18 @@ char32_t Cp1251ToCodePoint(unsigned char byte) {
     return codePoint != 0 ? codePoint : kReplacement;
 }
 
-// The code-page-1251 byte of a code point; '?' when the code page lacks it.
-unsigned char CodePointToCp1251(char32_t codePoint) {
+// The code-page-1251 byte of a code point, if the code page has one.
+std::optional<unsigned char> Cp1251ByteOf(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
     if (codePoint >= 0x0410 && codePoint <= 0x044F) return static_cast<unsigned char>(0xC0 + (codePoint - 0x0410));
     for (std::size_t i = 0; i < kCp1251Upper.size(); ++i) {
         if (kCp1251Upper[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
+
+// The code-page-1251 byte of a code point; '?' when the code page lacks it.
+unsigned char CodePointToCp1251(char32_t codePoint) { return Cp1251ByteOf(codePoint).value_or('?'); }
 
 }  // namespace
 
@@ -145,6 +149,15 @@ std::string Utf8ToCp1251(std::string_view utf8) {
         pos += decoded.length;
     }
     return result;
+}
+
+std::string FirstCharNotInCp1251(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const DecodedChar decoded = DecodeAt(utf8, pos);
+        if (!Cp1251ByteOf(decoded.codePoint)) return EncodeUtf8(decoded.codePoint);
+        pos += decoded.length;
+    }
+    return {};
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {

@@ -18,6 +18,11 @@ std::string LastChars(std::string_view utf8, std::size_t n);
 std::string DropLastChars(std::string_view utf8, std::size_t n);
 // UTF-8 to code page 1251; a character the code page lacks becomes '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
+// The first character of a UTF-8 text that code page 1251 cannot hold (so
+// that Utf8ToCp1251 would write '?' for it), as UTF-8; empty when the code
+// page holds every character. A byte that is not well-formed UTF-8 counts
+// as such a character and comes back as U+FFFD.
+std::string FirstCharNotInCp1251(std::string_view utf8);
 // Code page 1251 to UTF-8 (the one unassigned byte 0x98 becomes U+FFFD).
 std::string Cp1251ToUtf8(std::string_view cp1251);
 // The UTF-8 text of one code-page-1251 byte, e.g. 0xF1 -> "с".

@@ -81,10 +81,15 @@ TEST(IntersectCourses, OutcomeCodes) {
         {"90 and 270", {55.0, 37.0, 90.0}, {56.0, 38.0, 270.0}, TCrossing::Parallel},
         {"90 and 90", {55.0, 37.0, 90.0}, {56.0, 38.0, 90.0}, TCrossing::Parallel},
         {"-90 and 450", {55.0, 37.0, -90.0}, {56.0, 38.0, 450.0}, TCrossing::Parallel},
-        {"nearly parallel, meeting far beyond a turn of the globe", {55.0, 37.0, 45.0}, {56.0, 38.0, 45.000001},
-         TCrossing::Parallel},
-        {"nearly north, meeting only at the pole", {55.0, 37.0, 0.0}, {55.0, 37.1, 359.9999},
-         TCrossing::Parallel},
+        {"nearly north, meeting only at the pole", {55.0, 37.0, 0.0}, {55.0, 37.1, 359.9999}, TCrossing::AtPole},
+        {"nearly south, meeting only at the pole", {-55.0, 37.0, 180.0}, {-55.0, 37.1, 180.0001},
+         TCrossing::AtPole},
+        {"nearly east, meeting after circling the Earth", {0.0, 0.0, 89.99}, {1.0, 0.0, 90.01},
+         TCrossing::BeyondTurn},
+        {"nearly west, meeting after circling the Earth", {0.0, 0.0, 270.01}, {1.0, 0.0, 269.99},
+         TCrossing::BeyondTurn},
+        {"nearly west, diverging: the far crossing is behind", {0.0, 0.0, 269.99}, {1.0, 0.0, 270.01},
+         TCrossing::BehindPoint2},
         {"same parallel, identical azimuth 90", {55.0, 37.0, 90.0}, {55.0, 38.0, 90.0}, TCrossing::Parallel},
     };
     for (const auto& c : cases) {
@@ -101,6 +106,66 @@ TEST(IntersectCourses, FailuresLeaveTheOutputAlone) {
         EXPECT_EQ(r.crossing.lat, -1.0);
         EXPECT_EQ(r.crossing.lon, -1.0);
     }
+}
+
+// The longitude (degrees, not brought into range) that the rhumb line from
+// (lat1, lon1) at `azimuth` reaches at latitude `latDeg`, by GeographicLib:
+// the distance is found by bisection on the unrolled latitude.
+double UnrolledLongitudeAt(const GeographicLib::Rhumb& rhumb, double lat1, double lon1, double azimuth,
+                           double latDeg)
+{
+    double near = 0.0;
+    double far = 1e9;
+    double lat2 = 0.0;
+    double lon2 = 0.0;
+    double area = 0.0;
+    const unsigned mask = GeographicLib::Rhumb::LATITUDE | GeographicLib::Rhumb::LONGITUDE |
+                          GeographicLib::Rhumb::LONG_UNROLL;
+    const double sense = latDeg > lat1 ? 1.0 : -1.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (near + far);
+        rhumb.GenDirect(lat1, lon1, azimuth, mid, mask, lat2, lon2, area);
+        (sense * (lat2 - latDeg) < 0.0 ? near : far) = mid;
+    }
+    rhumb.GenDirect(lat1, lon1, azimuth, near, mask, lat2, lon2, area);
+    return lon2;
+}
+
+// Courses that are not parallel may still meet only after circling the
+// Earth: the crossing is reported as such, with its unrolled longitude,
+// where both rhumb lines reach it.
+TEST(IntersectCourses, NearlyParallelCoursesMeetAfterCirclingTheEarth)
+{
+    const GeographicLib::Rhumb rhumb(kWgsA, 1.0 - kWgsB / kWgsA);
+    const struct {
+        TCourse c1;
+        TCourse c2;
+        double sense;  // +1 the crossing lies east of point 1, -1 west
+    } cases[] = {{{0.0, 0.0, 89.99}, {1.0, 0.0, 90.01}, 1.0}, {{0.0, 0.0, 270.01}, {1.0, 0.0, 269.99}, -1.0}};
+    for (const auto& c : cases) {
+        const TIntersection r = Intersect(c.c1, c.c2);
+        ASSERT_EQ(r.code, TCrossing::BeyondTurn);
+        const double latDeg = r.crossing.lat / 3600.0;
+        const double lonDeg = r.crossing.lon / 3600.0;
+        EXPECT_GT(c.sense * lonDeg, 360.0);
+        EXPECT_GT(latDeg, 0.0);
+        EXPECT_LT(latDeg, 1.0);
+        // Both courses reach that latitude at that unrolled longitude. The
+        // courses climb 0.00017 degrees of latitude per degree of longitude,
+        // so 1e-5 degrees of longitude are about 2e-9 degrees of latitude.
+        EXPECT_NEAR(UnrolledLongitudeAt(rhumb, c.c1.latDeg, c.c1.lonDeg, c.c1.azimuth, latDeg), lonDeg, 1e-5);
+        EXPECT_NEAR(UnrolledLongitudeAt(rhumb, c.c2.latDeg, c.c2.lonDeg, c.c2.azimuth, latDeg), lonDeg, 1e-5);
+    }
+}
+
+TEST(IntersectCourses, CoursesWindingIntoAPoleMeetThere)
+{
+    TIntersection north = Intersect({55.0, 37.0, 0.0}, {55.0, 37.1, 359.9999});
+    ASSERT_EQ(north.code, TCrossing::AtPole);
+    EXPECT_EQ(north.crossing.lat, 324000.0);
+    TIntersection south = Intersect({-55.0, 37.0, 180.0}, {-55.0, 37.1, 180.0001});
+    ASSERT_EQ(south.code, TCrossing::AtPole);
+    EXPECT_EQ(south.crossing.lat, -324000.0);
 }
 
 struct TRhumbCase {

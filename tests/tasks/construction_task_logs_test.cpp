@@ -264,9 +264,11 @@ TEST_F(IntersectionTaskLogTest, Task10FailuresShowTheirPictureAndRedLine) {
     } cases[] = {
         {"90", "360", "90.00ист", "360.00ист", 14, "Ошибка - смотри рисунок !"},
         {"270", "180", "270.00ист", "180.00ист", 13, "Ошибка - смотри рисунок !"},
-        {"90", "270", "90.00ист", "270.00ист", 13, "Курсы параллельны - точки пересечения нет !"},
-        {"45", "45", "45.00ист", "45.00ист", 13, "Курсы параллельны - точки пересечения нет !"},
-        {"10", "190", "10.00ист", "190.00ист", 13, "Курсы параллельны - точки пересечения нет !"},
+        // Parallel courses keep the task's own picture: the pictures of a
+        // crossing behind a point would contradict the line.
+        {"90", "270", "90.00ист", "270.00ист", 12, "Курсы параллельны - точки пересечения нет !"},
+        {"45", "45", "45.00ист", "45.00ист", 12, "Курсы параллельны - точки пересечения нет !"},
+        {"10", "190", "10.00ист", "190.00ист", 12, "Курсы параллельны - точки пересечения нет !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
@@ -280,6 +282,40 @@ TEST_F(IntersectionTaskLogTest, Task10FailuresShowTheirPictureAndRedLine) {
         EXPECT_TRUE(window.messages.empty());
         EXPECT_FALSE(window.copyButtonsEnabled.has_value());
         EXPECT_EQ(window.resultSheetShown, 0);
+        EXPECT_EQ(window.resLatText, "прежняя широта");
+    }
+}
+
+TEST_F(IntersectionTaskLogTest, Task10CoursesMeetingOnlyFarAwaySayWhere) {
+    const struct {
+        const char* lat1;
+        const char* lat2;
+        const char* a1;
+        const char* a2;
+        const char* line;
+    } cases[] = {
+        // Not parallel: they cross ahead of both points, but only after
+        // going nearly eight times round the Earth.
+        {"00 00.00", "01 00.00", "89.99", "90.01",
+         "Курсы сходятся лишь через 2846° долготы к востоку от точки 1 - больше оборота вокруг Земли !"},
+        {"00 00.00", "01 00.00", "270.01", "269.99",
+         "Курсы сходятся лишь через 2846° долготы к западу от точки 1 - больше оборота вокруг Земли !"},
+        // Nearly north from two points: they wind into the pole.
+        {"55 00.00", "55 00.00", "360", "359.99", "Курсы сходятся лишь у Северного полюса !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
+        window.SetPoint1(c.lat1, "000 00.00");
+        window.SetPoint2(c.lat2, std::string(c.lat1) == c.lat2 ? "000 30.00" : "000 00.00");
+        window.edits[TEditId::AzEdt] = c.a1;
+        window.edits[TEditId::AzEdt1] = c.a2;
+        window.pictures.clear();
+        EXPECT_EQ(Run(10), TRunOutcome::Stopped);
+        EXPECT_TRUE(window.messages.empty());
+        ASSERT_FALSE(window.log.empty());
+        EXPECT_EQ(window.log.back(), ErrorLine(c.line));
+        EXPECT_EQ(window.pictures, std::vector<int>{12});
+        EXPECT_FALSE(window.copyButtonsEnabled.has_value());
         EXPECT_EQ(window.resLatText, "прежняя широта");
     }
 }

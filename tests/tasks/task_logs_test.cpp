@@ -116,6 +116,37 @@ TEST_F(TaskLogTest, Task3PointByAzimuthAndDistance) {
     EXPECT_EQ(window.histories[THistoryId::AzimMenu], std::vector<std::string>{"45ист"});
 }
 
+TEST_F(TaskLogTest, Task3PointBeyondThe180thMeridianIsPrintedInRange) {
+    // Eastward across the 180th meridian on the Krasovsky ellipsoid: the
+    // library gives 187 54.36 E, printed as the same meridian 172 05.64 W;
+    // the copy texts likewise.
+    window.wgsEllipsoid = 0;
+    window.SetPoint1("64 45.00", "177 30.00");
+    window.edits[TEditId::DistEdt] = "500";
+    window.choices[TChoiceId::UnitBox] = kKilometres;
+    window.edits[TEditId::AzEdt] = "90";
+    window.choices[TChoiceId::AzBox] = kTrue;
+    ASSERT_EQ(Run(3), TRunOutcome::Completed);
+    const std::vector<std::string> lines = window.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("  шд 6422.86с 17205.64з  скл ")) << lines[lines.size() - 2];
+    EXPECT_EQ(window.resLatText, "6422.86с");
+    EXPECT_EQ(window.resLonText, "17205.64з");
+    // The same point as an independent geodesic solution gives it.
+    const GeographicLib::Geodesic krasovsky(6378245.0, 1.0 - 6356863.0 / 6378245.0);
+    double lat2 = 0.0, lon2 = 0.0;
+    krasovsky.Direct(64.75, 177.5, 90.0, 500000.0, lat2, lon2);
+    EXPECT_NEAR(CPntLon(window.resLonText).Degrees(), lon2, 0.0002);
+
+    // However far the distance, the longitude stays within 180 degrees.
+    for (const char* distance : {"999999999", "40000", "20004"}) {
+        window.edits[TEditId::DistEdt] = distance;
+        ASSERT_EQ(Run(3), TRunOutcome::Completed) << distance;
+        CPntLon lon;
+        EXPECT_EQ(lon.Parse(window.resLonText), TParseResult::Valid) << distance << " " << window.resLonText;
+    }
+}
+
 TEST_F(TaskLogTest, Task3MagneticEntryGetsTheDeclinationUnreduced) {
     window.edits[TEditId::DistEdt] = "100";
     window.edits[TEditId::AzEdt] = "359";

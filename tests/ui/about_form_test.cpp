@@ -1,8 +1,11 @@
 // The About window: the credits animation's phases, the key sequence, the
 // layout, the link and a second opening.
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +42,17 @@ bool HasRedPixels(const QImage& image)
                 return true;
         }
     return false;
+}
+
+// One key pressed and let go with the modifiers already held, as the
+// keyboard reports it; unlike QTest's key click it does not press the
+// modifier keys themselves first.
+void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, held);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, held);
+    QApplication::sendEvent(widget, &release);
 }
 
 }  // namespace
@@ -201,21 +215,34 @@ private slots:
             about.Timer1Timer();
         QVERIFY(!HasRedPixels(about.RenderCredits()));
 
-        // Each key counts once although it passes the window and the button;
-        // pressing Ctrl itself does not break the count.
-        QTest::keyClick(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
-        QTest::keyClick(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(about.BitBtn1, Qt::Key_R, Qt::ControlModifier);
+        // Ctrl goes down once and stays held while B R Z are typed; each key
+        // counts once although it passes the window and the button.
+        Type(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(about.Animation().KeyPos, 1);
+        // Any key but the expected one starts the sequence over, Ctrl included.
+        Type(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(about.Animation().KeyPos, 0);
+        Type(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(about.Animation().KeyPos, 0);
+        Type(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(about.Animation().KeyPos, 2);
-        QTest::keyClick(about.BitBtn1, Qt::Key_Z, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(about.Animation().AltCredits);
         QVERIFY(HasRedPixels(about.RenderCredits()));
 
         // Without Ctrl the count restarts.
-        QTest::keyClick(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
-        QTest::keyClick(about.BitBtn1, Qt::Key_R);
-        QTest::keyClick(about.BitBtn1, Qt::Key_Z, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_B, Qt::ControlModifier);
+        Type(about.BitBtn1, Qt::Key_R);
+        Type(about.BitBtn1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(about.Animation().AltCredits);
+        QCOMPARE(about.Animation().KeyPos, 0);
+        // QTest's key click presses and releases Ctrl around every key:
+        // Ctrl let go and pressed again between the keys restarts the count.
+        for (int key : {Qt::Key_B, Qt::Key_R, Qt::Key_Z})
+            QTest::keyClick(about.BitBtn1, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(about.Animation().AltCredits);
         QCOMPARE(about.Animation().KeyPos, 0);
         about.accept();
@@ -230,8 +257,9 @@ private slots:
         for (int i = 0; i < 400; ++i)
             about.Timer1Timer();
         QCOMPARE(about.Animation().TextTop, 10);
+        Type(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
         for (int key : {Qt::Key_B, Qt::Key_R, Qt::Key_Z})
-            QTest::keyClick(about.BitBtn1, Qt::Key(key), Qt::ControlModifier);
+            Type(about.BitBtn1, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(about.Animation().AltCredits);
 
         // OK closes the window.
@@ -268,11 +296,14 @@ private slots:
         about.accept();
     }
 
-    void linkWritesTheShortcutAndOpensTheAddress()
+    void linkWritesTheShortcutIntoTheTemporaryFolder()
     {
-        QTemporaryDir dir;
+        QTemporaryDir started;
+        QTemporaryDir temporary;
         const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir::setCurrent(started.path()));
+        const QByteArray oldTmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler("http", &recorder, "Open");
 
@@ -280,21 +311,61 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::mouseClick(about.Label1, Qt::LeftButton);
-        QFile shortcut(dir.filePath("tmp.url"));
+        const QString shortcutPath = temporary.filePath("tmp.url");
+        QFile shortcut(shortcutPath);
         QVERIFY(shortcut.open(QIODevice::ReadOnly));
         QCOMPARE(shortcut.readAll(), QByteArray("[InternetShortcut]\r\nURL=http://www.example.com\r\n"));
         QCOMPARE(recorder.Opened, QList<QUrl>({QUrl("http://www.example.com")}));
         shortcut.close();
+        // Nothing in the folder the program was started from, nothing left beside it.
+        QVERIFY(QDir(started.path()).isEmpty());
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"tmp.url"});
 
-        // A "tmp.url" that cannot be written: nothing happens.
-        QVERIFY(QFile::remove(dir.filePath("tmp.url")));
-        QVERIFY(QDir(dir.path()).mkdir("tmp.url"));
+        // A second click replaces the file.
         about.Label1Click();
-        QCOMPARE(recorder.Opened.size(), 1);
+        QCOMPARE(recorder.Opened.size(), 2);
+
+        // A link placed under that name is replaced, never written through.
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("victim.txt");
+        QFile victimFile(victim);
+        QVERIFY(victimFile.open(QIODevice::WriteOnly));
+        victimFile.write("keep me");
+        victimFile.close();
+        QVERIFY(QFile::remove(shortcutPath));
+        QVERIFY(QFile::link(victim, shortcutPath));
+        about.Label1Click();
+        QCOMPARE(recorder.Opened.size(), 3);
+        QVERIFY(!QFileInfo(shortcutPath).isSymLink());
+        QVERIFY(victimFile.open(QIODevice::ReadOnly));
+        QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
+        victimFile.close();
+
+        // A "tmp.url" that cannot be written: nothing happens, nothing is left.
+        QVERIFY(QFile::remove(shortcutPath));
+        QVERIFY(QDir(temporary.path()).mkdir("tmp.url"));
+        about.Label1Click();
+        QCOMPARE(recorder.Opened.size(), 3);
+        QVERIFY(QDir(temporary.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 
         QDesktopServices::unsetUrlHandler("http");
         QDir::setCurrent(before);
+        if (oldTmpDir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmpDir);
         about.accept();
+    }
+
+    void noMinimiseOrMaximiseButtons()
+    {
+        TAboutFrm about;
+        const Qt::WindowFlags flags = about.windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
     }
 };
 

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tasks/log_looks.h"
 #include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
@@ -79,6 +83,8 @@ private:
     }
     TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
     bool Shown(const char* name) const { return Child(name)->isVisibleTo(window_.get()); }
+    // Whether a control lies in the input column.
+    bool LLPanelHolds(const QWidget* control) const { return Child("LLPnl")->isAncestorOf(control); }
     QAction* TaskItem(int task) const { return window_->ZadMenu()->actions().at(task - 1); }
     QStringList LogLines() const {
         return Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n'));
@@ -334,8 +340,19 @@ private slots:
     }
 
     void taskCaptionLabelOpensTheMenu() {
-        QTest::mouseClick(Child("Label3"), Qt::LeftButton);
+        QWidget* caption = Child("Label3");
+        // Released outside the caption: no menu.
+        QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(10, caption->height() + 40));
+        QTest::qWait(50);
+        QVERIFY(!window_->ZadMenu()->isVisible());
+        // A release without a press on the caption: no menu either.
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::qWait(50);
+        QVERIFY(!window_->ZadMenu()->isVisible());
+        QTest::mouseClick(caption, Qt::LeftButton);
         QTRY_VERIFY(window_->ZadMenu()->isVisible());
+        window_->ZadMenu()->hide();
     }
 
     void taskMenuDrawsCheckedAndSelectedItems() {
@@ -634,6 +651,135 @@ private slots:
         QVERIFY2(!lines.filter(resultLine).isEmpty(), qPrintable(resultLine));
         QCOMPARE(window_->HistoryEntries(THistoryId::DistMenu), (std::vector<std::string>{"100км "}));
         QCOMPARE(window_->HistoryEntries(THistoryId::AzimMenu), (std::vector<std::string>{"45ист"}));
+    }
+
+    void pastedWordsShowAsTheyAreAndBlockTheCalculation() {
+        ChooseTask(*window_, 1);
+        TypeCoordinate(window_.get(), "LatEdt", "550000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
+        QVERIFY(Child<QToolButton>("CalcBut")->isEnabled());
+        TFieldEdit* lat = Field("LatEdt");
+        for (const QString& pasted : {QStringLiteral("hello world"), QStringLiteral("Курс на северо-восток")}) {
+            QApplication::clipboard()->setText(pasted);
+            lat->setFocus();
+            QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(lat->FullEditText(), pasted.left(14));
+            QCOMPARE(lat->TextColor(), kMaroonText);
+            QVERIFY(!Child<QToolButton>("CalcBut")->isEnabled());
+            // The disabled button says which field is wrong.
+            QCOMPARE(Child<QToolButton>("CalcBut")->toolTip(), QStringLiteral("Неверно введено: Широта 1-ой точки"));
+        }
+        // Enter does not calculate from it.
+        QTest::keyClick(lat, Qt::Key_Return);
+        QVERIFY(Child<QTextEdit>("ResMem")->toPlainText().isEmpty());
+        // A coordinate pasted again brings the mask back.
+        QApplication::clipboard()->setText(QStringLiteral("55 30с"));
+        QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lat->FullEditText(), QStringLiteral("5530.00"));
+        QCOMPARE(lat->TextColor(), kNavyText);
+        QVERIFY(Child<QToolButton>("CalcBut")->isEnabled());
+        QVERIFY(Child<QToolButton>("CalcBut")->toolTip().isEmpty());
+    }
+
+    void enterInAnInputFieldCalculates() {
+        ChooseTask(*window_, 3);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
+        TypeOver(window_.get(), "AzEdt", "45");
+        TypeOver(window_.get(), "DistEdt", "100");
+        Child<QComboBox>("UnitBox")->setCurrentIndex(1);
+        QTest::keyClick(Field("DistEdt"), Qt::Key_Return);
+        QVERIFY(LogLines().size() > 5);
+        QVERIFY(Child<QToolButton>("LLTo1But")->isEnabled());
+    }
+
+    void tabGoesThroughTheColumnInReadingOrder() {
+        ChooseTask(*window_, 3);
+        QWidget* from = Child("ZadBox");
+        QStringList visited;
+        for (QWidget* next = from->nextInFocusChain(); next != from && visited.size() < 40;
+             next = next->nextInFocusChain()) {
+            if (next->isVisibleTo(window_.get()) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) &&
+                LLPanelHolds(next)) {
+                visited << next->objectName();
+            }
+        }
+        QCOMPARE(visited.mid(0, 9), (QStringList{"LatEdt", "NSLst", "LonEdt", "WELst", "AzEdt", "AzBox", "DistEdt",
+                                                 "UnitBox", "CalcBut"}));
+        // The task box opens the task menu from the keyboard.
+        Child("ZadBox")->setFocus();
+        QTest::keyClick(Child("ZadBox"), Qt::Key_Space);
+        QTRY_VERIFY(window_->ZadMenu()->isVisible());
+        window_->ZadMenu()->hide();
+    }
+
+    void computedPointIsCopiedWholeOrNotAtAll() {
+        ChooseTask(*window_, 3);
+        TypeCoordinate(window_.get(), "LatEdt", "644500");
+        TypeCoordinate(window_.get(), "LonEdt", "1773000");
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        TypeOver(window_.get(), "AzEdt", "90");
+        Child<QComboBox>("AzBox")->setCurrentIndex(1);
+        TypeOver(window_.get(), "DistEdt", "500");
+        Child<QComboBox>("UnitBox")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+        // Across the 180th meridian: printed within it, and copied whole.
+        QCOMPARE(QString::fromStdString(window_->ResLonText()), QStringLiteral("17205.64з"));
+        QTest::mouseClick(Child<QToolButton>("LLTo1But"), Qt::LeftButton);
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("6422.86"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("17205.64"));
+        QCOMPARE(Child<QComboBox>("WELst")->currentIndex(), 0);  // west
+
+        // A kept point no field can hold changes nothing and says why.
+        window_->SetResultPoint("1000.00с", "18754.36в");
+        const TShownMessage shown = CloseMessageDuring([this] { window_->LLTo1ButClick(0); });
+        QCOMPARE(shown.text, QStringLiteral("Долгота вычисленной точки «18754.36в» не читается - точка не скопирована !"));
+        QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("6422.86"));
+        QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("17205.64"));
+    }
+
+    void resultsLogWrapsAndScrollsUpAndDownOnly() {
+        auto* log = Child<QTextEdit>("ResMem");
+        QCOMPARE(log->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        window_->AppendResult(ValuePiece(std::string(300, 'x') + " " + std::string(10, 'y'), true));
+        QVERIFY(!log->horizontalScrollBar()->isVisible());
+        QVERIFY(log->document()->documentLayout()->blockBoundingRect(log->document()->firstBlock()).height() >
+                2 * QFontMetrics(log->font()).height());
+    }
+
+    void makerButtonAtTheRightEdge() {
+        auto* maker = Child<QToolButton>("BriselBut");
+        QCOMPARE(maker->size(), QSize(139, 32));
+        QWidget* strip = maker->parentWidget();
+        QCOMPARE(maker->geometry().right(), strip->width() - 2);
+        window_->resize(window_->width() + 100, window_->height());
+        QTRY_COMPARE(maker->geometry().right(), strip->width() - 2);
+    }
+
+    void savingCharactersTheCodePageLacksAsksFirst() {
+        Child<QTabWidget>("EditPage")->setCurrentIndex(1);
+        Child<QPlainTextEdit>("NoteEdit")->setPlainText(QStringLiteral("рейс ✈ в Пекин 北京"));
+        bool dialogOpened = false;
+        QTimer::singleShot(300, [&dialogOpened] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == "SaveDlg") {
+                dialogOpened = true;
+                modal->close();
+            }
+        });
+        TShownMessage shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown.text = box->text();
+                shown.buttons = static_cast<int>(box->buttons().size());
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        window_->SaveButClick();
+        QTest::qWait(400);
+        QVERIFY2(shown.text.contains(QStringLiteral("«✈»")), qPrintable(shown.text));
+        QCOMPARE(shown.buttons, 2);
+        QVERIFY(!dialogOpened);
     }
 
     void inputErrorShowsOneMessageBox() {

@@ -110,6 +110,31 @@ TEST(TextCp1251, SystemTextsAndUnmappableCharacters) {
     EXPECT_EQ(Utf8ToCp1251(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(TextCp1251, FirstCharacterTheCodePageCannotHold) {
+    const struct {
+        std::string text;
+        std::string first;  // empty: the code page holds them all
+    } cases[] = {
+        {"", ""},
+        {"* Точка 1:\r\n  шд 5545.50с 03737.00в  скл 9.5", ""},
+        {"55°45' № «ё» – — … € ™ \t", ""},
+        {"рейс ✈ в Пекин", "✈"},
+        {"Пекин 北京", "北"},
+        {"≈ 5 км, ✈", "≈"},
+        {"курс 45 😀", "😀"},
+        {std::string("a\xF1") + "b", "\xEF\xBF\xBD"},  // not well-formed: U+FFFD
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstCharNotInCp1251(c.text), c.first) << c.text;
+    // Agrees with iconv on every character of the basic multilingual plane.
+    for (char32_t codePoint = 1; codePoint < 0x10000; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
+        const std::string utf8 = EncodeUtf8(codePoint);
+        bool ok = false;
+        Iconv("CP1251", "UTF-8", utf8, ok);
+        EXPECT_EQ(FirstCharNotInCp1251(utf8).empty(), ok) << std::hex << static_cast<unsigned>(codePoint);
+    }
+}
+
 TEST(TextCp1251, HemisphereLetters) {
     EXPECT_EQ(LetterText(0xF1), "с");
     EXPECT_EQ(LetterText(0xFE), "ю");
