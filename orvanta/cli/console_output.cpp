@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <iostream>
 #else
 #include <unistd.h>
 #endif
@@ -43,14 +44,23 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return args;
 }
 
-void PrepareStandardStreams() {
+TStandardStreams::TStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    // The console's code page belongs to the console window, shared with the
-    // shell that started the program; only changed when a console is written to.
     if (IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)) || IsConsole(GetStdHandle(STD_ERROR_HANDLE))) {
-        SetConsoleOutputCP(CP_UTF8);
+        const UINT current = GetConsoleOutputCP();
+        if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0) previousCodePage_ = current;
     }
+}
+
+TStandardStreams::~TStandardStreams() {
+    if (previousCodePage_ == 0) return;
+    // What is still buffered is written in UTF-8 too.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    SetConsoleOutputCP(previousCodePage_);
 }
 
 bool StdoutShowsColours() {
@@ -68,7 +78,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-void PrepareStandardStreams() {}
+TStandardStreams::TStandardStreams() = default;
+TStandardStreams::~TStandardStreams() = default;
 
 bool StdoutShowsColours() { return ::isatty(STDOUT_FILENO) != 0; }
 

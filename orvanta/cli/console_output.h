@@ -13,10 +13,21 @@ namespace orvanta::cli {
 // the system's code page; elsewhere they are argv as given.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
-// Prepares standard output and error: on Windows both write bytes as they
-// are (no "\r" added before "\n", so a pipe gets what it gets on Linux),
-// and a console window shows UTF-8. Nothing to do elsewhere.
-void PrepareStandardStreams();
+// Standard output and error prepared for the run, while this object lives:
+// on Windows both write bytes as they are (no "\r" added before "\n", so a
+// pipe gets what it gets on Linux), and a console window shows UTF-8; its
+// previous code page is given back at the end, as the console belongs to the
+// shell as well. Nothing to do elsewhere.
+class TStandardStreams {
+public:
+    TStandardStreams();
+    ~TStandardStreams();
+    TStandardStreams(const TStandardStreams&) = delete;
+    TStandardStreams& operator=(const TStandardStreams&) = delete;
+
+private:
+    unsigned int previousCodePage_ = 0;  // 0: the console's code page was not changed
+};
 
 // True when standard output is a terminal that shows the colour escape
 // sequences (on Windows: a console with virtual terminal processing on,

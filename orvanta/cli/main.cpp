@@ -48,7 +48,7 @@ void ExplainPicture(const orvanta::cli::TTerminalWindow& window) {
 
 int main(int argc, char** argv) {
     using namespace orvanta;
-    cli::PrepareStandardStreams();
+    const cli::TStandardStreams streams;
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     cli::TCliOptions options;
     cli::TUsageError error;
