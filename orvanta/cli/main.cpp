@@ -1,12 +1,11 @@
 // orvanta-calc: the calculation run of Orvanta for a terminal.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/console_output.h"
 #include "cli/help_text.h"
 #include "cli/terminal_window.h"
 #include "orvanta_version.h"
@@ -28,10 +27,11 @@ int UsageError(const orvanta::cli::TUsageError& error) {
 
 // Colours only on a terminal, and not when asked for plain text.
 bool UseColours(bool plain) {
-    if (plain || ::isatty(STDOUT_FILENO) == 0) return false;
+    if (plain) return false;
     const char* noColour = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
-    return (noColour == nullptr || *noColour == '\0') && !(term != nullptr && std::string(term) == "dumb");
+    if ((noColour != nullptr && *noColour != '\0') || (term != nullptr && std::string(term) == "dumb")) return false;
+    return orvanta::cli::StdoutShowsColours();
 }
 
 // What a failed intersection's picture shows, for the terminal that has none.
@@ -48,7 +48,8 @@ void ExplainPicture(const orvanta::cli::TTerminalWindow& window) {
 
 int main(int argc, char** argv) {
     using namespace orvanta;
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const cli::TStandardStreams streams;
+    const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     cli::TCliOptions options;
     cli::TUsageError error;
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 namespace orvanta {
@@ -15,6 +18,42 @@ TEST(StrPrintf, FormatsTheLogsNumbers) {
     EXPECT_EQ(StrPrintf("%.1lf%s", 12.5, "км "), "12.5км ");
     EXPECT_EQ(StrPrintf("%s", ""), "");
     EXPECT_EQ(StrPrintf("%.2lfм %.2lfфт", 37.961, 37.961 * 3.2808), "37.96м 124.54фт");
+}
+
+// The same text as the C library's printf in the "C" locale (these tests
+// run in it), for every format the logs use and the flags around them, on
+// values that round up, round half to even, carry into a new digit, are
+// negative, tiny, huge or not finite.
+TEST(StrPrintf, WritesWhatPrintfWritesInTheCLocale) {
+    const char* formats[] = {"%.1lf", "%-6.1lf", "%.3lfнм", "%.2lf", "%.0f", "%f", "%8.3f", "%-8.3f|",
+                             "%08.2f", "%+.2f", "% .2f", "%.3e", "%E", "%g", "%.10g", "%G", "%.0e", "%.0g"};
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 0.05, 0.25, 0.35, 2.5, 9.95, 9.995, 99.95, 357.0, 359.95, -7.25,
+                             1.0 / 3.0, 1e-7, 123456789.125, 1e21, 6378137.0, -0.04999, inf, -inf,
+                             std::nan("")};
+    for (const char* format : formats) {
+        for (const double value : values) {
+            char expected[640];
+            std::snprintf(expected, sizeof expected, format, value);
+            EXPECT_EQ(StrPrintf(format, value), std::string(expected)) << format << " of " << value;
+        }
+    }
+}
+
+TEST(StrPrintf, WritesIntegersStringsAndPercentsAsPrintf) {
+    const char* intFormats[] = {"%d", "%5d", "%-5d|", "%05d", "%+d", "% d", "%.3d", "* коэффициенты %d года"};
+    const int ints[] = {0, 7, -7, 2005, -2147483647 - 1, 2147483647};
+    for (const char* format : intFormats) {
+        for (const int value : ints) {
+            char expected[128];
+            std::snprintf(expected, sizeof expected, format, value);
+            EXPECT_EQ(StrPrintf(format, value), std::string(expected)) << format << " of " << value;
+        }
+    }
+    EXPECT_EQ(StrPrintf("%ld %lld %u %x %X", -5L, 9000000000LL, 4000000000U, 255U, 48879U),
+              "-5 9000000000 4000000000 ff BEEF");
+    EXPECT_EQ(StrPrintf("[%6s][%-6s][%.2s][%c]", "км", "a", "abc", 'z'), "[  км][a     ][ab][z]");
+    EXPECT_EQ(StrPrintf("100%% %*.*f|%-*d|", 7, 2, 1.005, 4, 3), "100%    1.00|3   |");
 }
 
 // A process locale with a decimal comma (as a desktop may set it) does not

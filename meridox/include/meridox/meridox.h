@@ -13,6 +13,18 @@
  * The library keeps no state, allocates nothing, reports no errors and is
  * reentrant. Results come back through caller-owned pointers.
  *
+ * Linkage and calling convention: C names, the platform's C calling
+ * convention. In Meridox.dll on 64-bit Windows the four names are exported
+ * as they stand (no underscore, no @ suffix) and the convention is the one
+ * x64 convention of Windows: the first four arguments in RCX, RDX, R8, R9
+ * or, for doubles, XMM0 to XMM3, the others on the stack above 32 bytes of
+ * room that the caller reserves; the int result in EAX. The callee keeps
+ * RBX, RBP, RDI, RSI, R12 to R15 and XMM6 to XMM15. Declaring the
+ * functions __stdcall or __cdecl, or binding them as "stdcall"/"winapi"
+ * or "cdecl" in another language, means the same on x64: both words are
+ * ignored there. (32-bit Windows is not built.) On Linux, libmeridox.so
+ * follows the System V AMD64 convention.
+ *
  * Angles are converted with short decimal constants (pi as 3.14159265359,
  * 57.29577951308 degrees per radian, ...); results depend on them in the
  * last digits, and an azimuth at the top of its range can come out as
