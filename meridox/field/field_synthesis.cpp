@@ -88,10 +88,15 @@ struct Sum {
     }
 };
 
+struct Sums {
+    Sum field;
+    Sum change;
+};
+
 // One pass over the terms of `main` (and of `change` when kWithChange).
+// The sums are local until the end, so that they stay in registers.
 template <bool kWithChange>
-void synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerms* change, Sum& field,
-                Sum& field_change)
+Sums synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerms* change)
 {
     const int degree = main.degree;
     const double sin_theta = point.sin_colat;
@@ -135,6 +140,8 @@ void synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerm
     const double rho = kReferenceRadius_km / point.radius_km;
     const double s = std::fabs(sin_theta) < kPoleGuard ? kPoleGuard : sin_theta;
 
+    Sum field;
+    Sum field_change;
     double f = rho * rho;   // ρ^(n + 2), one factor of ρ added per degree
     int term = 0;
     for (int n = 1; n <= degree; ++n) {
@@ -147,6 +154,7 @@ void synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerm
                 field_change.add(n, m, change->g[term], change->h[term], f, pn, dpn, sin_m[m], cos_m[m], s);
         }
     }
+    return {field, field_change};
 }
 
 }  // namespace
@@ -183,18 +191,13 @@ double clear_of_pole_rad(double lat_rad)
 
 FieldVector main_field(const FieldPoint& point, const GaussTerms& main)
 {
-    Sum field;
-    Sum unused;
-    synthesise<false>(point, main, nullptr, field, unused);
-    return field.turned(point);
+    return synthesise<false>(point, main, nullptr).field.turned(point);
 }
 
 FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main, const GaussTerms& change)
 {
-    Sum field;
-    Sum field_change;
-    synthesise<true>(point, main, &change, field, field_change);
-    return {field.turned(point), field_change.turned(point)};
+    const Sums sums = synthesise<true>(point, main, &change);
+    return {sums.field.turned(point), sums.change.turned(point)};
 }
 
 double declination_rad(double north_nT, double east_nT)

@@ -52,8 +52,10 @@ struct TFieldModel {
     double LastYear() const { return spans.back().endYear; }
     // Whether the model holds coefficients for the decimal year.
     bool Covers(double year) const;
-    // The coefficients at a covered decimal year (the span that holds it;
-    // a year between two spans belongs to the later one).
+    // The span that holds a covered decimal year (a year where two spans
+    // meet belongs to the later one).
+    const TModelSpan& SpanAt(double year) const;
+    // The coefficients at a covered decimal year.
     TDatedCoefficients At(double year) const;
 };
 

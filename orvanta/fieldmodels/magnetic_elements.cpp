@@ -13,9 +13,19 @@ constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 TMagneticElements ElementsAt(const TFieldModel& model, double year, const field::FieldPoint& point)
 {
-    const TDatedCoefficients c = model.At(year);
-    const field::GaussTerms main{c.degree, c.g_nT.data(), c.h_nT.data()};
-    const field::GaussTerms change{c.degree, c.gChange_nTPerYear.data(), c.hChange_nTPerYear.data()};
+    // The coefficients at the date, as TFieldModel::At gives them, without
+    // copying the span's yearly changes.
+    const TModelSpan& span = model.SpanAt(year);
+    const double years = year - span.startYear;
+    const int terms = field::term_count(model.degree);
+    TTermValues g;
+    TTermValues h;
+    for (int term = 0; term < terms; ++term) {
+        g[term] = span.g_nT[term] + span.gChange_nTPerYear[term] * years;
+        h[term] = span.h_nT[term] + span.hChange_nTPerYear[term] * years;
+    }
+    const field::GaussTerms main{model.degree, g.data(), h.data()};
+    const field::GaussTerms change{model.degree, span.gChange_nTPerYear.data(), span.hChange_nTPerYear.data()};
     const field::FieldWithChange b = field::main_field_with_change(point, main, change);
     TMagneticElements e{};
     e.north_nT = b.field.north_nT;
