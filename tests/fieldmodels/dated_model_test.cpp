@@ -8,6 +8,7 @@
 
 #include "fieldmodels/builtin_models.h"
 #include "fieldmodels/calendar_date.h"
+#include "fieldmodels/dated_model.h"
 #include "fieldmodels/magnetic_elements.h"
 #include "fieldmodels/model_file.h"
 
@@ -173,6 +174,74 @@ TEST(CalendarDates, OnlyRealDaysWrittenInFull)
     const TCalendarDate today = Today();
     EXPECT_GE(today.year, 2024);
     EXPECT_TRUE(ParseIsoDate(IsoDateText(today)));
+}
+
+}  // namespace
+}  // namespace orvanta::fieldmodels
+
+namespace orvanta::fieldmodels {
+namespace {
+
+TEST(PreparedModels, CompiledInModelsForAChosenDateOrToday)
+{
+    const TCalendarDate today{2026, 12, 15};
+    TModelChoice choice{TModelKind::Igrf14, {}, std::nullopt};
+    TDatedModelPreparation p = PrepareDatedModel(choice, today);
+    ASSERT_TRUE(p.dated) << p.error;
+    EXPECT_EQ(p.dated->HeadingText(), "* модель IGRF-14 на 15.12.2026");
+    EXPECT_DOUBLE_EQ(p.dated->Year(), 2026.0 + 348.0 / 365.0);
+
+    choice.kind = TModelKind::Wmm2025;
+    choice.date = TCalendarDate{2025, 7, 2};
+    p = PrepareDatedModel(choice, today);
+    ASSERT_TRUE(p.dated) << p.error;
+    EXPECT_EQ(p.dated->HeadingText(), "* модель WMM2025 на 02.07.2025");
+    // Moscow, WGS 84, against the evaluation in degrees.
+    const TMagneticElements e = p.dated->ElementsAt(55.75 * 3600, 37.62 * 3600, 6378137.0, 6356752.314245);
+    const auto want = EvaluateModel(Wmm2025(), 2025.0 + 182.0 / 365.0, {55.75, 37.62, 5.0, 6378137.0, 6356752.314245});
+    EXPECT_NEAR(e.decl_deg, want->decl_deg, 1e-12);
+}
+
+TEST(PreparedModels, DatesOutsideTheModelsYearsAreRefused)
+{
+    struct Case {
+        TModelKind kind;
+        TCalendarDate date;
+        const char* message;
+    };
+    for (const Case& c : {Case{TModelKind::Wmm2025, {2024, 12, 31},
+                               "Модель WMM2025 действует с 2025.0 по 2030.0 год, дата 31.12.2024 вне этих лет !"},
+                          Case{TModelKind::Igrf14, {2030, 1, 2},
+                               "Модель IGRF-14 действует с 1900.0 по 2030.0 год, дата 02.01.2030 вне этих лет !"},
+                          Case{TModelKind::Igrf14, {1899, 12, 31},
+                               "Модель IGRF-14 действует с 1900.0 по 2030.0 год, дата 31.12.1899 вне этих лет !"}}) {
+        const TDatedModelPreparation p = PrepareDatedModel({c.kind, {}, c.date}, {2026, 1, 1});
+        EXPECT_FALSE(p.dated);
+        EXPECT_EQ(p.error, c.message);
+    }
+    EXPECT_TRUE(PrepareDatedModel({TModelKind::Igrf14, {}, TCalendarDate{2030, 1, 1}}, {2026, 1, 1}).dated);
+}
+
+TEST(PreparedModels, AFileModelOrItsMessage)
+{
+    TModelChoice choice{TModelKind::File, std::string(FIELDMODELS_MODEL_DATA) + "/wmm2025.cof", std::nullopt};
+    const TDatedModelPreparation p = PrepareDatedModel(choice, {2026, 3, 1});
+    ASSERT_TRUE(p.dated) << p.error;
+    EXPECT_EQ(p.dated->HeadingText(), "* модель WMM-2025 на 01.03.2026");
+
+    choice.filePath = std::string(FIELDMODELS_TEST_DATA) + "/igrf14-test-values.csv";
+    const TDatedModelPreparation bad = PrepareDatedModel(choice, {2026, 3, 1});
+    EXPECT_FALSE(bad.dated);
+    EXPECT_NE(bad.error.find("igrf14-test-values.csv», строка 2:"), std::string::npos) << bad.error;
+}
+
+TEST(ModelChoices, KindsByName)
+{
+    for (const TModelKind kind : {TModelKind::Builtin2005, TModelKind::Igrf14, TModelKind::Wmm2025, TModelKind::File})
+        EXPECT_EQ(ModelKindFromName(ModelKindName(kind)), kind);
+    EXPECT_EQ(ModelKindName(TModelKind::Igrf14), "igrf14");
+    EXPECT_FALSE(ModelKindFromName("IGRF14"));
+    EXPECT_FALSE(ModelKindFromName(""));
 }
 
 }  // namespace
