@@ -35,6 +35,7 @@ struct TCliOptions {
     bool takeoff = false;                  // appGrp index 1
     bool plain = false;
     bool help = false;
+    bool version = false;
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
 };
 

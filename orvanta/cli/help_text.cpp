@@ -89,6 +89,8 @@ std::string_view HelpText() {
       пример / example: --plain
   --help, -h
       эта справка / this help
+  --version
+      версия программы / the program's version
 
 Вывод / output:
   Стандартный вывод — только журнал результатов (UTF-8, строки через LF).

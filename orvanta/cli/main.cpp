@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/help_text.h"
 #include "cli/terminal_window.h"
+#include "orvanta_version.h"
 #include "tasks/calc_run.h"
 #include "tasks/construction_tasks.h"
 
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
     if (options.help) {
         std::cout << cli::HelpText();
+        return kExitDone;
+    }
+    if (options.version) {
+        std::cout << "orvanta-calc " << kOrvantaVersion << "\n";
         return kExitDone;
     }
     if (!cli::CheckTaskInputs(options, error)) return UsageError(error);

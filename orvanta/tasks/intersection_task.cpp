@@ -1,0 +1,65 @@
+// Task 10: the crossing of two courses, each given by a start point and an azimuth.
+#include "constructions/course_intersection.h"
+#include "tasks/construction_tasks.h"
+#include "tasks/field_items.h"
+#include "tasks/task_table.h"
+
+namespace orvanta {
+
+namespace {
+
+// Task pictures of the outcomes: the task's own, crossing behind point 1,
+// crossing behind point 2. Parallel courses get the picture of two courses
+// that do not meet ahead of their points.
+constexpr int kPictureCrossing = TaskItem(10).picture;
+constexpr int kPictureBehindPoint1 = 13;
+constexpr int kPictureBehindPoint2 = 14;
+
+int PictureOf(int outcome)
+{
+    switch (outcome) {
+        case kCrossingAhead: return kPictureCrossing;
+        case kCrossingBehindPoint2: return kPictureBehindPoint2;
+        default: return kPictureBehindPoint1;
+    }
+}
+
+}  // namespace
+
+bool RunIntersectionTask(TCalcRun& run)
+{
+    TWindowOps& window = run.Window();
+    run.Append(SectionHead("* Азимуты :"));
+    double azimuth1Deg = 0.0;
+    double azimuth2Deg = 0.0;
+    if (!ReadAngle(window, 0, azimuth1Deg) || !ReadAngle(window, 1, azimuth2Deg)) {
+        return false;
+    }
+    const TRunPoint& p1 = run.Point1();
+    const TRunPoint& p2 = run.Point2();
+    const bool magnetic1 = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const bool magnetic2 = window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic;
+    if ((magnetic1 && !run.MagneticAzimuthUsable(1)) || (magnetic2 && !run.MagneticAzimuthUsable(2))) {
+        return;
+    }
+    azimuth1Deg = TrueAzimuth(azimuth1Deg, magnetic1, p1.declDeg);
+    azimuth2Deg = TrueAzimuth(azimuth2Deg, magnetic2, p2.declDeg);
+
+    TArcsecPoint crossing;
+    const int outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
+                                         p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
+    window.LoadViewPicture(PictureOf(outcome));
+    if (outcome == kCoursesParallel) {
+        run.Append(ErrorLine(kParallelCoursesLine));
+        return false;
+    }
+    if (outcome != kCrossingAhead) {
+        run.Append(ErrorLine(kCrossingBehindLine));
+        return false;
+    }
+    run.AppendResultsHead();
+    run.WriteResultPoint(crossing.lat, crossing.lon);
+    return true;
+}
+
+}  // namespace orvanta
