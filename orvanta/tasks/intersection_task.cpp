@@ -40,7 +40,7 @@ bool RunIntersectionTask(TCalcRun& run)
     const bool magnetic1 = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
     const bool magnetic2 = window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic;
     if ((magnetic1 && !run.MagneticAzimuthUsable(1)) || (magnetic2 && !run.MagneticAzimuthUsable(2))) {
-        return;
+        return false;
     }
     azimuth1Deg = TrueAzimuth(azimuth1Deg, magnetic1, p1.declDeg);
     azimuth2Deg = TrueAzimuth(azimuth2Deg, magnetic2, p2.declDeg);
