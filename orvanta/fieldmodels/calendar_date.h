@@ -12,6 +12,7 @@ struct TCalendarDate {
     int year;
     int month;  // 1 .. 12
     int day;    // 1 .. 31
+    friend bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
 };
 
 // A date written "YYYY-MM-DD" (a real day of the Gregorian calendar,

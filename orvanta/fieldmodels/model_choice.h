@@ -23,6 +23,7 @@ struct TModelChoice {
     std::optional<TCalendarDate> date;  // the date the model is evaluated for; today when unset
 
     bool IsDated() const { return kind != TModelKind::Builtin2005; }
+    friend bool operator==(const TModelChoice&, const TModelChoice&) = default;
 };
 
 // The stored and command-line names of the kinds: "2005", "igrf14",
