@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fieldmodels/model_choice.h"
+#include "tasks/window_ops.h"
 #include "values/coord_format.h"
 
 namespace orvanta::cli {
@@ -21,7 +22,7 @@ struct TPointInput {
 // Everything orvanta-calc was asked for.
 struct TCliOptions {
     int task = 0;
-    int wgsEllipsoid = 0;  // 0 Krasovsky (the window's first start), 1 WGS 84
+    TEllipsoidChoice wgsEllipsoid = TEllipsoidChoice::Krasovsky;  // as at the window's first start
     TCoordFormat format;
     std::optional<TPointInput> point1;
     std::optional<TPointInput> point2;

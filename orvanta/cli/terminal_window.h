@@ -33,7 +33,7 @@ public:
     void ShowResultSheet() override;
 
     int CurTask() const override;
-    int WgsEllipsoid() const override;
+    TEllipsoidChoice WgsEllipsoid() const override;
     TCoordFormat CoordFormat() const override;
     fieldmodels::TModelChoice FieldModelChoice() const override;
     void LoadViewPicture(int number) override;

@@ -61,7 +61,7 @@ public:
     void EnableCopyButtons(bool enabled) override;
     void ShowResultSheet() override;
     int CurTask() const override;
-    int WgsEllipsoid() const override { return wgsEllipsoid_; }
+    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid_); }
     TCoordFormat CoordFormat() const override { return coordFormat_; }
     fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice_; }
     void LoadViewPicture(int number) override;

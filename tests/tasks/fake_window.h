@@ -116,7 +116,7 @@ public:
         ++resultSheetShown;
     }
     int CurTask() const override { return task; }
-    int WgsEllipsoid() const override { return wgsEllipsoid; }
+    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid); }
     TCoordFormat CoordFormat() const override { return format; }
     fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice; }
     void LoadViewPicture(int number) override {

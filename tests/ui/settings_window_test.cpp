@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -161,7 +164,7 @@ private slots:
             QVERIFY2(!Item(name)->isChecked(), name);
         }
         QVERIFY(Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Krasovsky);
         QCOMPARE(Window->CoordFormat(), TCoordFormat());
         QCOMPARE(Combo("NSLst")->currentText(), QString("С"));
         QCOMPARE(Combo("WELst")->currentText(), QString("З"));
@@ -247,7 +250,7 @@ private slots:
         }
         QVERIFY(!Item("StayOnTopMn")->isChecked());
         QVERIFY(!Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(Window->WgsEllipsoid(), 1);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Wgs84);
         QCOMPARE(Window->CoordFormat(), (TCoordFormat{2, 1, true, true}));
         QCOMPARE(Combo("NSLst")->currentText(), QString("S"));
         QCOMPARE(Combo("WELst")->currentText(), QString("E"));
@@ -320,12 +323,50 @@ private slots:
         QCOMPARE(Window->CurTask(), 1);
         QCOMPARE(Combo("UnitBox")->currentIndex(), 0);
         QCOMPARE(Combo("NSLst")->currentIndex(), 1);
-        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Krasovsky);
         QVERIFY(Item("N4")->isChecked());
         QCOMPARE(Window->CoordFormat(), TCoordFormat());
         QVERIFY(Item("N5")->isChecked());
         QCOMPARE(Window->size(), QSize(730, 567));
         QVERIFY(Window->x() < 40000);
+    }
+
+    void aHugeStoredPlacementOpensOnTheDesktop() {
+        Window.reset();
+        TWindowPlacement huge;
+        huge.Left = -30000;
+        huge.Top = -30000;
+        huge.Right = huge.Left + 65536;
+        huge.Bottom = huge.Top + 65536;
+        OpenSettingsStore()->setValue("Window", EncodePlacement(huge));
+        Open();
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(desktop.contains(Window->geometry()), qPrintable(QString("%1,%2 %3x%4")
+            .arg(Window->x()).arg(Window->y()).arg(Window->width()).arg(Window->height())));
+        // What the close stores is the rectangle the window had.
+        const QRect had = Window->normalGeometry();
+        Window->close();
+        const auto stored = DecodePlacement(OpenSettingsStore()->value("Window").toByteArray());
+        QVERIFY(stored);
+        QCOMPARE(stored->NormalRect(), had);
+    }
+
+    void closeSaysWhenTheSettingsCannotBeWritten() {
+        // A folder in place of the settings file.
+        QVERIFY(QDir().mkpath(StoreFile()));
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&title, &text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        Window->close();
+        QVERIFY(QDir().rmdir(StoreFile()));
+        QCOMPARE(title, QString("Орванта"));
+        QCOMPARE(text, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.").arg(StoreFile()));
     }
 
     void storedHiddenTaskIsSelected() {
@@ -342,15 +383,15 @@ private slots:
         SetFieldText(Window.get(), "AzEdt1", "12.5");
         Item("N20")->trigger();
         QCOMPARE(Field("AzEdt")->text(), QString("abc"));
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, 1)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, TAnglePrint::DegreesMinutes)));
         QVERIFY(Item("N20")->isChecked());
         // The checked choice again re-prints and stays checked.
         SetFieldText(Window.get(), "AzEdt1", "30.25");
         Item("N20")->trigger();
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 1)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, TAnglePrint::DegreesMinutes)));
         QVERIFY(Item("N20")->isChecked());
         Item("N22")->trigger();
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 3)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, TAnglePrint::Slope)));
         QVERIFY(!Item("N20")->isChecked());
     }
 
@@ -379,7 +420,7 @@ private slots:
         Item("N9")->trigger();
         QCOMPARE(Window->CoordFormat(), (TCoordFormat{1, 0, false, false}));
         CPntLat value;
-        QCOMPARE(value.Parse("5530.50с"), 0);
+        QCOMPARE(value.Parse("5530.50с"), TParseResult::Valid);
         QCOMPARE(Field("LatEdt")->FullEditText(),
                  QString::fromStdString(value.FormatText(TCoordFormat{1, 0, false, false}, false)));
         QCOMPARE(Field("LatEdt")->FullEditText().size(), 5);
@@ -582,9 +623,9 @@ private slots:
         QVERIFY(Child("LLTo2But")->isEnabled());
         Window->LLTo1ButClick(1);
         CPntLat lat;
-        QCOMPARE(lat.Parse(Window->ResLatText()), 0);
+        QCOMPARE(lat.Parse(Window->ResLatText()), TParseResult::Valid);
         CPntLon lon;
-        QCOMPARE(lon.Parse(Window->ResLonText()), 0);
+        QCOMPARE(lon.Parse(Window->ResLonText()), TParseResult::Valid);
         QCOMPARE(Field("Lat2Edt")->FullEditText(),
                  QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
         QCOMPARE(Field("Lon2Edt")->FullEditText(),

@@ -7,7 +7,7 @@
 
 #include "fieldmodels/model_file.h"
 #include "fieldmodels/shc_reader.h"
-#include "fuzz_checks.h"
+#include "model_fuzz_checks.h"
 
 using namespace orvanta::fieldmodels;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fieldmodels/cof_reader.h"
-#include "fuzz_checks.h"
+#include "model_fuzz_checks.h"
 
 using namespace orvanta::fieldmodels;
 
