@@ -1,14 +1,15 @@
-# Checks the include lines of the calculator's core: values includes nothing
-# of constructions or tasks, constructions nothing of tasks, and no core
+# Checks the include lines of the calculator's core: the field models include
+# nothing of the other folders, values nothing of constructions or tasks, constructions nothing of tasks, and no core
 # folder includes the command line, the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
+set(forbidden_fieldmodels "values/|constructions/|tasks/|cli/|ui/|app/")
 set(forbidden_values "constructions/|tasks/|cli/|ui/|app/")
 set(forbidden_constructions "tasks/|cli/|ui/|app/")
 set(forbidden_tasks "cli/|ui/|app/")
 set(forbidden_cli "ui/|app/")
 
 set(faults "")
-foreach(layer values constructions tasks cli)
+foreach(layer fieldmodels values constructions tasks cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "tasks/task_table.h"
@@ -94,6 +95,22 @@ bool FitsEdit(const std::string& option, const std::string& text, std::size_t ma
     error = {option + ": не более " + std::to_string(maxChars) + " символов (как в поле окна)",
              option + ": at most " + std::to_string(maxChars) + " characters (as the window's field)"};
     return false;
+}
+
+// --model and --model-file exclude each other; --date needs a dated model.
+bool CheckModelOptions(const TCliOptions& options, TUsageError& error) {
+    const bool model = options.given.count("--model") != 0;
+    const bool file = options.given.count("--model-file") != 0;
+    if (model && file) {
+        error = {"укажите либо --model, либо --model-file", "give either --model or --model-file"};
+        return false;
+    }
+    if (options.given.count("--date") != 0 && !options.model.IsDated()) {
+        error = {"--date — только с моделью igrf14, wmm2025 или --model-file",
+                 "--date needs --model igrf14, wmm2025 or --model-file"};
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -202,6 +219,30 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
                 error = BadValue(arg, v[0]);
                 return false;
             }
+        } else if (arg == "--model") {
+            if (!values(1, v)) return false;
+            const std::optional<fieldmodels::TModelKind> kind = fieldmodels::ModelKindFromName(v[0]);
+            if (!kind || *kind == fieldmodels::TModelKind::File) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            options.model.kind = *kind;
+        } else if (arg == "--model-file") {
+            if (!values(1, v)) return false;
+            if (v[0].empty()) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            options.model.kind = fieldmodels::TModelKind::File;
+            options.model.filePath = v[0];
+        } else if (arg == "--date") {
+            if (!values(1, v)) return false;
+            options.model.date = fieldmodels::ParseIsoDate(v[0]);
+            if (!options.model.date) {
+                error = {"дата «" + v[0] + "» не в виде ГГГГ-ММ-ДД или такого дня нет",
+                         "date '" + v[0] + "' is not YYYY-MM-DD or no such day"};
+                return false;
+            }
         } else {
             error = {"неизвестный параметр «" + arg + "»", "unknown option '" + arg + "'"};
             return false;
@@ -211,7 +252,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
         error = {"не указан номер задачи (1..10)", "no task number (1..10) given"};
         return false;
     }
-    return true;
+    return CheckModelOptions(options, error);
 }
 
 bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fieldmodels/model_choice.h"
 #include "tasks/window_ops.h"
 #include "values/coord_format.h"
 
@@ -34,6 +35,7 @@ struct TCliOptions {
     std::optional<std::string> distance2;  // DistEdt1
     int unit2 = 0;                         // UnitBox1
     bool takeoff = false;                  // appGrp index 1
+    fieldmodels::TModelChoice model;       // --model, --model-file, --date
     bool plain = false;
     bool help = false;
     bool version = false;

@@ -84,6 +84,28 @@ std::string_view HelpText() {
   --takeoff
       взлёт вместо посадки (задачи 6 и 7) / take-off instead of landing (tasks 6, 7)
       пример / example: --takeoff
+  --model 2005|igrf14|wmm2025
+      модель главного поля для склонений: 2005 — встроенная модель 2005 года
+      (по умолчанию, журнал как всегда); igrf14 — IGRF-14 (1900–2030);
+      wmm2025 — WMM2025 (2025–2030); с моделью на дату журнал называет
+      модель и дату и даёт годовое изменение склонения «изм/год»
+      main-field model of the declinations: 2005 the built-in model of 2005
+      (the default, the log as ever); igrf14 IGRF-14 (1900-2030); wmm2025
+      WMM2025 (2025-2030); a dated model is named with its date in the log,
+      which adds the declination's yearly change "изм/год"
+      пример / example: --model igrf14
+  --model-file ФАЙЛ / FILE
+      модель из файла в виде COF (как wmm2025.cof) или SHC (как igrf14.shc),
+      до 13-й степени; повреждённый файл — сообщение с номером строки
+      a model file in the COF layout (as wmm2025.cof) or SHC (as igrf14.shc),
+      degree 13 at most; a damaged file gets a message naming the line
+      пример / example: --model-file wmm2030.cof
+  --date ГГГГ-ММ-ДД / YYYY-MM-DD
+      дата, на которую считается модель (по умолчанию сегодня, UTC); вне лет
+      модели расчёт останавливается с сообщением
+      the date the model is evaluated for (default today, UTC); outside the
+      model's years the run stops with a message
+      пример / example: --date 2026-07-01
   --plain
       без цветов даже на терминале / no colours even on a terminal
       пример / example: --plain

@@ -113,6 +113,7 @@ void TTerminalWindow::ShowMessage(const std::string& text) { messages_.push_back
 int TTerminalWindow::CurTask() const { return options_.task; }
 TEllipsoidChoice TTerminalWindow::WgsEllipsoid() const { return options_.wgsEllipsoid; }
 TCoordFormat TTerminalWindow::CoordFormat() const { return options_.format; }
+fieldmodels::TModelChoice TTerminalWindow::FieldModelChoice() const { return options_.model; }
 
 void TTerminalWindow::LoadViewPicture(int number) { lastPicture_ = number; }
 

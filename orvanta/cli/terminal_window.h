@@ -35,6 +35,7 @@ public:
     int CurTask() const override;
     TEllipsoidChoice WgsEllipsoid() const override;
     TCoordFormat CoordFormat() const override;
+    fieldmodels::TModelChoice FieldModelChoice() const override;
     void LoadViewPicture(int number) override;
 
     // The log line by line with LF line ends; with ANSI colours when asked.

@@ -1,6 +1,7 @@
 #include "tasks/calc_run.h"
 
 #include <cmath>
+#include <utility>
 
 #include <meridox/meridox.h>
 
@@ -92,10 +93,25 @@ TCalcRun::TCalcRun(TWindowOps& window)
       ellipsoid_(EllipsoidFor(window.WgsEllipsoid())),
       format_(window.CoordFormat()) {}
 
+bool TCalcRun::PrepareFieldModel() {
+    const fieldmodels::TModelChoice choice = window_.FieldModelChoice();
+    if (!choice.IsDated()) return true;
+    fieldmodels::TDatedModelPreparation prepared = fieldmodels::PrepareDatedModel(choice, fieldmodels::Today());
+    if (!prepared.dated) {
+        window_.ShowMessage(prepared.error);
+        return false;
+    }
+    dated_ = std::move(prepared.dated);
+    return true;
+}
+
 void TCalcRun::WriteHeader() {
     window_.ClearResults();
     Append(HeadingNote("* Магнитное склонение считается без учета\r\n* земных аномалий на высоте 5000 метров"));
-    Append(HeadingNote(StrPrintf("* коэффициенты %d года", fnGetYear())));
+    if (dated_)
+        Append(HeadingNote(dated_->HeadingText()));
+    else
+        Append(HeadingNote(StrPrintf("* коэффициенты %d года", fnGetYear())));
 }
 
 void TCalcRun::ShowTaskTitle() {
@@ -125,9 +141,10 @@ bool TCalcRun::ReadPoint(int number) {
     Append(SectionHead(fields.sectionHead));
     Append(LabelPiece("  шд "));
     Append(ValuePiece(PointTexts(point).Joined(), false));
-    point.declDeg = Declination(point.lat.ArcSeconds(), point.lon.ArcSeconds());
-    Append(LabelPiece("  скл "));
-    Append(ValuePiece(StrPrintf("%.1lf", point.declDeg), true));
+    const TDeclination decl = DeclinationAt(point.lat.ArcSeconds(), point.lon.ArcSeconds());
+    point.declDeg = decl.deg;
+    point.declMeaningful = decl.Meaningful();
+    AppendDeclination(decl);
     return true;
 }
 
@@ -152,10 +169,38 @@ TPointTexts TCalcRun::PointTexts(const TRunPoint& point) const {
     return {point.lat.FormatText(format_, true), point.lon.FormatText(format_, true)};
 }
 
-double TCalcRun::Declination(double latArcsec, double lonArcsec) const {
-    double declDeg = 0.0;
-    fnMV(latArcsec, lonArcsec, A(), B(), nullptr, &declDeg, nullptr);
-    return declDeg;
+TDeclination TCalcRun::DeclinationAt(double latArcsec, double lonArcsec) const {
+    TDeclination decl;
+    if (!dated_) {
+        fnMV(latArcsec, lonArcsec, A(), B(), nullptr, &decl.deg, nullptr);
+        return decl;
+    }
+    const fieldmodels::TMagneticElements e = dated_->ElementsAt(latArcsec, lonArcsec, A(), B());
+    decl.deg = e.decl_deg;
+    decl.dated = true;
+    decl.changeDegPerYear = e.declChange_degPerYear;
+    decl.horizontal_nT = e.horizontal_nT;
+    return decl;
+}
+
+void TCalcRun::AppendDeclination(const TDeclination& decl) {
+    Append(LabelPiece("  скл "));
+    if (!decl.dated) {
+        Append(ValuePiece(StrPrintf("%.1lf", decl.deg), true));
+        return;
+    }
+    if (!decl.Meaningful()) {
+        Append(ValuePiece("не определено", true));
+        Append(ErrorLine(StrPrintf("* горизонтальная составляющая поля %.0lf нТл: у магнитного полюса "
+                                   "склонение не имеет смысла", decl.horizontal_nT)));
+        return;
+    }
+    Append(ValuePiece(StrPrintf("%.1lf", decl.deg), false));
+    Append(LabelPiece("  изм/год "));
+    Append(ValuePiece(StrPrintf("%+.2lf", decl.changeDegPerYear), true));
+    if (decl.horizontal_nT < fieldmodels::kCautionBelow_nT)
+        Append(HeadingNote(StrPrintf("* осторожно: горизонтальная составляющая поля %.0lf нТл, "
+                                     "склонение ненадёжно", decl.horizontal_nT)));
 }
 
 void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
@@ -164,8 +209,20 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     Append(LabelPiece("  шд "));
     window_.SetResultPoint(texts.lat, texts.lon);
     Append(ValuePiece(texts.Joined(), false));
-    Append(LabelPiece("  скл "));
-    Append(ValuePiece(StrPrintf("%.1lf", Declination(latArcsec, lonArcsec)), true));
+    AppendDeclination(DeclinationAt(latArcsec, lonArcsec));
+}
+
+bool TCalcRun::MagneticAzimuthUsable(int number) const {
+    const TRunPoint& point = number == 1 ? point1_ : point2_;
+    if (point.declMeaningful) return true;
+    window_.ShowMessage(StrPrintf("Магнитный азимут в %d-ой точке не имеет смысла: склонение у магнитного "
+                                  "полюса не определено !", number));
+    return false;
+}
+
+std::string TCalcRun::MagneticAzimuthText(double trueAzDeg, const TRunPoint& point, const char* format) const {
+    if (!point.declMeaningful) return "не опр.";
+    return StrPrintf(format, MagneticAzimuth(trueAzDeg, point.declDeg));
 }
 
 void TCalcRun::AppendDistanceLines(double dist_m) {
@@ -189,6 +246,7 @@ TRunOutcome CalcButClick(TWindowOps& window) {
     TCalcRun run(window);
     const int task = run.Task();
     if (!IsTaskNumber(task)) return TRunOutcome::Stopped;
+    if (!run.PrepareFieldModel()) return TRunOutcome::Stopped;
 
     run.WriteHeader();
     run.ShowTaskTitle();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "fieldmodels/dated_model.h"
 #include "tasks/input_readers.h"
 #include "tasks/log_looks.h"
 #include "tasks/window_ops.h"
@@ -20,11 +22,24 @@ struct TEllipsoid {
 // The semi-axes and name of a chosen ellipsoid.
 TEllipsoid EllipsoidFor(TEllipsoidChoice choice);
 
+// The magnetic declination at a point, and with a dated model what more
+// the log says of it.
+struct TDeclination {
+    double deg = 0.0;  // degrees, east positive
+    bool dated = false;  // from a dated model: the fields below are set
+    double changeDegPerYear = 0.0;  // yearly change, east positive
+    double horizontal_nT = 0.0;     // horizontal intensity of the field
+    // Whether the declination means anything there: not near a magnetic
+    // pole (always with the 2005 model, which does not say).
+    bool Meaningful() const { return !dated || horizontal_nT >= fieldmodels::kMeaninglessBelow_nT; }
+};
+
 // An entered point: its coordinate values and the magnetic declination there.
 struct TRunPoint {
     CPntLat lat;
     CPntLon lon;
     double declDeg = 0.0;  // magnetic declination, degrees, east positive
+    bool declMeaningful = true;  // false near a magnetic pole (dated models only)
 };
 
 // The texts of a point in the current display format, with hemisphere letters.
@@ -83,7 +98,13 @@ public:
     void Append(const TLogEntry& entry) { window_.AppendResult(entry); }
 
     // --- the frame of the run -------------------------------------------
-    // Clears the log and writes the heading notes with the coefficient year.
+    // Makes the chosen dated model ready (nothing to do for the built-in
+    // 2005 one). False: its message has been shown and nothing changed (stop).
+    bool PrepareFieldModel();
+    // The dated model of this run, if one was chosen.
+    const std::optional<fieldmodels::TDatedModel>& DatedModel() const { return dated_; }
+    // Clears the log and writes the heading notes with the coefficient year
+    // (or the dated model and its date).
     void WriteHeader();
     // Sets the task title and icon above the log.
     void ShowTaskTitle();
@@ -103,12 +124,23 @@ public:
     TPointTexts PointTexts(double latArcsec, double lonArcsec) const;
     // Texts of an entered point, the same as in its section.
     TPointTexts PointTexts(const TRunPoint& point) const;
-    // Magnetic declination at a point in signed arcseconds, degrees east positive.
-    double Declination(double latArcsec, double lonArcsec) const;
+    // Magnetic declination at a point in signed arcseconds, with what a
+    // dated model says of it.
+    TDeclination DeclinationAt(double latArcsec, double lonArcsec) const;
+    // Appends "  скл ‹declination›" and the end of the point's line; with a
+    // dated model also the yearly change, and a line on a weak horizontal field.
+    void AppendDeclination(const TDeclination& decl);
     // Writes "  шд ‹point›  скл ‹declination›" for a computed point and keeps
     // its texts as the window's result point (ResLatText, ResLonText); the
     // longitude is brought into -180..180 degrees first.
     void WriteResultPoint(double latArcsec, double lonArcsec);
+    // Whether a magnetic azimuth may be taken at point 1 or 2 (number): not
+    // where a dated model finds no meaningful declination. False: the
+    // message has been shown (stop).
+    bool MagneticAzimuthUsable(int number) const;
+    // A magnetic azimuth for the log: "%-6.1lf" or "%.1lf" of it, or "не опр."
+    // when the declination of its point has no meaning.
+    std::string MagneticAzimuthText(double trueAzDeg, const TRunPoint& point, const char* format) const;
     // Four lines "  дист " in nautical miles, kilometres, metres and feet.
     void AppendDistanceLines(double dist_m);
 
@@ -127,6 +159,7 @@ private:
     double d1_m_ = 0.0;
     double d2_m_ = 0.0;
     TInverseResult inverse_;
+    std::optional<fieldmodels::TDatedModel> dated_;
     bool finished_ = false;
 };
 

@@ -18,6 +18,7 @@ bool RunDirectTask(TCalcRun& run) {
     double entered = 0.0;
     if (!ReadAngle(window, 0, entered)) return false;
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    if (magnetic && !run.MagneticAzimuthUsable(1)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     run.Append(LabelPiece("  ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", azimuth), true));

@@ -47,6 +47,7 @@ bool RunGlidePointTask(TCalcRun& run) {
     double entered = 0.0;
     if (!ReadAngle(window, 0, entered)) return false;
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    if (magnetic && !run.MagneticAzimuthUsable(1)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     // Not checked: a negative or zero distance gives point 1 back from the library.

@@ -51,8 +51,13 @@ bool RunIntersectionTask(TCalcRun& run) {
     }
     const TRunPoint& p1 = run.Point1();
     const TRunPoint& p2 = run.Point2();
-    azimuth1Deg = TrueAzimuth(azimuth1Deg, window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic, p1.declDeg);
-    azimuth2Deg = TrueAzimuth(azimuth2Deg, window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic, p2.declDeg);
+    const bool magnetic1 = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const bool magnetic2 = window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic;
+    if ((magnetic1 && !run.MagneticAzimuthUsable(1)) || (magnetic2 && !run.MagneticAzimuthUsable(2))) {
+        return false;
+    }
+    azimuth1Deg = TrueAzimuth(azimuth1Deg, magnetic1, p1.declDeg);
+    azimuth2Deg = TrueAzimuth(azimuth2Deg, magnetic2, p2.declDeg);
 
     TArcsecPoint crossing;
     const TCrossing outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fieldmodels/model_choice.h"
 #include "tasks/results_log.h"
 #include "values/coord_format.h"
 
@@ -70,6 +71,10 @@ public:
 
     // Load task picture `number` (1..14) into the input column and fit it.
     virtual void LoadViewPicture(int number) = 0;
+
+    // The main-field model the run's declinations come from and its date;
+    // the built-in 2005 model unless the window offers a choice.
+    virtual fieldmodels::TModelChoice FieldModelChoice() const { return {}; }
 };
 
 }  // namespace orvanta

@@ -188,6 +188,8 @@ void TLLFrm::ConnectPanels() {
     connect(settingsMenu_, &TSettingsMenu::LetterPositionChosen, this, &TLLFrm::LastMnClick);
     connect(settingsMenu_, &TSettingsMenu::SideChosen, this, &TLLFrm::mnRightClick);
     connect(settingsMenu_, &TSettingsMenu::StayOnTopChosen, this, &TLLFrm::StayOnTopMnClick);
+    connect(settingsMenu_, &TSettingsMenu::ModelChosen, this, &TLLFrm::MagModelMenuClick);
+    connect(settingsMenu_, &TSettingsMenu::ModelDateChosen, this, &TLLFrm::ModelDateClick);
 }
 
 void TLLFrm::SetTabOrder() {

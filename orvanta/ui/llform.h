@@ -63,6 +63,7 @@ public:
     int CurTask() const override;
     TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid_); }
     TCoordFormat CoordFormat() const override { return coordFormat_; }
+    fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice_; }
     void LoadViewPicture(int number) override;
 
     // --- commands -------------------------------------------------------
@@ -140,6 +141,11 @@ private:
     void mnRightClick(QAction* item);
     // Applies the item's check, which the menu has just inverted.
     void StayOnTopMnClick(QAction* item);
+    // "Магнитная модель": a model item; "Из файла…" asks for the file and
+    // keeps the previous choice when it is not a readable model.
+    void MagModelMenuClick(QAction* item);
+    // The date item: asks for the date ("ГГГГ-ММ-ДД", empty for today).
+    void ModelDateClick();
     void SetStayOnTop(bool onTop);
     void ApplyPlacement(const TWindowPlacement& placement);
     TWindowPlacement CurrentPlacement() const;
@@ -152,6 +158,7 @@ private:
     // Window state.
     int wgsEllipsoid_ = 0;
     TCoordFormat coordFormat_;
+    fieldmodels::TModelChoice modelChoice_;
     std::string resLatText_;
     std::string resLonText_;
     TImageList ILst;

@@ -149,6 +149,10 @@ int TLLFrm::LoadSettings() {
     wgsEllipsoid_ = stored.Elps;
     settingsMenu_->ShowEllipsoid(wgsEllipsoid_);
 
+    // The main-field model and its date.
+    modelChoice_ = stored.Model;
+    settingsMenu_->ShowModelChoice(modelChoice_);
+
     // The last inputs, as plain text before the masks are set.
     Edit(TEditId::AzEdt)->setText(stored.Azim);
     Edit(TEditId::AzEdt1)->setText(stored.Azim1);
@@ -188,6 +192,7 @@ TStoredSettings TLLFrm::StoredSettings() const {
     stored.NS2 = Combo(TChoiceId::NS2Lst)->currentIndex();
     stored.WE2 = Combo(TChoiceId::WE2Lst)->currentIndex();
     stored.Elps = wgsEllipsoid_;
+    stored.Model = modelChoice_;
     stored.StayOnTop = settingsMenu_->StayOnTop();
     stored.LRWin = settingsMenu_->ColumnOnLeft();
     stored.Window = CurrentPlacement();

@@ -105,6 +105,25 @@ TSettingsMenu::TSettingsMenu(const TImageList& images, TOwnerDrawStyle* style, Q
     TOwnerDrawMenu::SetImageIndex(StayOnTopMn, kNoImage);
     connect(StayOnTopMn, &QAction::triggered, this, [this] { emit StayOnTopChosen(StayOnTopMn); });
 
+    // The main-field model: after every described item, so that none moves.
+    addSeparator()->setObjectName(QStringLiteral("N23"));
+    MagModelMenu = AddSubmenu("MagModelMenu", QStringLiteral("Магнитная модель"), kNoImage);
+    QActionGroup* models = NewRadioGroup();
+    using fieldmodels::TModelKind;
+    mnModel2005 = AddChoice(MagModelMenu, models, "mnModel2005", QStringLiteral("2005 (встроенная)"),
+                            static_cast<int>(TModelKind::Builtin2005), kNoImage, &TSettingsMenu::ModelChosen);
+    mnModelIgrf14 = AddChoice(MagModelMenu, models, "mnModelIgrf14", QStringLiteral("IGRF-14"),
+                              static_cast<int>(TModelKind::Igrf14), kNoImage, &TSettingsMenu::ModelChosen);
+    mnModelWmm2025 = AddChoice(MagModelMenu, models, "mnModelWmm2025", QStringLiteral("WMM2025"),
+                               static_cast<int>(TModelKind::Wmm2025), kNoImage, &TSettingsMenu::ModelChosen);
+    mnModelFile = AddChoice(MagModelMenu, models, "mnModelFile", QStringLiteral("Из файла…"),
+                            static_cast<int>(TModelKind::File), kNoImage, &TSettingsMenu::ModelChosen);
+    MagModelMenu->addSeparator();
+    mnModelDate = MagModelMenu->addAction(QString());
+    mnModelDate->setObjectName(QStringLiteral("mnModelDate"));
+    TOwnerDrawMenu::SetImageIndex(mnModelDate, kNoImage);
+    connect(mnModelDate, &QAction::triggered, this, [this] { emit ModelDateChosen(); });
+
     // The first-start choices.
     N4->setChecked(true);
     ItemAt(FmtMenu, 0)->setChecked(true);
@@ -114,6 +133,7 @@ TSettingsMenu::TSettingsMenu(const TImageList& images, TOwnerDrawStyle* style, Q
     ItemAt(PntMenu, 2)->setChecked(true);
     mnLeft->setChecked(true);
     StayOnTopMn->setChecked(true);
+    ShowModelChoice({});
 }
 
 int TSettingsMenu::Tag(const QAction* item) {
@@ -189,6 +209,24 @@ void TSettingsMenu::ShowFormat(const TCoordFormat& format) {
 
 void TSettingsMenu::ShowEllipsoid(int wgsEllipsoid) {
     (wgsEllipsoid == 1 ? WGS841 : N4)->setChecked(true);
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+void TSettingsMenu::ShowModelChoice(const fieldmodels::TModelChoice& choice) {
+    using fieldmodels::TModelKind;
+    switch (choice.kind) {
+        case TModelKind::Builtin2005: mnModel2005->setChecked(true); break;
+        case TModelKind::Igrf14: mnModelIgrf14->setChecked(true); break;
+        case TModelKind::Wmm2025: mnModelWmm2025->setChecked(true); break;
+        case TModelKind::File: mnModelFile->setChecked(true); break;
+    }
+    mnModelFile->setToolTip(QString::fromStdString(choice.filePath));
+    const QString date = choice.date ? QString::fromStdString(fieldmodels::LogDateText(*choice.date))
+                                     : QStringLiteral("сегодня");
+    mnModelDate->setText(QStringLiteral("Дата: ") + date + QStringLiteral("…"));
 }
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldmodels/model_choice.h"
 #include "ui/owner_draw_menu.h"
 #include "values/coord_format.h"
 
@@ -9,8 +10,9 @@ namespace orvanta {
 
 // The settings menu `SettingsMenu` opened by the button "Настройки": the
 // ellipsoid, the coordinate format and its decimals, the angle format, the
-// hemisphere letters and their place, the side of the input column and
-// "Поверх всех окон". Its submenus hold radio items whose `Tag` says the
+// hemisphere letters and their place, the side of the input column,
+// "Поверх всех окон" and, after them, the main-field model of the
+// declinations and its date ("Магнитная модель"). Its submenus hold radio items whose `Tag` says the
 // choice; it checks them and reports each command to the window.
 class TSettingsMenu : public TOwnerDrawMenu {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     // Checks the choices of a stored format and ellipsoid (0 Krasovsky, 1 WGS 84).
     void ShowFormat(const TCoordFormat& format);
     void ShowEllipsoid(int wgsEllipsoid);
+    // Checks the model of a choice and names its date in the date item.
+    void ShowModelChoice(const fieldmodels::TModelChoice& choice);
 
 signals:
     // The commands of the menu, each with its item.
@@ -48,6 +52,9 @@ signals:
     void LetterPositionChosen(QAction* item);
     void SideChosen(QAction* item);
     void StayOnTopChosen(QAction* item);
+    // "Магнитная модель": a model item (its `Tag` a TModelKind), and the date item.
+    void ModelChosen(QAction* item);
+    void ModelDateChosen();
 
 private:
     using TCommand = void (TSettingsMenu::*)(QAction*);
@@ -73,6 +80,12 @@ private:
     QAction* mnLeft = nullptr;
     QAction* mnRight = nullptr;
     QAction* StayOnTopMn = nullptr;
+    TOwnerDrawMenu* MagModelMenu = nullptr;
+    QAction* mnModel2005 = nullptr;
+    QAction* mnModelIgrf14 = nullptr;
+    QAction* mnModelWmm2025 = nullptr;
+    QAction* mnModelFile = nullptr;
+    QAction* mnModelDate = nullptr;
 };
 
 }  // namespace orvanta

@@ -297,6 +297,17 @@ void TStoredSettings::Load(const QSettings& store)
     if (elps >= 0 && elps < kEllipsoidItemCount)
         Elps = elps;
 
+    // The model: an unknown name, or a file choice without a file, keeps
+    // the built-in model; a damaged date means today.
+    const QString modelName = ReadText(store, "Controls/Model", QString());
+    const QString modelFile = ReadText(store, "Controls/ModelFile", QString());
+    if (const auto kind = fieldmodels::ModelKindFromName(modelName.toStdString());
+        kind && !(*kind == fieldmodels::TModelKind::File && modelFile.isEmpty())) {
+        Model.kind = *kind;
+        Model.filePath = modelFile.toStdString();
+    }
+    Model.date = fieldmodels::ParseIsoDate(ReadText(store, "Controls/ModelDate", QString()).toStdString());
+
     Azim = CutToChars(ReadText(store, "Data/Azim", Azim), kAngleFieldChars);
     Azim1 = CutToChars(ReadText(store, "Data/Azim1", Azim1), kAngleFieldChars);
     Dist = CutToChars(ReadText(store, "Data/Dist", Dist), kDistanceFieldChars);
@@ -332,6 +343,10 @@ void TStoredSettings::Save(QSettings& store) const
     WriteInteger(store, "Controls/Elps", Elps);
     WriteBoolean(store, "Controls/StayOnTop", StayOnTop);
     WriteBoolean(store, "Controls/LRWin", LRWin);
+    WriteText(store, "Controls/Model", QString::fromStdString(std::string(fieldmodels::ModelKindName(Model.kind))));
+    WriteText(store, "Controls/ModelFile", QString::fromStdString(Model.filePath));
+    WriteText(store, "Controls/ModelDate",
+              Model.date ? QString::fromStdString(fieldmodels::IsoDateText(*Model.date)) : QString());
 
     WriteText(store, "Data/Lat1", Lat1);
     WriteText(store, "Data/Lon1", Lon1);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "fieldmodels/model_choice.h"
 #include "values/coord_format.h"
 
 class QSettings;
@@ -120,6 +121,10 @@ struct TStoredSettings {
     bool StayOnTop = true;
     // true: input column on the left
     bool LRWin = true;
+    // "Controls/Model", "Controls/ModelFile", "Controls/ModelDate": the
+    // main-field model of the declinations ("2005", "igrf14", "wmm2025",
+    // "file"), its file and its date ("YYYY-MM-DD", empty for today)
+    fieldmodels::TModelChoice Model;
 
     // "Window": applied only when present, sound and on a screen
     std::optional<TWindowPlacement> Window;

@@ -87,6 +87,14 @@ TEST(ParseCliArgs, UsageErrorsAreNamed) {
         {"3", "--azimuth", "123456789012345"},
         {"3", "--distance", "5", "--distance", "6"},
         {"1", "--verbose"},
+        {"1", "--model", "igrf13"},
+        {"1", "--model", "file"},
+        {"1", "--model-file", ""},
+        {"1", "--model", "igrf14", "--model-file", "x.cof"},
+        {"1", "--date", "2026-07-01"},
+        {"1", "--model", "2005", "--date", "2026-07-01"},
+        {"1", "--model", "wmm2025", "--date", "2026-02-30"},
+        {"1", "--model", "wmm2025", "--date", "01.07.2026"},
     };
     for (const auto& args : bad) {
         TCliOptions options;
@@ -94,6 +102,31 @@ TEST(ParseCliArgs, UsageErrorsAreNamed) {
         EXPECT_FALSE(ParseCliArgs(args, options, error)) << testing::PrintToString(args);
         EXPECT_FALSE(error.russian.empty());
         EXPECT_FALSE(error.english.empty());
+    }
+}
+
+TEST(ParseCliArgs, ModelChoiceAndDate) {
+    using fieldmodels::TModelKind;
+    struct Case {
+        std::vector<std::string> args;
+        TModelKind kind;
+        std::string file;
+        std::string date;  // "" when unset (today)
+    };
+    const std::vector<Case> cases = {
+        {{"1"}, TModelKind::Builtin2005, "", ""},
+        {{"1", "--model", "2005"}, TModelKind::Builtin2005, "", ""},
+        {{"1", "--model", "igrf14"}, TModelKind::Igrf14, "", ""},
+        {{"1", "--model", "wmm2025", "--date", "2027-03-09"}, TModelKind::Wmm2025, "", "2027-03-09"},
+        {{"1", "--date", "1950-01-01", "--model-file", "m.shc"}, TModelKind::File, "m.shc", "1950-01-01"},
+    };
+    for (const Case& c : cases) {
+        TCliOptions options;
+        TUsageError error;
+        ASSERT_TRUE(ParseCliArgs(c.args, options, error)) << testing::PrintToString(c.args) << error.english;
+        EXPECT_EQ(options.model.kind, c.kind);
+        EXPECT_EQ(options.model.filePath, c.file);
+        EXPECT_EQ(options.model.date ? fieldmodels::IsoDateText(*options.model.date) : "", c.date);
     }
 }
 

@@ -3,8 +3,11 @@
 # when there is no such file) and its standard error against CASE.err when
 # that file exists.
 # Variables: EXE (the program), CASE (path without extension), EXIT.
+# The program runs in the folder of the case, so that a case can name a file
+# beside it.
 file(STRINGS ${CASE}.args args ENCODING UTF-8)
-execute_process(COMMAND ${EXE} ${args}
+get_filename_component(case_dir ${CASE} DIRECTORY)
+execute_process(COMMAND ${EXE} ${args} WORKING_DIRECTORY ${case_dir}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(NOT code STREQUAL EXIT)
     message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")

@@ -28,6 +28,7 @@ public:
     int task = 1;
     int wgsEllipsoid = 1;
     TCoordFormat format;
+    fieldmodels::TModelChoice modelChoice;  // the built-in 2005 model unless a test sets one
 
     // What the run did to the window.
     std::vector<TLogEntry> log;
@@ -117,6 +118,7 @@ public:
     int CurTask() const override { return task; }
     TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid); }
     TCoordFormat CoordFormat() const override { return format; }
+    fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice; }
     void LoadViewPicture(int number) override {
         calls.push_back("LoadViewPicture");
         pictures.push_back(number);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -98,6 +99,45 @@ class SettingsWindowTest : public QObject {
         SetFieldText(Window.get(), "DistEdt", distanceKm);
         Combo("UnitBox")->setCurrentIndex(1);
         Window->CalcButClick();
+    }
+
+    // Opens the date item's dialog, types `text` and presses OK; returns the
+    // message box that follows, if any (its class name and text).
+    QStringList AnswerDateDialog(const QString& text) {
+        QStringList seen;
+        QTimer::singleShot(0, [text, &seen] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialog->setTextValue(text);
+            QTimer::singleShot(0, [&seen] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    seen << "QMessageBox" << box->text();
+                    box->accept();
+                }
+            });
+            dialog->accept();
+        });
+        Item("mnModelDate")->trigger();
+        return seen;
+    }
+    // Chooses "Из файла…" and the file `path` in its dialog; returns the
+    // message box that follows, if any.
+    QStringList ChooseModelFile(const QString& path) {
+        QStringList seen;
+        QTimer::singleShot(0, [path, &seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            QTimer::singleShot(0, [&seen] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    seen << "QMessageBox" << box->text();
+                    box->accept();
+                }
+            });
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Item("mnModelFile")->trigger();
+        return seen;
     }
 
 private slots:
@@ -405,12 +445,78 @@ private slots:
             captions << item->text();
         }
         QCOMPARE(captions, QStringList({"Эллипсоид", "Формат ШД", "Формат азимутов и углов", "Буква",
-                                        "Знаков после запятой", "", "Окно ввода", "Поверх всех окон"}));
+                                        "Знаков после запятой", "", "Окно ввода", "Поверх всех окон", "",
+                                        "Магнитная модель"}));
         QCOMPARE(Item("N21")->text(), QString("ГГГ°ММ'СС.сс\""));
         QCOMPARE(Item("N4")->data().toInt(), 4);
         QCOMPARE(Item("N8")->data().toInt(), 11);
         QCOMPARE(Item("N22")->data().toInt(), 17);
         QCOMPARE(Item("FrstMn")->data().toInt(), -1);
+    }
+
+    void magneticModelAndDateReachTheRunAndSurviveARestart() {
+        // The first start: the built-in model, today, and the log as ever.
+        QVERIFY(Item("mnModel2005")->isChecked());
+        QCOMPARE(Item("mnModelDate")->text(), QString("Дата: сегодня…"));
+        QVERIFY(!Window->FieldModelChoice().IsDated());
+
+        Item("mnModelIgrf14")->trigger();
+        AnswerDateDialog("2026-07-02");
+        QVERIFY(Item("mnModelIgrf14")->isChecked());
+        QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 02.07.2026…"));
+
+        ChooseTask(*Window, 1);
+        TypeCoordinate(Window.get(), "LatEdt", "554550");
+        TypeCoordinate(Window.get(), "LonEdt", "0373700");
+        Combo("WELst")->setCurrentIndex(1);
+        Window->CalcButClick();
+        const QStringList lines = Child<QTextEdit>("ResMem")->toPlainText().split('\n');
+        QCOMPARE(lines.value(2), QString("* модель IGRF-14 на 02.07.2026"));
+        QVERIFY2(lines.value(4).contains("  изм/год +"), qPrintable(lines.value(4)));
+
+        // A date that is no date changes nothing; an empty one means today.
+        QCOMPARE(AnswerDateDialog("2026-02-30"),
+                 QStringList({"QMessageBox", "Дата должна быть в виде ГГГГ-ММ-ДД, например 2026-07-01 !"}));
+        QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 02.07.2026…"));
+
+        CloseAndOpen();
+        QVERIFY(Item("mnModelIgrf14")->isChecked());
+        QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 02.07.2026…"));
+        QSettings store(StoreFile(), QSettings::IniFormat);
+        QCOMPARE(store.value("Controls/Model").toString(), QString("igrf14"));
+        QCOMPARE(store.value("Controls/ModelDate").toString(), QString("2026-07-02"));
+        // The described values keep their names and texts beside the new ones.
+        QCOMPARE(store.value("Controls/Elps").toString(), QString("0"));
+
+        AnswerDateDialog("");
+        QCOMPARE(Item("mnModelDate")->text(), QString("Дата: сегодня…"));
+        Item("mnModel2005")->trigger();
+        QVERIFY(!Window->FieldModelChoice().IsDated());
+    }
+
+    void aModelFileThatIsNoModelKeepsTheChoice() {
+        Item("mnModelWmm2025")->trigger();
+        const QString damaged = ConfigDir.filePath("damaged.cof");
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2025.0 MINE\n1 0 -29351.8 0.0 12.0\n");
+        }
+        const QStringList seen = ChooseModelFile(damaged);
+        QCOMPARE(seen.value(0), QString("QMessageBox"));
+        QCOMPARE(seen.value(1), "Файл модели поля «" + damaged + "», строка 2: ожидались шесть чисел: n m g h dg dh");
+        QVERIFY(Item("mnModelWmm2025")->isChecked());
+        QCOMPARE(int(Window->FieldModelChoice().kind), int(fieldmodels::TModelKind::Wmm2025));
+
+        const QString good = ConfigDir.filePath("mine.cof");
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2025.0 MINE-1\n1 0 -29351.8 0.0 12.0 0.0\n1 1 -1410.8 4545.4 9.7 -21.5\n");
+        }
+        QVERIFY(ChooseModelFile(good).isEmpty());
+        QVERIFY(Item("mnModelFile")->isChecked());
+        QCOMPARE(Window->FieldModelChoice().filePath, good.toStdString());
     }
 
     void savingTheLogWritesPlainCp1251() {
