@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exports/map_export.h"
 #include "values/coord_format.h"
 
 namespace orvanta::cli {
@@ -15,6 +16,13 @@ struct TPointInput {
     int northSouthIndex = 0;  // NSLst: 0 north, 1 south
     std::string lonText;
     int westEastIndex = 1;  // WELst: 0 west, 1 east
+};
+
+// How each case's answer is written (--output).
+enum class TOutputMode {
+    Log,   // the log text, as the window shows it
+    Csv,   // a header line, then a line of numbers a case
+    Json,  // one JSON object a case
 };
 
 // Everything orvanta-calc was asked for.
@@ -35,6 +43,11 @@ struct TCliOptions {
     bool takeoff = false;                  // appGrp index 1
     bool plain = false;
     bool help = false;
+    std::optional<std::string> batchFile;  // --batch: the file of cases, "-" for standard input
+    TOutputMode output = TOutputMode::Log;
+    std::optional<TExportFormat> exportFormat;  // --export
+    std::optional<std::string> outFile;         // --out: the exported file
+    TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
 };
 
@@ -53,7 +66,9 @@ void SplitLongitude(const std::string& text, std::string& digits, int& westEastI
 // Reads the arguments after the program name. On failure fills `error`.
 bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error);
 
-// Checks that the task gets the fields it reads and no others.
+// Checks that the task gets the fields it reads and no others (with
+// --batch: that none of the fields a batch line holds is given), and that
+// the output and export options fit together and fit the task.
 bool CheckTaskInputs(const TCliOptions& options, TUsageError& error);
 
 }  // namespace orvanta::cli

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tasks/result_fields.h"
 #include "tasks/results_log.h"
 #include "values/coord_format.h"
 
@@ -62,6 +63,10 @@ public:
 
     // Load task picture `number` (1..14) into the input column and fit it.
     virtual void LoadViewPicture(int number) = 0;
+
+    // One named result of the run, beside the log (tasks/result_fields.h).
+    // A window that shows only the log keeps none of them.
+    virtual void RecordResult(const TResultField&) {}
 };
 
 }  // namespace orvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The results of a run as named numbers and texts, handed to the window
+// beside the log for programs that want values rather than the log's text
+// (orvanta-calc --output csv|json, the map exports). Recording them changes
+// nothing in the log.
+namespace orvanta {
+
+struct TResultField {
+    // Name with its unit: "lat1_deg", "dist_m", "height_ft"; texts end in
+    // "_text". Always a literal of the program (static storage).
+    std::string_view name;
+    double number = 0.0;
+    std::string text;  // the value of a text field
+    bool isText = false;
+};
+
+// The names a completed run of `task` records, in the order it records
+// them, for the distance units chosen in UnitBox (unit1) and UnitBox1
+// (unit2), item indexes 0 m, 1 km, 2 ft, 3 nm.
+std::vector<std::string_view> ResultFieldNames(int task, int unit1, int unit2);
+
+// The name of a distance field entry in metres and in its unit:
+// "distance1_m", and "distance1_km" / "_ft" / "_nm" (none for metres).
+// which: 0 DistEdt, 1 DistEdt1; unit: the combo's item index.
+std::string_view DistanceMetresName(int which);
+std::string_view DistanceUnitName(int which, int unit);
+
+}  // namespace orvanta
