@@ -2,7 +2,10 @@
 
 #include <array>
 #include <limits>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/batch_fields.h"
@@ -12,10 +15,14 @@
 namespace orvanta::cli {
 namespace {
 
+// Lines a worker takes at a time: large enough that starting the workers
+// costs nothing, small enough that a round stays a few hundred kilobytes.
+constexpr std::size_t kLinesPerBlock = 512;
+
 enum class TLineRead { Line, TooLong, End };
 
-// The next line without its line end, at most maxBytes long; the rest of a
-// longer line is skipped.
+// The next line without its line end, at most kMaxBatchLineBytes long; the
+// rest of a longer line is skipped.
 TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& buffer, std::string_view& line)
 {
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
@@ -66,51 +73,112 @@ TCaseFailure RunFailure(const TTerminalWindow& window, int task)
     return failure;
 }
 
-void ReportFailure(std::ostream& err, long line, const TCaseFailure& failure)
+// A case as read: its line number and text, or the mark of a line too long.
+struct TBatchCase {
+    long lineNumber = 0;
+    bool tooLong = false;
+    std::string text;
+};
+
+// Runs blocks of cases with a window of its own and keeps their answers
+// until they are written in the order of the lines.
+class TCaseWorker {
+public:
+    explicit TCaseWorker(const TCliOptions& options)
+        : options_(options), window_(options_), output_(MakeCaseOutput(options))
+    {
+    }
+    TCaseWorker(const TCaseWorker&) = delete;
+    TCaseWorker& operator=(const TCaseWorker&) = delete;
+
+    void Run(const std::vector<TBatchCase>& block)
+    {
+        out_.str({});
+        err_.str({});
+        failed_ = 0;
+        for (const TBatchCase& c : block) RunCase(c);
+    }
+    void WriteAnswers(std::ostream& out, std::ostream& err) const
+    {
+        out << out_.view();
+        err << err_.view();
+    }
+    long Failed() const { return failed_; }
+
+private:
+    void RunCase(const TBatchCase& c)
+    {
+        window_.ResetCase();
+        TLineFault refused;
+        if (c.tooLong) {
+            Fail(c.lineNumber, {std::nullopt, {}, "строка длиннее " + std::to_string(kMaxBatchLineBytes) + " байт"});
+        } else if (!SplitBatchLine(c.text, fields_, refused) || !ApplyBatchFields(fields_, options_, refused)) {
+            TCaseFailure failure{std::nullopt, refused.fieldName, refused.reason};
+            if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
+            Fail(c.lineNumber, failure);
+        } else if (CalcButClick(window_) == TRunOutcome::Completed) {
+            output_->Completed(out_, c.lineNumber, window_);
+        } else {
+            Fail(c.lineNumber, RunFailure(window_, options_.task));
+        }
+    }
+    void Fail(long lineNumber, const TCaseFailure& failure)
+    {
+        ++failed_;
+        output_->Failed(out_, lineNumber, window_, failure);
+        err_ << "orvanta-calc: строка " << lineNumber << ", " << FailureText(failure) << "\n";
+    }
+
+    TCliOptions options_;
+    TTerminalWindow window_;
+    std::unique_ptr<TCaseOutput> output_;
+    std::vector<std::string> fields_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    long failed_ = 0;
+};
+
+// Reads the next block of cases; false when the input has no more lines.
+bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& block)
 {
-    err << "orvanta-calc: строка " << line << ", " << FailureText(failure) << "\n";
+    block.clear();
+    std::array<char, kMaxBatchLineBytes + 2> buffer{};
+    while (block.size() < kLinesPerBlock) {
+        std::string_view line;
+        const TLineRead read = ReadLine(in, buffer, line);
+        if (read == TLineRead::End) return !block.empty();
+        ++lineNumber;
+        if (read == TLineRead::Line && IsSkippedBatchLine(line)) continue;
+        block.push_back({lineNumber, read == TLineRead::TooLong, std::string(line)});
+    }
+    return true;
 }
 
 }  // namespace
 
-TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, TCaseOutput& output, std::ostream& out,
-                      std::ostream& err)
+TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err)
 {
+    const int workerCount = std::max(1, options.threads);
+    std::vector<std::unique_ptr<TCaseWorker>> workers;
+    for (int k = 0; k < workerCount; ++k) workers.push_back(std::make_unique<TCaseWorker>(options));
+    std::vector<std::vector<TBatchCase>> blocks(static_cast<std::size_t>(workerCount));
+
+    MakeCaseOutput(options)->Begin(out);
     TBatchTotals totals;
-    TCliOptions caseOptions = options;
-    TTerminalWindow window(caseOptions);
-    std::array<char, kMaxBatchLineBytes + 2> buffer{};
-    std::vector<std::string> fields;
-    output.Begin(out);
     long lineNumber = 0;
-    while (true) {
-        std::string_view line;
-        const TLineRead read = ReadLine(in, buffer, line);
-        if (read == TLineRead::End) break;
-        ++lineNumber;
-        if (read == TLineRead::Line && IsSkippedBatchLine(line)) continue;
-        ++totals.cases;
-        window.ResetCase();
-        TLineFault refused;
-        const auto fail = [&](const TCaseFailure& failure) {
-            ++totals.failed;
-            output.Failed(out, lineNumber, window, failure);
-            ReportFailure(err, lineNumber, failure);
-        };
-        if (read == TLineRead::TooLong) {
-            fail({std::nullopt, {}, "строка длиннее " + std::to_string(kMaxBatchLineBytes) + " байт"});
-            continue;
-        }
-        if (!SplitBatchLine(line, fields, refused) || !ApplyBatchFields(fields, caseOptions, refused)) {
-            TCaseFailure failure{std::nullopt, refused.fieldName, refused.reason};
-            if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
-            fail(failure);
-            continue;
-        }
-        if (CalcButClick(window) == TRunOutcome::Completed) {
-            output.Completed(out, lineNumber, window);
-        } else {
-            fail(RunFailure(window, caseOptions.task));
+    bool more = true;
+    while (more) {
+        // A round: one block for each worker, run side by side, answered in order.
+        std::size_t filled = 0;
+        while (filled < blocks.size() && (more = ReadBlock(in, lineNumber, blocks[filled]))) ++filled;
+        std::vector<std::thread> helpers;
+        for (std::size_t k = 1; k < filled; ++k) helpers.emplace_back([&, k] { workers[k]->Run(blocks[k]); });
+        if (filled > 0) workers[0]->Run(blocks[0]);
+        for (std::thread& helper : helpers) helper.join();
+        for (std::size_t k = 0; k < filled; ++k) {
+            workers[k]->WriteAnswers(out, err);
+            totals.cases += static_cast<long>(blocks[k].size());
+            totals.failed += workers[k]->Failed();
         }
     }
     return totals;

@@ -18,11 +18,12 @@ struct TBatchTotals {
     long failed = 0;  // of them, the cases that did not complete
 };
 
-// Reads `in` line by line, runs every case and writes its answer through
-// `output` to `out`; a failed case also gets a line on `err` naming its
-// line number (from 1, blank and comment lines counted) and, when known,
-// its field. Keeps nothing of a case after its answer is written.
-TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, TCaseOutput& output, std::ostream& out,
-                      std::ostream& err);
+// Reads `in` line by line, runs every case and writes its answer in the
+// output the options ask for to `out`, in the order of the lines; a failed
+// case also gets a line on `err` naming its line number (from 1, blank and
+// comment lines counted) and, when known, its field. Cases run on
+// options.threads threads, a block of lines each at a time; memory stays
+// bounded by one block a thread whatever the length of the input.
+TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace orvanta::cli

@@ -10,6 +10,8 @@ namespace {
 // Longest texts the window's edits take: distances 9 characters, angles 14.
 constexpr std::size_t kDistanceEditMaxChars = 9;
 constexpr std::size_t kAngleEditMaxChars = 14;
+// Most threads a batch may run on.
+constexpr int kMaxThreads = 64;
 
 struct TLetter {
     std::string_view text;
@@ -110,6 +112,10 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
     if (openAirOption && options.exportFormat != TExportFormat::OpenAir) {
         error = {"параметры --openair-* нужны только вместе с --export openair",
                  "the --openair-* options go with --export openair only"};
+        return false;
+    }
+    if (options.given.count("--threads") != 0 && !options.batchFile) {
+        error = {"--threads нужен только вместе с --batch", "--threads goes with --batch only"};
         return false;
     }
     if (!options.exportFormat) return true;
@@ -233,6 +239,12 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
         } else if (arg == "--batch") {
             if (!values(1, v)) return false;
             options.batchFile = v[0];
+        } else if (arg == "--threads") {
+            if (!values(1, v)) return false;
+            if (!ParseInt(v[0], 1, kMaxThreads, options.threads)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
         } else if (arg == "--output") {
             if (!values(1, v)) return false;
             if (v[0] == "log") {

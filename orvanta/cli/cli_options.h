@@ -45,6 +45,7 @@ struct TCliOptions {
     bool help = false;
     std::optional<std::string> batchFile;  // --batch: the file of cases, "-" for standard input
     TOutputMode output = TOutputMode::Log;
+    int threads = 1;                       // --threads: cases run side by side in a batch
     std::optional<TExportFormat> exportFormat;  // --export
     std::optional<std::string> outFile;         // --out: the exported file
     TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper

@@ -1,11 +1,13 @@
 // orvanta-calc: the calculation run of Orvanta for a terminal.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/batch_run.h"
@@ -52,8 +54,7 @@ int RunBatchFile(const orvanta::cli::TCliOptions& options) {
         }
         in = &file;
     }
-    const std::unique_ptr<cli::TCaseOutput> output = cli::MakeCaseOutput(options);
-    const cli::TBatchTotals totals = cli::RunBatch(*in, options, *output, std::cout, std::cerr);
+    const cli::TBatchTotals totals = cli::RunBatch(*in, options, std::cout, std::cerr);
     std::cout.flush();
     return totals.failed > 0 ? kExitStopped : kExitDone;
 }
@@ -94,7 +95,13 @@ int main(int argc, char** argv) {
         return kExitDone;
     }
     if (!cli::CheckTaskInputs(options, error)) return UsageError(error);
-    if (options.batchFile) return RunBatchFile(options);
+    if (options.batchFile) {
+        // A batch runs on every processor unless told otherwise.
+        if (options.given.count("--threads") == 0) {
+            options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+        }
+        return RunBatchFile(options);
+    }
 
     cli::TTerminalWindow window(options);
     const TRunOutcome outcome = CalcButClick(window);

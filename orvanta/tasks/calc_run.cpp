@@ -8,6 +8,7 @@
 #include "tasks/direct_task.h"
 #include "tasks/glide_path_tasks.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 #include "tasks/task_table.h"
 #include "tasks/two_point_tasks.h"
 #include "values/text_utf8.h"
@@ -128,10 +129,13 @@ bool TCalcRun::ReadPoint(int number) {
 
     Append(SectionHead(fields.sectionHead));
     Append(LabelPiece("  шд "));
-    Append(ValuePiece(PointTexts(point).Joined(), false));
+    const TPointTexts texts = PointTexts(point);
+    Append(ValuePiece(texts.Joined(), false));
     point.declDeg = Declination(point.lat.ArcSeconds(), point.lon.ArcSeconds());
     Append(LabelPiece("  скл "));
     Append(ValuePiece(StrPrintf("%.1lf", point.declDeg), true));
+    RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(),
+                point.lon.Degrees(), texts.lat, texts.lon, point.declDeg);
     return true;
 }
 
@@ -166,8 +170,11 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     Append(LabelPiece("  шд "));
     window_.SetResultPoint(texts.lat, texts.lon);
     Append(ValuePiece(texts.Joined(), false));
+    const double declDeg = Declination(latArcsec, lonArcsec);
     Append(LabelPiece("  скл "));
-    Append(ValuePiece(StrPrintf("%.1lf", Declination(latArcsec, lonArcsec)), true));
+    Append(ValuePiece(StrPrintf("%.1lf", declDeg), true));
+    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
+                declDeg);
 }
 
 void TCalcRun::AppendDistanceLines(double dist_m) {
@@ -179,6 +186,10 @@ void TCalcRun::AppendDistanceLines(double dist_m) {
     Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
     Append(LabelPiece("  дист "));
     Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+    RecordNumber(window_, "dist_m", dist_m);
+    RecordNumber(window_, "dist_nm", dist_m * kNauticalMilesPerMetre);
+    RecordNumber(window_, "dist_km", dist_m * kKilometresPerMetre);
+    RecordNumber(window_, "dist_ft", dist_m * kFeetPerMetre);
 }
 
 void TCalcRun::Finish(bool copyButtonsEnabled) {

@@ -23,10 +23,15 @@ std::string StrPrintf(const char* format, ...) {
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    // Log pieces are short: one pass into a buffer on the stack, a second
+    // one only for a longer text.
+    char buffer[256];
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     std::string text;
-    if (length > 0) {
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<std::size_t>(length));
+    } else if (length > 0) {
         text.resize(static_cast<std::size_t>(length) + 1);
         std::vsnprintf(text.data(), text.size(), format, again);
         text.resize(static_cast<std::size_t>(length));

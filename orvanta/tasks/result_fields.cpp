@@ -10,11 +10,12 @@ using TNames = std::vector<std::string_view>;
 
 void Add(TNames& names, const TNames& more) { names.insert(names.end(), more.begin(), more.end()); }
 
-TNames PointNames(int number)
+TNames NamesOf(const TPointFieldNames& point)
 {
-    if (number == 1) return {"lat1_deg", "lon1_deg", "lat1_text", "lon1_text", "decl1_deg"};
-    return {"lat2_deg", "lon2_deg", "lat2_text", "lon2_text", "decl2_deg"};
+    return {point.latDeg, point.lonDeg, point.latText, point.lonText, point.declDeg};
 }
+
+TNames PointNames(int number) { return NamesOf(number == 1 ? kPoint1FieldNames : kPoint2FieldNames); }
 
 TNames DistanceNames(int which, int unit)
 {
@@ -24,8 +25,7 @@ TNames DistanceNames(int which, int unit)
     return names;
 }
 
-const TNames kResultPoint{"result_lat_deg", "result_lon_deg", "result_lat_text", "result_lon_text",
-                          "result_decl_deg"};
+const TNames kResultPoint = NamesOf(kResultPointFieldNames);
 const TNames kInverseAzimuths{"mag_az12_deg", "mag_az21_deg", "true_az12_deg", "true_az21_deg"};
 const TNames kDistanceLines{"dist_m", "dist_nm", "dist_km", "dist_ft"};
 

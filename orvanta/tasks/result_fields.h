@@ -19,6 +19,20 @@ struct TResultField {
     bool isText = false;
 };
 
+// The names of a point's five fields: signed degrees (north and east
+// positive), the texts in the display format, the declination there.
+struct TPointFieldNames {
+    std::string_view latDeg;
+    std::string_view lonDeg;
+    std::string_view latText;
+    std::string_view lonText;
+    std::string_view declDeg;
+};
+inline constexpr TPointFieldNames kPoint1FieldNames{"lat1_deg", "lon1_deg", "lat1_text", "lon1_text", "decl1_deg"};
+inline constexpr TPointFieldNames kPoint2FieldNames{"lat2_deg", "lon2_deg", "lat2_text", "lon2_text", "decl2_deg"};
+inline constexpr TPointFieldNames kResultPointFieldNames{"result_lat_deg", "result_lon_deg", "result_lat_text",
+                                                         "result_lon_text", "result_decl_deg"};
+
 // The names a completed run of `task` records, in the order it records
 // them, for the distance units chosen in UnitBox (unit1) and UnitBox1
 // (unit2), item indexes 0 m, 1 km, 2 ft, 3 nm.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tasks/result_fields.h"
+#include "tasks/window_ops.h"
+
+// Short ways for the run's steps to hand a result to the window beside the log.
+namespace orvanta {
+
+inline void RecordNumber(TWindowOps& window, std::string_view name, double value)
+{
+    window.RecordResult({name, value, {}, false});
+}
+
+inline void RecordText(TWindowOps& window, std::string_view name, std::string text)
+{
+    window.RecordResult({name, 0.0, std::move(text), true});
+}
+
+// A point's five fields: latitude and longitude in signed degrees, its
+// texts and its declination (degrees).
+inline void RecordPoint(TWindowOps& window, const TPointFieldNames& names, double latDeg, double lonDeg,
+                        const std::string& latText, const std::string& lonText, double declDeg)
+{
+    RecordNumber(window, names.latDeg, latDeg);
+    RecordNumber(window, names.lonDeg, lonDeg);
+    RecordText(window, names.latText, latText);
+    RecordText(window, names.lonText, lonText);
+    RecordNumber(window, names.declDeg, declDeg);
+}
+
+}  // namespace orvanta
