@@ -3,7 +3,11 @@
 # when there is no such file) and its standard error against CASE.err when
 # that file exists.
 # Variables: EXE (the program), CASE (path without extension), EXIT.
+# "@DIR@" in an argument stands for the folder of the case files.
 file(STRINGS ${CASE}.args args ENCODING UTF-8)
+# "@DIR@" in an argument stands for the folder of the case files.
+get_filename_component(case_dir ${CASE} DIRECTORY)
+string(REPLACE "@DIR@" "${case_dir}" args "${args}")
 execute_process(COMMAND ${EXE} ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(NOT code STREQUAL EXIT)
