@@ -46,12 +46,35 @@ const std::vector<Line>& lines()
     return all;
 }
 
+// Point pairs at most 0.3° from each other's antipode (every fourth exactly
+// antipodal), in whole milliarcseconds: the worst case of fnDMPU, whose
+// iteration runs to its bound there before the azimuth search takes over.
+const std::vector<Line>& antipodal_pairs()
+{
+    static const std::vector<Line> all = [] {
+        std::mt19937_64 random(8);
+        std::uniform_real_distribution<double> latitude(-89.0, 89.0);
+        std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+        std::uniform_real_distribution<double> offset(-0.3, 0.3);
+        const auto whole_mas = [](double deg) { return std::round(deg * 3600e3) / 3600e3; };
+        std::vector<Line> v(kInputs);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const double lat1 = whole_mas(latitude(random));
+            const double lon1 = whole_mas(longitude(random));
+            const bool exact = i % 4 == 0;
+            v[i] = {lat1, lon1, 0.0, 0.0, -lat1 + (exact ? 0.0 : whole_mas(offset(random))),
+                    lon1 + 180.0 + (exact ? 0.0 : whole_mas(offset(random)))};
+        }
+        return v;
+    }();
+    return all;
+}
+
 // Runs `call` on the random lines in turn, one line an iteration; `call`
 // returns its three results, which are kept from being optimised away.
 template <class Call>
-void OverLines(benchmark::State& state, Call call)
+void OverLines(benchmark::State& state, Call call, const std::vector<Line>& v = lines())
 {
-    const std::vector<Line>& v = lines();
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [r1, r2, r3] = call(v[i++ % v.size()]);
@@ -105,6 +128,32 @@ void BM_GeodesicInverse(benchmark::State& state)
         geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, r.r3, r.r1, r.r2);
         return r;
     });
+}
+
+void BM_fnDMPU_Antipodal(benchmark::State& state)
+{
+    OverLines(
+        state,
+        [](const Line& l) {
+            Results r;
+            fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m,
+                   kB_m, &r.r1, &r.r2, &r.r3);
+            return r;
+        },
+        antipodal_pairs());
+}
+
+void BM_GeodesicInverse_Antipodal(benchmark::State& state)
+{
+    const GeographicLib::Geodesic geod(kA_m, kFlattening);
+    OverLines(
+        state,
+        [&geod](const Line& l) {
+            Results r;
+            geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, r.r3, r.r1, r.r2);
+            return r;
+        },
+        antipodal_pairs());
 }
 
 void BM_fnMV(benchmark::State& state)
@@ -168,6 +217,8 @@ BENCHMARK(BM_fnLatLon);
 BENCHMARK(BM_GeodesicDirect);
 BENCHMARK(BM_fnDMPU);
 BENCHMARK(BM_GeodesicInverse);
+BENCHMARK(BM_fnDMPU_Antipodal);
+BENCHMARK(BM_GeodesicInverse_Antipodal);
 BENCHMARK(BM_fnMV);
 BENCHMARK(BM_SphericalHarmonicField);
 

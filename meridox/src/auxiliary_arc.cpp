@@ -83,6 +83,11 @@ double reverse_azimuth_rad(const AuxiliaryArc& arc)
 {
     const double num = arc.sin_a1 * arc.cos_u1;
     const double den = arc.cos_u1 * arc.cos_sigma * arc.cos_a1 - arc.sin_u1 * arc.sin_sigma;
+    // The denominator is cos u2 times the cosine of the forward azimuth at
+    // the end. A line along a meridian that arrives heading south (past the
+    // north pole) has its start due north of the end.
+    if (arc.sin_a1 == 0.0 && den < 0.0)
+        return 0.0;
     // 0 / 0 (a start on a pole with no arc) counts as a zero ratio.
     const double t2 = num == 0.0 ? 0.0 : num / den;
     const double r0 = std::fabs(std::atan(t2));

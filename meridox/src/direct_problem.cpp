@@ -1,9 +1,9 @@
 // fnLatLon: the direct geodetic problem by Bessel's method.
 #include <meridox/meridox.h>
 
-#include <algorithm>
 #include <cmath>
 
+#include "arc_end.h"
 #include "auxiliary_arc.h"
 #include "constants.h"
 #include "ellipsoid.h"
@@ -14,26 +14,6 @@ namespace {
 // Shortest length, metres, that the direct problem solves; anything shorter
 // (or not a number) returns the start point.
 constexpr double kShortestLength_m = 0.001;
-
-// Longitude difference on the sphere, radians, from the quadrant of sin A1
-// and of the ratio t.
-double sphere_longitude_difference(const AuxiliaryArc& arc)
-{
-    const double num = arc.sin_a1 * arc.sin_sigma;
-    const double den = arc.cos_u1 * arc.cos_sigma - arc.sin_u1 * arc.sin_sigma * arc.cos_a1;
-    // 0 / 0 (a meridian line ending on a pole) counts as a zero ratio.
-    const double t = num == 0.0 ? 0.0 : num / den;
-    const double omega0 = std::atan(t);
-    if (arc.sin_a1 > 0.0 && t > 0.0)
-        return std::fabs(omega0);
-    if (arc.sin_a1 > 0.0 && t < 0.0)
-        return kPi - std::fabs(omega0);
-    if (arc.sin_a1 < 0.0 && t < 0.0)
-        return -std::fabs(omega0);
-    if (arc.sin_a1 < 0.0 && t > 0.0)
-        return std::fabs(omega0) - kPi;
-    return omega0;
-}
 
 }  // namespace
 }  // namespace meridox
@@ -60,29 +40,10 @@ extern "C" void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
                               lat_arcsec == 0.0};
     const AuxiliaryArc arc = auxiliary_arc(start, s_m, b_m, ecc);
 
-    // Longitude series coefficients in e².
-    const double e2 = ecc.e2;
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
-    const double c2 = arc.cos2_alpha0;
-    const double c4 = c2 * c2;
-    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2
-                         + (3.0 * e6 / 128.0) * c4;
-    const double beta = (e4 / 32.0 + e6 / 32.0) * c2 - (e6 / 64.0) * c4;
-
-    // Longitude correction from the sphere back to the ellipsoid.
-    const double delta = arc.sin_alpha0 * (alpha * arc.sigma + beta * (arc.sin_sum - arc.sin_2sigma1));
-
-    // End latitude from its reduced latitude. Rounding can push sin u2 a hair
-    // past ±1 at a pole; the cosine is then taken as 0.
-    const double sin_u2 = arc.sin_u1 * arc.cos_sigma + arc.cos_u1 * arc.sin_sigma * arc.cos_a1;
-    const double cos_u2 = std::sqrt(std::max(0.0, 1.0 - sin_u2 * sin_u2));
-    const double phi2 = std::atan(sin_u2 / (std::sqrt(1.0 - e2) * cos_u2));
-
-    const double lambda2 = lambda1 + sphere_longitude_difference(arc) - delta;
+    const ArcEnd end = arc_end(arc, ecc, lambda1);
     const double azi2 = reverse_azimuth_rad(arc);
 
-    *lat2_arcsec = phi2 * kDegPerRad * 3600.0;
-    *lon2_arcsec = lambda2 * kDegPerRad * 3600.0;
+    *lat2_arcsec = end.phi2_rad * kDegPerRad * 3600.0;
+    *lon2_arcsec = end.lambda2_rad * kDegPerRad * 3600.0;
     *azi2_deg = azi2 * kDegPerRad;
 }

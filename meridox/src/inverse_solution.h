@@ -1,5 +1,6 @@
 // The inverse geodetic problem by Bessel's method, with the number of
-// passes its iteration took (fnDMPU reports only the three results).
+// passes its iteration and its azimuth search took (fnDMPU reports only the
+// three results).
 #ifndef MERIDOX_INVERSE_SOLUTION_H
 #define MERIDOX_INVERSE_SOLUTION_H
 
@@ -9,8 +10,9 @@ namespace meridox {
 // settled. Ordinary lines settle in 5 to 7 passes, lines ending a few
 // degrees from the antipode of their start in tens to hundreds (slower the
 // closer they come). Within about 1° of the antipode the correction swings
-// between two values and never settles; 1000 passes (some 0.2 ms) are
-// then spent, and the last pass is reported.
+// and never settles. Mostly it comes back exactly to its value of two passes
+// before, within tens of passes, and the loop ends there; otherwise 1000
+// passes (some 0.14 ms) are spent. The azimuth search then finds the line.
 inline constexpr int kMaxInversePasses = 1000;
 
 struct InverseSolution {
@@ -19,6 +21,10 @@ struct InverseSolution {
     double s12_m;      // geodesic distance, metres
     int passes;        // passes of the longitude iteration (0 for coincident points)
     bool settled;      // the iteration met its convergence test
+    bool swinging;     // it stopped early, its correction back at the value
+                       // of two passes before
+    int search_passes; // halvings of the azimuth search that replaced an
+                       // iteration stopped at the bound (0 otherwise)
 };
 
 // Points in arcseconds, semi-axes in metres.

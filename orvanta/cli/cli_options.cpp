@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "tasks/task_table.h"
+
 namespace orvanta::cli {
 namespace {
 
@@ -304,34 +306,29 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
 
 bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {
     const int task = options.task;
-    const auto among = [task](std::initializer_list<int> tasks) {
-        for (const int t : tasks) {
-            if (t == task) return true;
-        }
+    if (!IsTaskNumber(task)) {
+        error = {"не указан номер задачи (1..10)", "no task number (1..10) given"};
         return false;
-    };
-    // Which fields each task reads, as the window shows them.
+    }
+    // The options of the fields the task reads, from its row of the task table.
     struct TField {
         const char* option;
         bool read;
         bool required;
     };
-    const bool usesAzimuth = among({3, 7, 10});
-    const bool usesAngle = among({6, 7, 9, 10});
-    const bool usesDistance = among({3, 4, 5, 6, 7, 8, 9});
-    const bool usesDistance2 = among({7, 8, 9});
+    const TTaskInputs& inputs = TaskItem(task).inputs;
     const TField fields[] = {
         {"--point1", true, true},
-        {"--point2", among({2, 4, 6, 8, 10}), true},
-        {"--azimuth", usesAzimuth, true},
-        {"--azimuth-ref", usesAzimuth, false},
-        {"--angle", usesAngle, true},
-        {"--angle-ref", task == 10, false},
-        {"--distance", usesDistance, true},
-        {"--unit", usesDistance, false},
-        {"--distance2", usesDistance2, true},
-        {"--unit2", usesDistance2, false},
-        {"--takeoff", among({6, 7}), false},
+        {"--point2", inputs.point2, true},
+        {"--azimuth", inputs.azimuth, true},
+        {"--azimuth-ref", inputs.azimuth, false},
+        {"--angle", inputs.angle, true},
+        {"--angle-ref", inputs.angleRef, false},
+        {"--distance", inputs.distance, true},
+        {"--unit", inputs.distance, false},
+        {"--distance2", inputs.distance2, true},
+        {"--unit2", inputs.distance2, false},
+        {"--takeoff", inputs.takeoff, false},
     };
     const std::string taskText = std::to_string(task);
     const bool batch = options.batchFile.has_value();

@@ -50,14 +50,8 @@ constexpr TPointFields kPoint2Fields{TEditId::Lat2Edt,
                                      "Ошибка при вводе долготы 2-ой точки !",
                                      "* Точка 2:"};
 
-// Which phases of the run a task goes through.
-bool UsesPoint2(int task) { return task == 2 || task == 4 || task == 6 || task == 8 || task == 10; }
-bool ReadsD1(int task) { return task == 4 || task == 6 || task == 7 || task == 8; }
-bool ReadsD2(int task) { return task == 7 || task == 8; }
-bool HasResultsHead(int task) { return task == 2 || task == 4 || task == 6 || task == 7 || task == 8; }
-bool SolvesInverse(int task) { return HasResultsHead(task) && task != 7; }
-
-// Steps after the shared phases; false on a stop.
+// The task's own steps, after the inputs of its table row have been read;
+// false on a stop.
 bool RunTaskSteps(TCalcRun& run) {
     switch (run.Task()) {
         case 1: return true;
@@ -69,6 +63,7 @@ bool RunTaskSteps(TCalcRun& run) {
         case 7: return RunGlidePointTask(run);
         case 8: RunGlideAngleTask(run); return true;
         case 9: return RunEllipseBoundaryTask(run);
+        case 10: return RunIntersectionTask(run);
         default: return false;
     }
 }
@@ -205,14 +200,13 @@ TRunOutcome CalcButClick(TWindowOps& window) {
 
     run.WriteHeader();
     run.ShowTaskTitle();
-    const bool inputsRead = run.ReadPoint(1) && (!UsesPoint2(task) || run.ReadPoint(2)) &&
-                 (!ReadsD1(task) || run.ReadDistances(ReadsD2(task)));
-    if (inputsRead && task == 10) {
-        RunIntersectionTask(run);
-    } else if (inputsRead) {
-        if (HasResultsHead(task)) run.AppendResultsHead();
-        if (SolvesInverse(task)) run.SolveInverse();
-        if (RunTaskSteps(run)) run.Finish(task > 2);
+    const TTaskItem& item = TaskItem(task);
+    const bool inputsRead = run.ReadPoint(1) && (!item.inputs.point2 || run.ReadPoint(2)) &&
+                            (!item.run.readsDistances || run.ReadDistances(item.inputs.distance2));
+    if (inputsRead) {
+        if (item.run.resultsHead) run.AppendResultsHead();
+        if (item.run.solvesInverse) run.SolveInverse();
+        if (RunTaskSteps(run)) run.Finish(item.run.resultPoint);
     }
     return run.Finished() ? TRunOutcome::Completed : TRunOutcome::Stopped;
 }

@@ -10,9 +10,9 @@ namespace orvanta {
 bool RunCircleBoundaryTask(TCalcRun& run);
 // Task 9, ellipse boundary. False on a stop.
 bool RunEllipseBoundaryTask(TCalcRun& run);
-// Task 10, intersection point. Ends the run itself: on success it calls
-// run.Finish(true); on a stop or a crossing behind a point it does not.
-void RunIntersectionTask(TCalcRun& run);
+// Task 10, intersection point. False on a stop, on parallel courses and on a
+// crossing behind a point (the log then ends with the red line below).
+bool RunIntersectionTask(TCalcRun& run);
 
 // The red lines task 10 ends with when it finds no crossing ahead of both points.
 inline constexpr const char* kCrossingBehindLine = "Ошибка - смотри рисунок !";

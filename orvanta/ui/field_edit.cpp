@@ -6,12 +6,25 @@
 
 namespace orvanta {
 
+namespace {
+
+// Text colours of a valid and of an invalid field.
+constexpr QColor kValidTextColor(0, 0, 128);    // clNavy
+constexpr QColor kInvalidTextColor(128, 0, 0);  // clMaroon
+
+}  // namespace
+
 TFieldEdit::TFieldEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
     SetTextColor(Qt::black);
 }
 
 QString TFieldEdit::FullEditText() const {
     return displayText();
+}
+
+void TFieldEdit::SetValid(bool valid) {
+    valid_ = valid;
+    SetTextColor(valid ? kValidTextColor : kInvalidTextColor);
 }
 
 void TFieldEdit::SetTextColor(const QColor& color) {

@@ -6,8 +6,9 @@ namespace orvanta {
 
 // An edit of the input column. It knows its Tag (a coordinate field's parity
 // tells latitude from longitude), reports Ctrl+C, Ctrl+V and its context menu
-// to the window instead of handling them itself, and shows validity by the
-// colour of its text.
+// to the window instead of handling them itself, and keeps whether its text
+// was last found valid, shown by the colour of its text: navy (clNavy) when
+// valid, maroon (clMaroon) when not, black until it is first marked.
 class TFieldEdit : public QLineEdit {
     Q_OBJECT
 
@@ -17,7 +18,9 @@ public:
     int Tag() const { return tag_; }
     // The text as shown: with a mask, its separators and blanks shown as "0".
     QString FullEditText() const;
-    void SetTextColor(const QColor& color);
+    // Marks the text valid or invalid and colours it accordingly.
+    void SetValid(bool valid);
+    bool IsValid() const { return valid_; }
     QColor TextColor() const;
 
 signals:
@@ -30,7 +33,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetTextColor(const QColor& color);
+
     int tag_;
+    bool valid_ = false;
 };
 
 }  // namespace orvanta

@@ -1,233 +1,63 @@
-// The settings menu of the main window, and the start-up and close steps
-// that read and write the settings store.
+// The commands of the settings menu, and the start-up and close steps that
+// read and write the settings store.
+#include <array>
+#include <memory>
+#include <utility>
+
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSettings>
 #include <QToolButton>
 
-#include "tasks/field_items.h"
+#include "ui/angle_panel.h"
 #include "ui/dock_layout.h"
 #include "ui/field_edit.h"
 #include "ui/llform.h"
-#include "ui/owner_draw_menu.h"
-#include "values/angle.h"
+#include "ui/point_panel.h"
+#include "ui/settings_menu.h"
+#include "ui/task_selector.h"
 
 namespace orvanta {
 
-namespace {
-
-// Images of the settings menu.
-constexpr int kImageEllipsoid = 4;
-constexpr int kImageGlobe = 11;
-constexpr int kImageSlope = 17;
-
-// Hemisphere items by letter language: Russian, Latin.
-constexpr std::array<std::array<const char*, 2>, 2> kNorthSouth = {{{"С", "Ю"}, {"N", "S"}}};
-constexpr std::array<std::array<const char*, 2>, 2> kWestEast = {{{"З", "В"}, {"W", "E"}}};
-
-int Tag(const QAction* item) {
-    return item->property("Tag").toInt();
-}
-
-QString Utf8Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Position of the first checked item of a menu, counting every item; 0 when
-// none is checked.
-int FirstCheckedPosition(const QMenu* menu) {
-    const QList<QAction*> items = menu->actions();
-    for (int position = 0; position < items.size(); ++position) {
-        if (items[position]->isChecked()) {
-            return position;
-        }
-    }
-    return 0;
-}
-
-// The item at `position` of a menu, the last one when beyond.
-QAction* ItemAt(const QMenu* menu, int position) {
-    const QList<QAction*> items = menu->actions();
-    return items.at(std::clamp(position, 0, static_cast<int>(items.size()) - 1));
-}
-
-}  // namespace
-
-TOwnerDrawMenu* TLLFrm::AddSettingsSubmenu(const char* name, const QString& caption, int imageIndex) {
-    auto* submenu = new TOwnerDrawMenu(
-        ILst, [this](const QString& text) { return EllMenuMeasureItem(text); }, this);
-    submenu->setObjectName(QString::fromLatin1(name));
-    submenu->setTitle(caption);
-    submenu->setStyle(ownerDrawStyle_);
-    QAction* entry = SettingsMenu_->addMenu(submenu);
-    TOwnerDrawMenu::SetImageIndex(entry, imageIndex);
-    return submenu;
-}
-
-QAction* TLLFrm::AddSettingsChoice(QMenu* menu, QActionGroup* group, const char* name,
-                                   const QString& caption, int tag, int imageIndex,
-                                   void (TLLFrm::*handler)(QAction*)) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setProperty("Tag", tag);
-    item->setCheckable(true);
-    TOwnerDrawMenu::SetImageIndex(item, imageIndex);
-    group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
-    return item;
-}
-
-void TLLFrm::BuildSettingsMenu() {
-    SettingsMenu_ = new TOwnerDrawMenu(
-        ILst, [this](const QString& text) { return EllMenuMeasureItem(text); }, this);
-    SettingsMenu_->setObjectName(QStringLiteral("SettingsMenu"));
-    SettingsMenu_->setStyle(ownerDrawStyle_);
-    auto group = [this] {
-        auto* radio = new QActionGroup(this);
-        radio->setExclusive(true);
-        return radio;
-    };
-
-    EllMenu = AddSettingsSubmenu("EllMenu", QStringLiteral("Эллипсоид"), kImageEllipsoid);
-    QActionGroup* ellipsoids = group();
-    N4 = AddSettingsChoice(EllMenu, ellipsoids, "N4", QStringLiteral("Красовский"), 0, kImageEllipsoid,
-                           &TLLFrm::WGS841Click);
-    WGS841 = AddSettingsChoice(EllMenu, ellipsoids, "WGS841", QStringLiteral("WGS 84"), 1,
-                               kImageEllipsoid, &TLLFrm::WGS841Click);
-
-    FmtMenu = AddSettingsSubmenu("FmtMenu", QStringLiteral("Формат ШД"), kImageGlobe);
-    QActionGroup* formats = group();
-    const std::array<const char*, 4> formatNames = {"N5", "N6", "N7", "N8"};
-    const std::array<QString, 4> formatCaptions = {
-        QStringLiteral("ГГГММ.мм"), QStringLiteral("ГГГ ММ.мм"), QStringLiteral("ГГГ ММ СС.сс"),
-        QStringLiteral("ГГГММССсс")};
-    for (int tag = 0; tag < 4; ++tag) {
-        AddSettingsChoice(FmtMenu, formats, formatNames[tag], formatCaptions[tag], tag, kImageGlobe,
-                          &TLLFrm::FmtBoxChange);
-    }
-
-    N17 = AddSettingsSubmenu("N17", QStringLiteral("Формат азимутов и углов"), kImageSlope);
-    QActionGroup* angles = group();
-    const std::array<const char*, 4> angleNames = {"N19", "N20", "N21", "N22"};
-    const std::array<QString, 4> angleCaptions = {
-        QStringLiteral("ГГГ.гг"), QStringLiteral("ГГГ°ММ.мм'"), QStringLiteral("ГГГ°ММ'СС.сс\""),
-        QStringLiteral("Проценты %")};
-    for (int tag = 0; tag < 4; ++tag) {
-        AddSettingsChoice(N17, angles, angleNames[tag], angleCaptions[tag], tag, kImageSlope,
-                          &TLLFrm::N22Click);
-    }
-
-    LetterMenu = AddSettingsSubmenu("LetterMenu", QStringLiteral("Буква"), -1);
-    QActionGroup* languages = group();
-    RusMn = AddSettingsChoice(LetterMenu, languages, "RusMn", QStringLiteral("Русская"), 0, -1,
-                              &TLLFrm::N14Click);
-    LatinMn = AddSettingsChoice(LetterMenu, languages, "LatinMn", QStringLiteral("Латинская"), 1, -1,
-                                &TLLFrm::N14Click);
-    LetterMenu->addSeparator();
-    QActionGroup* positions = group();
-    FrstMn = AddSettingsChoice(LetterMenu, positions, "FrstMn", QStringLiteral("Первая"), 1, -1,
-                               &TLLFrm::LastMnClick);
-    LastMn = AddSettingsChoice(LetterMenu, positions, "LastMn", QStringLiteral("Последняя"), 0, -1,
-                               &TLLFrm::LastMnClick);
-
-    PntMenu = AddSettingsSubmenu("PntMenu", QStringLiteral("Знаков после запятой"), -1);
-    QActionGroup* decimals = group();
-    AddSettingsChoice(PntMenu, decimals, "N9", QStringLiteral("Нет"), 0, -1, &TLLFrm::FmtBoxChange);
-    AddSettingsChoice(PntMenu, decimals, "N10", QStringLiteral("Один"), 1, -1, &TLLFrm::FmtBoxChange);
-    AddSettingsChoice(PntMenu, decimals, "N11", QStringLiteral("Два"), 2, -1, &TLLFrm::FmtBoxChange);
-
-    SettingsMenu_->addSeparator()->setObjectName(QStringLiteral("N1"));
-
-    N2 = AddSettingsSubmenu("N2", QStringLiteral("Окно ввода"), -1);
-    QActionGroup* sides = group();
-    mnLeft = AddSettingsChoice(N2, sides, "mnLeft", QStringLiteral("Слева"), 0, -1,
-                               &TLLFrm::mnRightClick);
-    mnRight = AddSettingsChoice(N2, sides, "mnRight", QStringLiteral("Справа"), 1, -1,
-                                &TLLFrm::mnRightClick);
-
-    // The menu inverts the check itself before the command runs.
-    StayOnTopMn = SettingsMenu_->addAction(QStringLiteral("Поверх всех окон"));
-    StayOnTopMn->setObjectName(QStringLiteral("StayOnTopMn"));
-    StayOnTopMn->setCheckable(true);
-    TOwnerDrawMenu::SetImageIndex(StayOnTopMn, -1);
-    connect(StayOnTopMn, &QAction::triggered, this, [this] { StayOnTopMnClick(StayOnTopMn); });
-
-    // The first-start choices.
-    N4->setChecked(true);
-    ItemAt(FmtMenu, 0)->setChecked(true);
-    ItemAt(N17, 0)->setChecked(true);
-    RusMn->setChecked(true);
-    LastMn->setChecked(true);
-    ItemAt(PntMenu, 2)->setChecked(true);
-    mnLeft->setChecked(true);
-    StayOnTopMn->setChecked(true);
-
-    connect(OptBut, &QToolButton::clicked, this, [this] { OptButClick(); });
-}
-
-QMenu* TLLFrm::SettingsMenu() const {
-    return SettingsMenu_;
-}
-
 void TLLFrm::OptButClick() {
-    SettingsMenu_->popup(OptBut->mapToGlobal(QPoint(-1, -1)));
+    settingsMenu_->popup(OptBut->mapToGlobal(QPoint(-1, -1)));
 }
 
 void TLLFrm::WGS841Click(QAction* item) {
     item->setChecked(true);
-    wgsEllipsoid_ = Tag(item);
+    wgsEllipsoid_ = TSettingsMenu::Tag(item);
 }
 
 void TLLFrm::FmtBoxChange(QAction* item) {
     item->setChecked(true);
-    coordFormat_.Format = FirstCheckedPosition(FmtMenu);
-    coordFormat_.Decimals = FirstCheckedPosition(PntMenu);
+    coordFormat_.Format = settingsMenu_->CheckedFormat();
+    coordFormat_.Decimals = settingsMenu_->CheckedDecimals();
     FmtBoxChange();
 }
 
 void TLLFrm::N22Click(QAction* item) {
     item->setChecked(true);
-    for (TFieldEdit* field : {AzEdt, AzEdt1}) {
-        CAngle angle;
-        if (angle.Parse(field->text().toStdString())) {
-            field->setText(Utf8Text(FormatAngle(angle.Value, Tag(item))));
-        }
-    }
-}
-
-void TLLFrm::SetHemisphereItems(bool latin) {
-    const std::size_t language = latin ? 1 : 0;
-    for (QComboBox* combo : {NSLst, NS2Lst}) {
-        for (int index = 0; index < 2; ++index) {
-            combo->setItemText(index, QString::fromUtf8(kNorthSouth[language][index]));
-        }
-    }
-    for (QComboBox* combo : {WELst, WE2Lst}) {
-        for (int index = 0; index < 2; ++index) {
-            combo->setItemText(index, QString::fromUtf8(kWestEast[language][index]));
-        }
-    }
+    angles_->ReprintAngles(TSettingsMenu::Tag(item));
 }
 
 void TLLFrm::N14Click(QAction* item) {
     item->setChecked(true);
-    coordFormat_.Latin = Tag(item) != 0;
-    // The items change in place, so every combo keeps its selected index.
-    SetHemisphereItems(coordFormat_.Latin);
+    coordFormat_.Latin = TSettingsMenu::Tag(item) != 0;
+    // The items change in place, so every list keeps its selected index.
+    points_->SetHemisphereItems(coordFormat_.Latin);
 }
 
 void TLLFrm::LastMnClick(QAction* item) {
     item->setChecked(true);
-    coordFormat_.LetterFirst = Tag(item) != 0;
+    coordFormat_.LetterFirst = TSettingsMenu::Tag(item) != 0;
 }
 
 void TLLFrm::mnRightClick(QAction* item) {
     item->setChecked(true);
     auto* dock = static_cast<TDockLayout*>(centralWidget()->layout());
     dock->removeWidget(LLPnl);
-    dock->AddDocked(LLPnl, Tag(item) != 0 ? TDock::Right : TDock::Left);
+    dock->AddDocked(LLPnl, TSettingsMenu::Tag(item) != 0 ? TDock::Right : TDock::Left);
     ApplyDocking();
 }
 
@@ -274,68 +104,62 @@ TWindowPlacement TLLFrm::CurrentPlacement() const {
     return placement;
 }
 
-void TLLFrm::LoadSettings() {
-    // Step 5: the store. A missing or damaged value keeps the first-start
-    // default; the last inputs keep the fields' present texts.
+int TLLFrm::LoadSettings() {
+    // The store. A missing or damaged value keeps the first-start default;
+    // the last inputs keep the fields' present texts.
     TStoredSettings stored;
-    stored.Azim = AzEdt->text();
-    stored.Azim1 = AzEdt1->text();
-    stored.Dist = DistEdt->text();
-    stored.Dist1 = DistEdt1->text();
-    stored.Lat1 = LatEdt->FullEditText();
-    stored.Lon1 = LonEdt->FullEditText();
-    stored.Lat2 = Lat2Edt->FullEditText();
-    stored.Lon2 = Lon2Edt->FullEditText();
+    stored.Azim = Edit(TEditId::AzEdt)->text();
+    stored.Azim1 = Edit(TEditId::AzEdt1)->text();
+    stored.Dist = Edit(TEditId::DistEdt)->text();
+    stored.Dist1 = Edit(TEditId::DistEdt1)->text();
+    stored.Lat1 = Edit(TEditId::LatEdt)->FullEditText();
+    stored.Lon1 = Edit(TEditId::LonEdt)->FullEditText();
+    stored.Lat2 = Edit(TEditId::Lat2Edt)->FullEditText();
+    stored.Lon2 = Edit(TEditId::Lon2Edt)->FullEditText();
     stored.Load(*OpenSettingsStore());
 
-    // Step 6: the combos.
-    AzBox->setCurrentIndex(stored.Azm);
-    AzBox1->setCurrentIndex(stored.Azm1);
-    UnitBox->setCurrentIndex(stored.Unit);
-    UnitBox1->setCurrentIndex(stored.Unit1);
-    NSLst->setCurrentIndex(stored.NS1);
-    WELst->setCurrentIndex(stored.WE1);
-    NS2Lst->setCurrentIndex(stored.NS2);
-    WE2Lst->setCurrentIndex(stored.WE2);
+    // The direction, unit and hemisphere lists.
+    Combo(TChoiceId::AzBox)->setCurrentIndex(stored.Azm);
+    Combo(TChoiceId::AzBox1)->setCurrentIndex(stored.Azm1);
+    Combo(TChoiceId::UnitBox)->setCurrentIndex(stored.Unit);
+    Combo(TChoiceId::UnitBox1)->setCurrentIndex(stored.Unit1);
+    Combo(TChoiceId::NSLst)->setCurrentIndex(stored.NS1);
+    Combo(TChoiceId::WELst)->setCurrentIndex(stored.WE1);
+    Combo(TChoiceId::NS2Lst)->setCurrentIndex(stored.NS2);
+    Combo(TChoiceId::WE2Lst)->setCurrentIndex(stored.WE2);
 
-    // Steps 7 and 8: stay on top and the side of the input column.
-    StayOnTopMn->setChecked(stored.StayOnTop);
-    mnRightClick(stored.LRWin ? mnLeft : mnRight);
-    SetStayOnTop(StayOnTopMn->isChecked());
+    // Stay on top and the side of the input column.
+    settingsMenu_->SetStayOnTop(stored.StayOnTop);
+    mnRightClick(settingsMenu_->SideItem(stored.LRWin));
+    SetStayOnTop(settingsMenu_->StayOnTop());
 
-    // Step 9: the placement, when stored, sound and on a screen.
+    // The placement, when stored, sound and on a screen.
     if (stored.Window) {
         ApplyPlacement(*stored.Window);
     }
 
-    // Step 10: the coordinate format and its menu choices. The hemisphere
-    // combos take the stored letters at once, so that they agree with the
-    // checked letter choice.
+    // The coordinate format and its menu choices. The hemisphere lists take
+    // the stored letters at once, so that they agree with the checked letter
+    // choice.
     coordFormat_ = stored.Format;
-    ItemAt(PntMenu, coordFormat_.Decimals)->setChecked(true);
-    ItemAt(FmtMenu, coordFormat_.Format)->setChecked(true);
-    (coordFormat_.Latin ? LatinMn : RusMn)->setChecked(true);
-    (coordFormat_.LetterFirst ? FrstMn : LastMn)->setChecked(true);
-    SetHemisphereItems(coordFormat_.Latin);
+    settingsMenu_->ShowFormat(coordFormat_);
+    points_->SetHemisphereItems(coordFormat_.Latin);
 
-    // Step 11: the ellipsoid.
+    // The ellipsoid.
     wgsEllipsoid_ = stored.Elps;
-    (wgsEllipsoid_ == 1 ? WGS841 : N4)->setChecked(true);
+    settingsMenu_->ShowEllipsoid(wgsEllipsoid_);
 
-    // Step 12: the last inputs, as plain text before the masks are set.
-    AzEdt->setText(stored.Azim);
-    AzEdt1->setText(stored.Azim1);
-    DistEdt->setText(stored.Dist);
-    DistEdt1->setText(stored.Dist1);
-    LatEdt->setText(stored.Lat1);
-    LonEdt->setText(stored.Lon1);
-    Lat2Edt->setText(stored.Lat2);
-    Lon2Edt->setText(stored.Lon2);
+    // The last inputs, as plain text before the masks are set.
+    Edit(TEditId::AzEdt)->setText(stored.Azim);
+    Edit(TEditId::AzEdt1)->setText(stored.Azim1);
+    Edit(TEditId::DistEdt)->setText(stored.Dist);
+    Edit(TEditId::DistEdt1)->setText(stored.Dist1);
+    Edit(TEditId::LatEdt)->setText(stored.Lat1);
+    Edit(TEditId::LonEdt)->setText(stored.Lon1);
+    Edit(TEditId::Lat2Edt)->setText(stored.Lat2);
+    Edit(TEditId::Lon2Edt)->setText(stored.Lon2);
 
-    // Step 13: the task.
-    curTask_ = stored.Zadacha;
-
-    // Step 14: the histories, in their stored order.
+    // The histories, in their stored order.
     const std::array<std::pair<THistoryId, const QStringList*>, 4> histories = {{
         {THistoryId::LatMenu, &stored.LatHistory},
         {THistoryId::LonMenu, &stored.LonHistory},
@@ -348,39 +172,39 @@ void TLLFrm::LoadSettings() {
         }
     }
 
-    // Steps 16 and 17: the selector is not pressed; the masks follow the format.
-    zadBoxPressed_ = false;
-    FmtBoxChange(ItemAt(FmtMenu, coordFormat_.Format));
+    // The masks follow the format, which re-prints the coordinates in it.
+    FmtBoxChange(settingsMenu_->FormatItem(coordFormat_.Format));
+    return stored.Zadacha;
 }
 
 TStoredSettings TLLFrm::StoredSettings() const {
     TStoredSettings stored;
-    stored.Azm = AzBox->currentIndex();
-    stored.Azm1 = AzBox1->currentIndex();
-    stored.Unit = UnitBox->currentIndex();
-    stored.Unit1 = UnitBox1->currentIndex();
-    stored.NS1 = NSLst->currentIndex();
-    stored.WE1 = WELst->currentIndex();
-    stored.NS2 = NS2Lst->currentIndex();
-    stored.WE2 = WE2Lst->currentIndex();
+    stored.Azm = Combo(TChoiceId::AzBox)->currentIndex();
+    stored.Azm1 = Combo(TChoiceId::AzBox1)->currentIndex();
+    stored.Unit = Combo(TChoiceId::UnitBox)->currentIndex();
+    stored.Unit1 = Combo(TChoiceId::UnitBox1)->currentIndex();
+    stored.NS1 = Combo(TChoiceId::NSLst)->currentIndex();
+    stored.WE1 = Combo(TChoiceId::WELst)->currentIndex();
+    stored.NS2 = Combo(TChoiceId::NS2Lst)->currentIndex();
+    stored.WE2 = Combo(TChoiceId::WE2Lst)->currentIndex();
     stored.Elps = wgsEllipsoid_;
-    stored.StayOnTop = StayOnTopMn->isChecked();
-    stored.LRWin = mnLeft->isChecked();
+    stored.StayOnTop = settingsMenu_->StayOnTop();
+    stored.LRWin = settingsMenu_->ColumnOnLeft();
     stored.Window = CurrentPlacement();
     stored.Format = coordFormat_;
-    stored.Lat1 = LatEdt->FullEditText();
-    stored.Lon1 = LonEdt->FullEditText();
-    stored.Lat2 = Lat2Edt->FullEditText();
-    stored.Lon2 = Lon2Edt->FullEditText();
-    stored.Azim = AzEdt->text();
-    stored.Azim1 = AzEdt1->text();
-    stored.Dist = DistEdt->text();
-    stored.Dist1 = DistEdt1->text();
-    stored.Zadacha = curTask_;
+    stored.Lat1 = Edit(TEditId::LatEdt)->FullEditText();
+    stored.Lon1 = Edit(TEditId::LonEdt)->FullEditText();
+    stored.Lat2 = Edit(TEditId::Lat2Edt)->FullEditText();
+    stored.Lon2 = Edit(TEditId::Lon2Edt)->FullEditText();
+    stored.Azim = Edit(TEditId::AzEdt)->text();
+    stored.Azim1 = Edit(TEditId::AzEdt1)->text();
+    stored.Dist = Edit(TEditId::DistEdt)->text();
+    stored.Dist1 = Edit(TEditId::DistEdt1)->text();
+    stored.Zadacha = CurTask();
     auto entries = [this](THistoryId history) {
         QStringList texts;
         for (const std::string& entry : HistoryEntries(history)) {
-            texts.append(Utf8Text(entry));
+            texts.append(QString::fromStdString(entry));
         }
         return texts;
     };

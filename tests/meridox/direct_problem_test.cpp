@@ -2,7 +2,9 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -155,6 +157,105 @@ TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint)
         // The rounded 2π times the rounded degree factor is 360.0000000000091.
         ASSERT_GE(r.azi2_deg, 0.0);
         ASSERT_LE(r.azi2_deg, 360.0 + 1e-10);
+    }
+}
+
+TEST(DirectProblem, LinesLongerThanHalfAGreatCircleEndWhereTheGeodesicDoes)
+{
+    struct Line {
+        const char* what;
+        double lat_deg, lon_deg, azi_deg, s_m;
+    };
+    const std::vector<Line> lines = {
+        {"due east three quarters round", 0.0, 0.0, 90.0, 30000e3},
+        {"due north over the pole", 0.0, 0.0, 0.0, 12000e3},
+        {"due north over both poles", 10.0, 0.0, 0.0, 30000e3},
+        {"due south over the pole", -30.0, 100.0, 180.0, 15000e3},
+        {"north-east twice round", 40.0, -75.0, 45.0, 80000e3},
+        {"west just past half round", -20.0, 170.0, 265.0, 20100e3},
+        {"from the equator, five turns", 0.0, 179.0, 123.0, 200000e3},
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+        for (const Line& l : lines) {
+            const DirectResult r = direct(e, l.lat_deg * kArcsecPerDeg, l.lon_deg * kArcsecPerDeg, l.azi_deg, l.s_m);
+            double lat2 = 0.0;
+            double lon2 = 0.0;
+            double azi2 = 0.0;
+            geod.Direct(l.lat_deg, l.lon_deg, l.azi_deg, l.s_m, lat2, lon2, azi2);
+            EXPECT_LT(end_point_error_m(e, l.lat_deg, l.lon_deg, l.azi_deg, l.s_m), 0.016) << e.name << ": " << l.what;
+            // The reverse azimuth, where it is defined (not on a pole).
+            EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0) * 3600.0, 0.0, 0.01)
+                << e.name << ": " << l.what;
+            // Kept within half a turn of the start longitude.
+            EXPECT_LE(std::fabs(r.lon2_arcsec - l.lon_deg * kArcsecPerDeg), 648000.0 + 1e-6)
+                << e.name << ": " << l.what;
+        }
+    }
+    const DirectResult east = direct(kWgs84, 0.0, 0.0, 90.0, 30000e3);
+    EXPECT_NEAR(east.lon2_arcsec / kArcsecPerDeg, -90.505415, 1e-6);
+    const DirectResult north = direct(kWgs84, 0.0, 0.0, 0.0, 12000e3);
+    EXPECT_NEAR(north.lat2_arcsec / kArcsecPerDeg, 72.105766, 1e-6);
+    EXPECT_NEAR(north.lon2_arcsec, 648000.0, 1e-6);
+    EXPECT_NEAR(north.azi2_deg, 0.0, 1e-11);   // the start lies due north, over the pole
+}
+
+// Random lines up to five times round the earth: the end point stays within
+// the series' centimetre and the reverse azimuth within hundredths of an
+// arcsecond; the error of the series grows by about a millimetre a turn.
+TEST(DirectProblem, AgreesWithGeographicLibSeveralTimesRound)
+{
+    std::mt19937_64 random(4004);
+    std::uniform_real_distribution<double> latitude(-89.99, 89.99);
+    std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+    std::uniform_real_distribution<double> azimuth(0.0, 360.0);
+    std::uniform_real_distribution<double> length(20000e3, 200000e3);
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+        double worst_end_m = 0.0;
+        double worst_reverse_arcsec = 0.0;
+        for (int i = 0; i < 20000; ++i) {
+            const double lat = i % 7 == 0 ? 0.0 : latitude(random);
+            const double lon = longitude(random);
+            const double azi = i % 11 == 0 ? 90.0 * std::floor(azimuth(random) / 90.0) : azimuth(random);
+            const double s_m = length(random);
+            const DirectResult r = direct(e, lat * kArcsecPerDeg, lon * kArcsecPerDeg, azi, s_m);
+            double lat2 = 0.0;
+            double lon2 = 0.0;
+            double azi2 = 0.0;
+            geod.Direct(lat, lon, azi, s_m, lat2, lon2, azi2);
+            double miss_m = 0.0;
+            geod.Inverse(lat2, lon2, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, miss_m);
+            worst_end_m = std::max(worst_end_m, miss_m);
+            worst_reverse_arcsec = std::max(
+                worst_reverse_arcsec, std::fabs(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0)) * 3600.0);
+            ASSERT_LE(std::fabs(r.lon2_arcsec - lon * kArcsecPerDeg), 648000.0 + 1e-6);
+        }
+        std::printf("%s, 20000 to 200000 km: end point %.1f mm, reverse azimuth %.4f arcsec\n", e.name.c_str(),
+                    worst_end_m * 1000.0, worst_reverse_arcsec);
+        EXPECT_LT(worst_end_m, 0.018) << e.name;
+        EXPECT_LT(worst_reverse_arcsec, 0.015) << e.name;
+    }
+}
+
+TEST(DirectProblem, AnyLengthGivesAPointWithinHalfATurn)
+{
+    // 999 999 999 km is some 25 000 turns: the series' residual has grown
+    // to tens of metres, but the point is a point near the true one.
+    const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
+    const DirectResult r = direct(kWgs84, 0.0, 0.0, 45.0, 999999999e3);
+    double lat2 = 0.0;
+    double lon2 = 0.0;
+    geod.Direct(0.0, 0.0, 45.0, 999999999e3, lat2, lon2);
+    double miss_m = 0.0;
+    geod.Inverse(lat2, lon2, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, miss_m);
+    EXPECT_LT(miss_m, 100.0);
+    EXPECT_LE(std::fabs(r.lon2_arcsec), 648000.0);
+    for (const double s_m : {1e15, 1e20, 1e300}) {
+        const DirectResult far = direct(kKrasovsky, 100000.0, -600000.0, 10.0, s_m);
+        EXPECT_LE(std::fabs(far.lat2_arcsec), 324000.0 + 1e-6) << s_m;
+        EXPECT_LE(std::fabs(far.lon2_arcsec + 600000.0), 648000.0 + 1e-6) << s_m;
+        EXPECT_TRUE(std::isfinite(far.azi2_deg)) << s_m;
     }
 }
 

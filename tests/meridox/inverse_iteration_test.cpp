@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "azimuth_search.h"
 #include "inverse_solution.h"
 #include "meridox_calls.h"
 
@@ -31,11 +32,39 @@ TEST(InverseIteration, MeridianLinesSettleAtOnce)
 
 TEST(InverseIteration, AntipodalPointsStopAtTheBound)
 {
+    // Where the correction swings without ever repeating exactly, the loop
+    // runs to its bound.
+    const InverseSolution bound =
+        inverse_solution(-189879.479, -611074.295, 190656.016, 37163.036, kWgs84.a_m, kWgs84.b_m);
+    EXPECT_EQ(bound.passes, kMaxInversePasses);
+    EXPECT_FALSE(bound.settled);
+    EXPECT_FALSE(bound.swinging);
+    // Mostly it swings between two values that repeat exactly: the loop
+    // ends as soon as the correction is back at its value of two passes
+    // before, with the answer that the bound would give.
     const InverseSolution r = inverse_solution(0.0, 0.0, 0.0, 648000.0, kWgs84.a_m, kWgs84.b_m);
-    EXPECT_EQ(r.passes, kMaxInversePasses);
     EXPECT_FALSE(r.settled);
+    EXPECT_TRUE(r.swinging);
+    EXPECT_LT(r.passes, 50);
     const InverseSolution nearly = inverse_solution(0.0, 0.0, 0.0, 646200.0, kWgs84.a_m, kWgs84.b_m);
     EXPECT_FALSE(nearly.settled);
+    // The azimuth search that takes over halves [0, π] down to the spacing
+    // of doubles: about 53 halvings, never more than its own bound.
+    for (const InverseSolution& s : {bound, r, nearly}) {
+        EXPECT_GT(s.search_passes, 40);
+        EXPECT_LE(s.search_passes, meridox::kMaxSearchPasses);
+    }
+}
+
+TEST(InverseIteration, ALineSettledShortOfPoint2IsSearchedFor)
+{
+    // Exact antipodes off the equator: the triangle on the auxiliary sphere
+    // is degenerate and the iteration settles within a few passes on a line
+    // some tens of kilometres short; the search replaces it.
+    const InverseSolution r = inverse_solution(300000.0, 0.0, -300000.0, 648000.0, kWgs84.a_m, kWgs84.b_m);
+    EXPECT_TRUE(r.settled);
+    EXPECT_LT(r.passes, 10);
+    EXPECT_GT(r.search_passes, 0);
 }
 
 TEST(InverseIteration, NearTheAntipodeItSettlesSlowly)
@@ -72,6 +101,7 @@ TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses)
                                                        latitude(random) * 3600.0, span * 3600.0,
                                                        kWgs84.a_m, kWgs84.b_m);
             max_passes = std::max(max_passes, r.passes);
+            ASSERT_EQ(r.search_passes, 0) << "span " << span;
             total += r.passes;
         }
         std::printf("  %5.0f .. %3.0f deg  %5.2f  %4d\n", lower, upper, double(total) / pairs, max_passes);

@@ -3,7 +3,9 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -118,7 +120,23 @@ TEST(InverseProblem, RoundTripThroughTheDirectProblem)
     }
 }
 
-TEST(InverseProblem, NearlyAntipodalPointsReturnFiniteAnswers)
+// How far, metres, the line that fnLatLon draws from (lat1, lon1) with the
+// given azimuth and length ends from (lat2, lon2).
+double line_miss_m(const Ellipsoid& e, double lat1_arcsec, double lon1_arcsec, double azi_deg, double s_m,
+                   double lat2_arcsec, double lon2_arcsec)
+{
+    const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+    const DirectResult d = direct(e, lat1_arcsec, lon1_arcsec, azi_deg, s_m);
+    double miss_m = 0.0;
+    geod.Inverse(lat2_arcsec / kArcsecPerDeg, lon2_arcsec / kArcsecPerDeg, d.lat2_arcsec / kArcsecPerDeg,
+                 d.lon2_arcsec / kArcsecPerDeg, miss_m);
+    return miss_m;
+}
+
+// Where the iteration cannot settle (or settles on a line that misses) the
+// line is searched for: its length is GeographicLib's to the millimetre and
+// the lines drawn with its two azimuths reach the other point.
+TEST(InverseProblem, NearlyAntipodalPointsGetTheShortestLine)
 {
     struct Pair {
         const char* what;
@@ -128,21 +146,95 @@ TEST(InverseProblem, NearlyAntipodalPointsReturnFiniteAnswers)
         {"antipodal on the equator", 0.0, 0.0, 0.0, 648000.0},
         {"179.5 degrees apart on the equator", 0.0, 0.0, 0.0, 646200.0},
         {"antipodal off the equator", 162000.0, 36000.0, -162000.0, -612000.0},
+        {"antipodal near a pole", -320000.0, 10000.0, 320000.0, 658000.0},
         {"pole to pole", 324000.0, 0.0, -324000.0, 0.0},
         {"nearly antipodal", 36000.0, 0.0, -36720.0, 647000.0},
+        {"a metre from the antipode", 100000.0, 0.0, -100000.03, 648000.0},
+        {"across the equator, 0.2 degrees short", 1800.0, 20000.0, -3600.0, -628720.0},
     };
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
         for (const Pair& p : pairs) {
             const InverseResult r = inverse(e, p.lat1, p.lon1, p.lat2, p.lon2);
-            EXPECT_TRUE(std::isfinite(r.azi1_deg) && std::isfinite(r.azi2_deg)) << p.what;
+            double s12 = 0.0;
+            geod.Inverse(p.lat1 / kArcsecPerDeg, p.lon1 / kArcsecPerDeg, p.lat2 / kArcsecPerDeg,
+                         p.lon2 / kArcsecPerDeg, s12);
+            EXPECT_NEAR(r.s12_m, s12, 0.002) << e.name << ": " << p.what;
+            EXPECT_LT(line_miss_m(e, p.lat1, p.lon1, r.azi1_deg, r.s12_m, p.lat2, p.lon2), 0.015)
+                << e.name << ": " << p.what;
+            EXPECT_LT(line_miss_m(e, p.lat2, p.lon2, r.azi2_deg, r.s12_m, p.lat1, p.lon1), 0.015)
+                << e.name << ": " << p.what;
             EXPECT_GT(r.azi1_deg, 0.0) << p.what;
-            EXPECT_LE(r.azi1_deg, 360.0) << p.what;
-            // The iteration cannot settle here; what it reports is of the
-            // right size (half a meridian is the longest geodesic, 20004 km)
-            // but not exact.
-            EXPECT_GT(r.s12_m, 19.8e6) << e.name << ": " << p.what;
-            EXPECT_LT(r.s12_m, 20.1e6) << e.name << ": " << p.what;
+            EXPECT_LE(r.azi1_deg, 360.0 + 1e-10) << p.what;
+            EXPECT_GT(r.azi2_deg, 0.0) << p.what;
+            EXPECT_LE(r.azi2_deg, 360.0 + 1e-10) << p.what;
         }
+    }
+}
+
+TEST(InverseProblem, OfEquallyShortLinesTheNorthernOne)
+{
+    // Exact antipodes on the equator: the half meridians over either pole
+    // are equally short; the one over the north pole is reported.
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const InverseResult r = inverse(e, 0.0, 0.0, 0.0, 648000.0);
+        EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, 0.0), 0.0, 1e-6) << e.name;
+        EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, 0.0), 0.0, 1e-6) << e.name;
+        // Two points on the equator in the antipodal zone: of the two
+        // mirror-image lines, the one leaving northwards.
+        const InverseResult west = inverse(e, 0.0, 100000.0, 0.0, 100000.0 - 646920.0);
+        EXPECT_GT(west.azi1_deg, 270.0) << e.name;
+        const InverseResult east = inverse(e, 0.0, 100000.0, 0.0, 100000.0 + 646920.0);
+        EXPECT_LT(east.azi1_deg, 90.0) << e.name;
+    }
+    // Exact antipodes off the equator: the half meridian over the pole on
+    // point 1's side.
+    const InverseResult north = inverse(kWgs84, 200000.0, 0.0, -200000.0, 648000.0);
+    EXPECT_NEAR(azimuth_difference_deg(north.azi1_deg, 0.0), 0.0, 1e-6);
+    const InverseResult south = inverse(kWgs84, -200000.0, 0.0, 200000.0, 648000.0);
+    EXPECT_NEAR(azimuth_difference_deg(south.azi1_deg, 180.0), 0.0, 1e-6);
+}
+
+// Random pairs within a degree or two of each other's antipode, exact
+// antipodes among them: the distance meets the accuracy of ordinary lines.
+TEST(InverseProblem, AgreesWithGeographicLibNearTheAntipode)
+{
+    std::mt19937_64 random(1993);
+    std::uniform_real_distribution<double> latitude(-90.0, 90.0);
+    std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+        double worst_distance_m = 0.0;
+        double worst_miss_m = 0.0;
+        int pairs = 0;
+        for (int i = 0; i < 6000; ++i) {
+            const double spread_deg = i % 3 == 0 ? 0.01 : (i % 3 == 1 ? 0.3 : 2.0);
+            // Whole milliarcseconds, so that exact antipodes stay exact.
+            const auto arcsec = [](double deg) { return std::round(deg * 3600e3) / 1e3; };
+            const double lat1 = arcsec(latitude(random));
+            const double lon1 = arcsec(longitude(random));
+            double lat2 = -lat1 + arcsec(spread_deg * unit(random));
+            double lon2 = lon1 + 648000.0 + arcsec(spread_deg * unit(random));
+            if (i % 10 == 0) {
+                lat2 = -lat1;
+                lon2 = lon1 + 648000.0;
+            }
+            if (std::fabs(lat2) > 324000.0)
+                continue;
+            ++pairs;
+            const InverseResult r = inverse(e, lat1, lon1, lat2, lon2);
+            double s12 = 0.0;
+            geod.Inverse(lat1 / kArcsecPerDeg, lon1 / kArcsecPerDeg, lat2 / kArcsecPerDeg, lon2 / kArcsecPerDeg,
+                         s12);
+            worst_distance_m = std::max(worst_distance_m, std::fabs(r.s12_m - s12));
+            worst_miss_m = std::max({worst_miss_m, line_miss_m(e, lat1, lon1, r.azi1_deg, r.s12_m, lat2, lon2),
+                                     line_miss_m(e, lat2, lon2, r.azi2_deg, r.s12_m, lat1, lon1)});
+        }
+        std::printf("%s, %d pairs near the antipode: distance %.2f mm, lines miss by %.1f mm\n", e.name.c_str(),
+                    pairs, worst_distance_m * 1000.0, worst_miss_m * 1000.0);
+        EXPECT_LT(worst_distance_m, 0.002) << e.name;
+        EXPECT_LT(worst_miss_m, 0.015) << e.name;
     }
 }
 

@@ -19,14 +19,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "find_control.h"
 #include "ui/draw_menu_item.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/llform.h"
 #include "values/geo_point.h"
+#include "window_test_helpers.h"
 
 using namespace orvanta;
+using namespace orvanta::test;
 
 namespace {
 
@@ -79,22 +80,6 @@ private:
     TFieldEdit* Field(const char* name) const { return Child<TFieldEdit>(name); }
     bool Shown(const char* name) const { return Child(name)->isVisibleTo(window_.get()); }
     QAction* TaskItem(int task) const { return window_->ZadMenu()->actions().at(task - 1); }
-    void ChooseTask(int task) { window_->MnZad5Click(TaskItem(task)); }
-
-    // Types `digits` into a masked coordinate field from its first position.
-    void TypeCoordinate(const char* name, const QString& digits) {
-        TFieldEdit* field = Field(name);
-        field->setFocus();
-        field->setCursorPosition(0);
-        QTest::keyClicks(field, digits);
-    }
-    void TypePlain(const char* name, const QString& text) {
-        TFieldEdit* field = Field(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
     QStringList LogLines() const {
         return Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n'));
     }
@@ -222,8 +207,8 @@ private slots:
         QFETCH(int, picture);
 
         // Start from a task that shows everything the others hide.
-        ChooseTask(task == 10 ? 7 : 10);
-        ChooseTask(task);
+        ChooseTask(*window_, task == 10 ? 7 : 10);
+        ChooseTask(*window_, task);
         QCOMPARE(window_->CurTask(), task);
         QVERIFY(TaskItem(task)->isChecked());
 
@@ -277,18 +262,18 @@ private slots:
     }
 
     void landingChoiceSwitchesThePicture() {
-        ChooseTask(7);
+        ChooseTask(*window_, 7);
         QCOMPARE(window_->ViewPictureNumber(), 8);
         QTest::mouseClick(Child<QRadioButton>("appTakeOff"), Qt::LeftButton);
         QCOMPARE(window_->ViewPictureNumber(), 9);
-        ChooseTask(6);
+        ChooseTask(*window_, 6);
         QCOMPARE(window_->ViewPictureNumber(), 7);
         QTest::mouseClick(Child<QRadioButton>("appLanding"), Qt::LeftButton);
         QCOMPARE(window_->ViewPictureNumber(), 6);
     }
 
     void pictureShowsOnlyWhenItFits() {
-        ChooseTask(2);
+        ChooseTask(*window_, 2);
         QWidget* picture = Child("ViewImg");
         QVERIFY(picture->isVisibleTo(window_.get()));
         window_->resize(730, window_->minimumHeight());
@@ -396,42 +381,42 @@ private slots:
     }
 
     void calcFollowsTheShownFields() {
-        ChooseTask(2);
-        TypeCoordinate("LatEdt", "553000");
-        TypeCoordinate("LonEdt", "0373000");
-        TypeCoordinate("Lat2Edt", "595600");
-        TypeCoordinate("Lon2Edt", "0301900");
+        ChooseTask(*window_, 2);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
+        TypeCoordinate(window_.get(), "Lat2Edt", "595600");
+        TypeCoordinate(window_.get(), "Lon2Edt", "0301900");
         auto* calc = Child<QToolButton>("CalcBut");
         QVERIFY(calc->isEnabled());
 
         // An invalid point 2 disables task 2 but not task 1, where it is hidden.
-        TypeCoordinate("Lat2Edt", "9500");
+        TypeCoordinate(window_.get(), "Lat2Edt", "9500");
         QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
         QVERIFY(!calc->isEnabled());
-        ChooseTask(1);
+        ChooseTask(*window_, 1);
         QVERIFY(calc->isEnabled());
-        TypeCoordinate("LatEdt", "9900");
+        TypeCoordinate(window_.get(), "LatEdt", "9900");
         QCOMPARE(Field("LatEdt")->TextColor(), kMaroonText);
         QVERIFY(!calc->isEnabled());
-        TypeCoordinate("LatEdt", "5530");
+        TypeCoordinate(window_.get(), "LatEdt", "5530");
         QCOMPARE(Field("LatEdt")->TextColor(), kNavyText);
         QVERIFY(calc->isEnabled());
 
         // Task 10 counts AzEdt1 as well.
-        TypeCoordinate("Lat2Edt", "5956");
-        ChooseTask(10);
-        TypePlain("AzEdt", "45");
-        TypePlain("AzEdt1", "300");
+        TypeCoordinate(window_.get(), "Lat2Edt", "5956");
+        ChooseTask(*window_, 10);
+        TypeOver(window_.get(), "AzEdt", "45");
+        TypeOver(window_.get(), "AzEdt1", "300");
         QVERIFY(calc->isEnabled());
-        TypePlain("AzEdt1", "abc");
+        TypeOver(window_.get(), "AzEdt1", "abc");
         QCOMPARE(Field("AzEdt1")->TextColor(), kMaroonText);
         QVERIFY(!calc->isEnabled());
     }
 
     void formatChangeRebuildsMasksAndReprints() {
-        TypeCoordinate("LatEdt", "553050");
+        TypeCoordinate(window_.get(), "LatEdt", "553050");
         QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("5530.50"));
-        TypeCoordinate("Lat2Edt", "9912");  // invalid: degrees above 90
+        TypeCoordinate(window_.get(), "Lat2Edt", "9912");  // invalid: degrees above 90
         QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
 
         TCoordFormat format;
@@ -470,7 +455,7 @@ private slots:
                  (QStringList{QStringLiteral("10маг"), QStringLiteral("20ист")}));
 
         // A distance entry chosen from DistEdt1's menu sets the field and its unit.
-        ChooseTask(7);
+        ChooseTask(*window_, 7);
         window_->AddToHistory(THistoryId::DistMenu, "12.5км ");
         ChooseHistoryEntry("DistEdt1", THistoryId::DistMenu, QStringLiteral("12.5км "));
         QCOMPARE(Field("DistEdt1")->text(), QStringLiteral("12.5"));
@@ -483,7 +468,7 @@ private slots:
         QCOMPARE(Child<QComboBox>("AzBox")->currentText(), QStringLiteral("ист"));
 
         // A southern latitude entry sets the hemisphere of the field it is chosen from.
-        ChooseTask(2);
+        ChooseTask(*window_, 2);
         window_->AddToHistory(THistoryId::LatMenu, "4512.30ю");
         ChooseHistoryEntry("Lat2Edt", THistoryId::LatMenu, QStringLiteral("4512.30ю"));
         QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("4512.30"));
@@ -528,18 +513,18 @@ private slots:
         QCOMPARE(lat->FullEditText(), QStringLiteral("1234.56"));
 
         // Ctrl+C copies the full edit text of a coordinate field.
-        TypeCoordinate("LonEdt", "0373000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
         QTest::keyClick(Field("LonEdt"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), QStringLiteral("03730.00"));
         // ... and pasting it into another field of the same kind copies it across.
-        ChooseTask(2);
+        ChooseTask(*window_, 2);
         Field("Lon2Edt")->setFocus();
         QTest::keyClick(Field("Lon2Edt"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Field("Lon2Edt")->FullEditText(), QStringLiteral("03730.00"));
 
         // A plain field copies and pastes its whole text.
-        ChooseTask(3);
-        TypePlain("DistEdt", "150");
+        ChooseTask(*window_, 3);
+        TypeOver(window_.get(), "DistEdt", "150");
         QTest::keyClick(Field("DistEdt"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), QStringLiteral("150"));
         clipboard->setText(QStringLiteral("123456789012"));
@@ -549,9 +534,9 @@ private slots:
     }
 
     void copyButtonsBetweenThePoints() {
-        ChooseTask(2);
-        TypeCoordinate("LatEdt", "553000");
-        TypeCoordinate("LonEdt", "0373000");
+        ChooseTask(*window_, 2);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
         Child<QComboBox>("NSLst")->setCurrentIndex(1);
         Child<QComboBox>("WELst")->setCurrentIndex(1);
         QTest::mouseClick(Child<QToolButton>("LL12"), Qt::LeftButton);
@@ -561,7 +546,7 @@ private slots:
         QCOMPARE(Child<QComboBox>("WE2Lst")->currentIndex(), 1);
         QCOMPARE(Field("Lat2Edt")->TextColor(), kNavyText);
 
-        TypeCoordinate("Lat2Edt", "100000");
+        TypeCoordinate(window_.get(), "Lat2Edt", "100000");
         Child<QComboBox>("NS2Lst")->setCurrentIndex(0);
         QTest::mouseClick(Child<QToolButton>("LL21"), Qt::LeftButton);
         QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("1000.00"));
@@ -569,11 +554,11 @@ private slots:
     }
 
     void task2CalculationFillsTheLog() {
-        ChooseTask(2);
-        TypeCoordinate("LatEdt", "553000");
-        TypeCoordinate("LonEdt", "0373000");
-        TypeCoordinate("Lat2Edt", "595600");
-        TypeCoordinate("Lon2Edt", "0301900");
+        ChooseTask(*window_, 2);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
+        TypeCoordinate(window_.get(), "Lat2Edt", "595600");
+        TypeCoordinate(window_.get(), "Lon2Edt", "0301900");
         Child<QComboBox>("WELst")->setCurrentIndex(1);
         Child<QComboBox>("WE2Lst")->setCurrentIndex(1);
         Child<QTabWidget>("EditPage")->setCurrentIndex(1);
@@ -621,13 +606,13 @@ private slots:
     }
 
     void task3CalculationGivesThePoint() {
-        ChooseTask(3);
-        TypeCoordinate("LatEdt", "553000");
-        TypeCoordinate("LonEdt", "0373000");
+        ChooseTask(*window_, 3);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
         Child<QComboBox>("WELst")->setCurrentIndex(1);
-        TypePlain("AzEdt", "45");
+        TypeOver(window_.get(), "AzEdt", "45");
         Child<QComboBox>("AzBox")->setCurrentIndex(1);  // true azimuth
-        TypePlain("DistEdt", "100");
+        TypeOver(window_.get(), "DistEdt", "100");
         Child<QComboBox>("UnitBox")->setCurrentIndex(1);  // km
         QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
 
@@ -652,10 +637,10 @@ private slots:
     }
 
     void inputErrorShowsOneMessageBox() {
-        ChooseTask(3);
-        TypeCoordinate("LatEdt", "553000");
-        TypePlain("AzEdt", "45");
-        TypePlain("DistEdt", "1,5");
+        ChooseTask(*window_, 3);
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeOver(window_.get(), "AzEdt", "45");
+        TypeOver(window_.get(), "DistEdt", "1,5");
         const TShownMessage shown =
             CloseMessageDuring([this] { QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton); });
         QCOMPARE(shown.title, QStringLiteral("Орванта"));

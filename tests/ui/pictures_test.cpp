@@ -4,7 +4,6 @@
 #include "ui/task_pictures.h"
 #include "ui/ui_resources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -121,7 +120,6 @@ private slots:
     void garbageRecordsPlayWithoutHarm();
     void imageListHasNineteenIconsWithPurpleTransparent();
     void imageListRejectsAStripOfAnotherSize();
-    void dumpPicturesForViewing();
 };
 
 void TestPictures::everyPictureHasItsFrameAndDraws_data() {
@@ -464,28 +462,6 @@ void TestPictures::imageListRejectsAStripOfAnotherSize() {
     QVERIFY(!images.LoadFromImage(wide));
     QCOMPARE(images.Count(), 0);
     QVERIFY(!images.LoadFromImage(QImage()));
-}
-
-void TestPictures::dumpPicturesForViewing() {
-    // ORVANTA_DUMP_PICTURES=<folder>: writes each picture at 96 and 192
-    // dots per inch on the window's white, for looking at them.
-    const QString folder = qEnvironmentVariable("ORVANTA_DUMP_PICTURES");
-    if (folder.isEmpty()) QSKIP("set ORVANTA_DUMP_PICTURES to a folder to write the pictures");
-    QDir().mkpath(folder);
-    for (int number = 1; number <= orvanta::kTaskPictureCount; ++number) {
-        TMetafile picture;
-        QVERIFY(LoadTaskPicture(picture, number));
-        for (int dpi : {96, 192}) {
-            QImage image(picture.NaturalSize(dpi) + QSize(8, 8), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setPen(QColor(220, 220, 255));
-            painter.drawRect(image.rect().adjusted(3, 3, -4, -4));
-            picture.Play(painter, QRectF(QPointF(4, 4), QSizeF(picture.NaturalSize(dpi))));
-            painter.end();
-            QVERIFY(image.save(QStringLiteral("%1/task%2_%3.png").arg(folder).arg(number, 2, 10, QChar('0')).arg(dpi)));
-        }
-    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -4,11 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "ui/results_file.h"
+#include "window_test_helpers.h"
 
 using namespace orvanta;
 
@@ -122,14 +121,10 @@ private slots:
         WriteAll(path, "old text\r\n");
         const QStringList lines(2000, QString(50, QChar(0x0416)));  // 100 kB
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        rlimit limited = saved;
-        limited.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        test::TFileSizeLimit limit(4096);
+        QVERIFY(limit.IsSet());
         const QString message = WriteResultsFile(path, lines);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &saved) == 0);
+        QVERIFY(limit.Lift());
 
         QVERIFY(message.startsWith("Не удалось сохранить файл"));
         QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));

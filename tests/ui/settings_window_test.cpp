@@ -19,10 +19,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <csignal>
-#include <sys/resource.h>
-
-#include "find_control.h"
 #include "ui/about_form.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
@@ -32,8 +28,10 @@
 #include "ui/settings_store.h"
 #include "values/angle.h"
 #include "values/geo_point.h"
+#include "window_test_helpers.h"
 
 using namespace orvanta;
+using namespace orvanta::test;
 
 namespace {
 
@@ -80,17 +78,6 @@ class SettingsWindowTest : public QObject {
         Window->close();
         Open();
     }
-    void ChooseTask(int task) { Window->MnZad5Click(Window->ZadMenu()->actions().at(task - 1)); }
-    void TypeCoordinate(const char* name, const QString& digits) {
-        TFieldEdit* field = Field(name);
-        field->setFocus();
-        field->setCursorPosition(0);
-        QTest::keyClicks(field, digits);
-    }
-    void TypePlain(const char* name, const QString& text) {
-        TFieldEdit* field = Field(name);
-        field->setText(text);
-    }
     QStringList HistoryCaptions(THistoryId history) const {
         QStringList captions;
         for (const std::string& entry : Window->HistoryEntries(history)) {
@@ -100,12 +87,12 @@ class SettingsWindowTest : public QObject {
     }
     // A task 3 calculation from a fixed point with a given distance in km.
     void CalculateTask3(const QString& distanceKm) {
-        ChooseTask(3);
-        TypeCoordinate("LatEdt", "553000");
-        TypeCoordinate("LonEdt", "0373000");
+        ChooseTask(*Window, 3);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
         Combo("WELst")->setCurrentIndex(1);
-        TypePlain("AzEdt", "45");
-        TypePlain("DistEdt", distanceKm);
+        SetFieldText(Window.get(), "AzEdt", "45");
+        SetFieldText(Window.get(), "DistEdt", distanceKm);
         Combo("UnitBox")->setCurrentIndex(1);
         Window->CalcButClick();
     }
@@ -195,14 +182,14 @@ private slots:
         Combo("AzBox1")->setCurrentIndex(1);
         Combo("UnitBox")->setCurrentIndex(2);
         Combo("UnitBox1")->setCurrentIndex(3);
-        ChooseTask(4);
-        TypeCoordinate("LatEdt", "5530125");
-        TypeCoordinate("LonEdt", "0373600");
-        TypeCoordinate("Lat2Edt", "1");
-        TypePlain("AzEdt", "45°30'");
-        TypePlain("AzEdt1", "3.5%");
-        TypePlain("DistEdt", "12.5");
-        TypePlain("DistEdt1", "300");
+        ChooseTask(*Window, 4);
+        TypeCoordinate(Window.get(), "LatEdt", "5530125");
+        TypeCoordinate(Window.get(), "LonEdt", "0373600");
+        TypeCoordinate(Window.get(), "Lat2Edt", "1");
+        SetFieldText(Window.get(), "AzEdt", "45°30'");
+        SetFieldText(Window.get(), "AzEdt1", "3.5%");
+        SetFieldText(Window.get(), "DistEdt", "12.5");
+        SetFieldText(Window.get(), "DistEdt1", "300");
         Window->AddToHistory(THistoryId::LatMenu, "55 30 12.5с", false);
         Window->AddToHistory(THistoryId::LatMenu, "10 00 00.0ю", false);
         Window->AddToHistory(THistoryId::LonMenu, "037 36 00.0в", false);
@@ -248,7 +235,7 @@ private slots:
     }
 
     void aFormatZeroLatitudeComesBackIdentically() {
-        TypeCoordinate("LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
         QCOMPARE(Field("LatEdt")->FullEditText(), QString("5530.00"));
         CloseAndOpen();
         QCOMPARE(Field("LatEdt")->FullEditText(), QString("5530.00"));
@@ -311,14 +298,14 @@ private slots:
     }
 
     void angleFormatRePrintsParsableFields() {
-        TypePlain("AzEdt", "abc");
-        TypePlain("AzEdt1", "12.5");
+        SetFieldText(Window.get(), "AzEdt", "abc");
+        SetFieldText(Window.get(), "AzEdt1", "12.5");
         Item("N20")->trigger();
         QCOMPARE(Field("AzEdt")->text(), QString("abc"));
         QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, 1)));
         QVERIFY(Item("N20")->isChecked());
         // The checked choice again re-prints and stays checked.
-        TypePlain("AzEdt1", "30.25");
+        SetFieldText(Window.get(), "AzEdt1", "30.25");
         Item("N20")->trigger();
         QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 1)));
         QVERIFY(Item("N20")->isChecked());
@@ -346,7 +333,7 @@ private slots:
     }
 
     void formatAndDecimalsRePrintTheCoordinates() {
-        TypeCoordinate("LatEdt", "553050");
+        TypeCoordinate(Window.get(), "LatEdt", "553050");
         Item("N6")->trigger();
         QCOMPARE(Field("LatEdt")->FullEditText(), QString("55 30.50"));
         Item("N9")->trigger();
@@ -441,14 +428,10 @@ private slots:
             });
             static_cast<QDialog*>(dialog)->accept();
         });
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        rlimit limited = saved;
-        limited.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        TFileSizeLimit limit(4096);
+        QVERIFY(limit.IsSet());
         Window->SaveButClick();
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &saved) == 0);
+        QVERIFY(limit.Lift());
 
         QCOMPARE(shown.value(0), QString("Орванта"));
         QVERIFY(shown.value(1).startsWith("Не удалось сохранить файл"));

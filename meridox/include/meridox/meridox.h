@@ -16,10 +16,37 @@
  * Angles are converted with short decimal constants (pi as 3.14159265359,
  * 57.29577951308 degrees per radian, ...); results depend on them in the
  * last digits, and an azimuth at the top of its range can come out as
- * 360.000000000009. A not-a-number or infinite argument makes the results
- * (at least one of them) not finite, never a plausible answer; only a
- * not-a-number or minus-infinite distance of fnLatLon counts as below
- * 0.001 m and returns the start point.
+ * 360.000000000009.
+ *
+ * Arguments that are not finite (not-a-number, plus or minus infinity):
+ *   fnLatLon  a distance below 0.001 m (not-a-number and minus infinity
+ *             included) returns the start point as given with a reverse
+ *             azimuth of 0, whatever the other arguments. Otherwise a
+ *             longitude that is not finite comes back unchanged as the end
+ *             longitude, with the end latitude and reverse azimuth of any
+ *             finite start longitude; an infinite distance, or a latitude,
+ *             azimuth or semi-axis that is not finite, makes all three
+ *             results not-a-number, except an infinite b, after which the
+ *             reverse azimuth may be a meaningless 0 or 180.
+ *   fnDMPU    points closer than 0.005 arcseconds in both coordinates give
+ *             360, 360, 0 whatever the semi-axes; otherwise any argument
+ *             that is not finite makes all three results not-a-number.
+ * Degenerate semi-axes (only the squares enter the eccentricities, and b
+ * alone the length series):
+ *   a = b     a sphere: great circles, exactly. Exact antipodes are joined
+ *             by whichever half great circle the rounding gives.
+ *   a < b     a prolate ellipsoid, with the accuracy stated below (checked
+ *             up to 10 000 km).
+ *   a < 0     the same results as for -a.
+ *   b < 0     fnDMPU: the azimuths for -b and the distance negated.
+ *             fnLatLon: no arc at all; the start point, moved by up to 6 m
+ *             along the parallel, and the azimuth turned round by 180.
+ *   a = 0     fnLatLon: end point not-a-number, reverse azimuth finite but
+ *             meaningless; fnDMPU: all not-a-number.
+ *   b = 0     fnLatLon: all not-a-number; fnDMPU: forward azimuth finite
+ *             but meaningless, reverse azimuth and distance not-a-number.
+ * The series are those for an ellipsoid about as flat as the earth; for one
+ * much flatter (b a small part of a) the results are finite and wrong.
  */
 #ifndef MERIDOX_MERIDOX_H
 #define MERIDOX_MERIDOX_H
@@ -48,13 +75,22 @@ extern "C" {
  *              reverse azimuth of 0
  * a_m, b_m     semi-major and semi-minor axes of the ellipsoid, metres
  * lat2_arcsec  out: end latitude, arcseconds (must not be null)
- * lon2_arcsec  out: end longitude, arcseconds, not reduced to +-648000
+ * lon2_arcsec  out: end longitude, arcseconds, within 648000 of the start
+ *              longitude (east or west, as the line runs) and not reduced
+ *              to +-648000; a line round the earth more than once ends at
+ *              the right point, its whole turns not counted
  * azi2_deg     out: reverse azimuth at the end point (towards the start),
  *              degrees, 0 .. 360
+ * Lines of any length: each half great circle on the auxiliary sphere
+ * carries the line on to the antipode of where it was, so a line along a
+ * meridian crosses the pole and runs down the opposite meridian (its
+ * reverse azimuth then 0, the start lying due north).
  * Accuracy: the end point lies within 13 mm of the exact geodesic's for
- * lines up to 10 000 km (the series' residual, about 11 mm even for the
+ * lines up to 20 000 km (the series' residual, about 11 mm even for the
  * shortest lines, which never land beyond that distance from the start);
- * the reverse azimuth within 0.006 arcseconds.
+ * the reverse azimuth within 0.006 arcseconds up to 10 000 km. Beyond,
+ * the residual grows by about 8 cm per million km: 17 mm at 200 000 km
+ * (five turns), 79 m at 999 999 999 km.
  */
 MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
                           double s_m, double a_m, double b_m,
@@ -72,12 +108,26 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * s12_m                     out: geodesic distance, metres
  * Points closer than 0.005 arcseconds in both coordinates give 360, 360, 0.
  * All three pointers must be valid.
- * Accuracy: distance within 2 mm, azimuths within 0.002 arcseconds for
- * lines up to 10 000 km. The iteration stops after at most 1000 passes
- * (ordinary lines take 5 to 7). For points within about 1 degree of each
- * other's antipode it cannot settle; the results of its last pass are then
- * returned: finite and of the right size, but the distance may be up to
- * 135 km short and the azimuths are not meaningful.
+ * Accuracy: distance within 2 mm for any two points, antipodes included;
+ * azimuths within 0.002 arcseconds for lines up to 10 000 km.
+ * Near the antipode: the longitude iteration settles in 5 to 7 passes on
+ * ordinary lines and in tens to hundreds a degree or two from the antipode.
+ * Within about 1 degree of it the iteration cannot settle; it stops as soon
+ * as its correction comes back exactly to its value of two passes before
+ * (mostly within tens of passes), or else after 1000 passes, and the line
+ * is then found by halving the interval of forward azimuths (at most 64
+ * halvings, about 53 in practice) until its line meets point 2, with the
+ * same series. The same search replaces a line
+ * that the iteration settled on but that does not reach point 2 within
+ * 5 cm (exact antipodes off the equator). The azimuths are those of a
+ * shortest line: lines drawn with them from either point reach the other
+ * within 12 mm. Of equally short lines: between exact antipodes the half
+ * meridian over the pole on point 1's side (over the north pole from the
+ * equator); between two points of the equator, the line leaving point 1
+ * northwards.
+ * Time per call: about 1 microsecond on ordinary lines, 8.5 on average
+ * within 0.3 degrees of the antipode; the worst case, 1000 passes and the
+ * search, is about 0.15 ms of processor time.
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
                         double lat2_arcsec, double lon2_arcsec,

@@ -1,4 +1,4 @@
-#include "constructions/boundary_notation.h"
+#include "tasks/boundary_notation.h"
 
 namespace orvanta {
 

@@ -4,8 +4,9 @@
 
 namespace orvanta {
 
-// How the input column looks for one task: which rows are shown, the panel
-// heights (pixels), the distance rows' labels and hints, and the picture.
+// How the input column looks for one task, worked out from its row of the
+// task table: which rows are shown, the panel heights (pixels), the distance
+// rows' labels and hints, and the picture.
 struct TTaskLayout {
     bool point2 = false;          // Pnt2Pnl and LL12 shown
     int pnt1Height = 63;          // Pnt1Pnl, 126 with point 2
@@ -25,7 +26,8 @@ struct TTaskLayout {
     bool landingChoice = false;   // appGrp shown
     int pictureBase = 1;          // picture number, plus the appGrp index when landingChoice
 
-    // Picture for the landing/take-off index `appIndex` (0 or 1).
+    // The task's picture in the view for the landing/take-off index
+    // `appIndex` (0 or 1): the one way the window finds a task's picture.
     int PictureNumber(int appIndex) const;
 };
 

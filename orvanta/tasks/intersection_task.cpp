@@ -2,6 +2,7 @@
 #include "constructions/course_intersection.h"
 #include "tasks/construction_tasks.h"
 #include "tasks/field_items.h"
+#include "tasks/task_table.h"
 
 namespace orvanta {
 
@@ -10,7 +11,7 @@ namespace {
 // Task pictures of the outcomes: the task's own, crossing behind point 1,
 // crossing behind point 2. Parallel courses get the picture of two courses
 // that do not meet ahead of their points.
-constexpr int kPictureCrossing = 12;
+constexpr int kPictureCrossing = TaskItem(10).picture;
 constexpr int kPictureBehindPoint1 = 13;
 constexpr int kPictureBehindPoint2 = 14;
 
@@ -25,14 +26,14 @@ int PictureOf(int outcome)
 
 }  // namespace
 
-void RunIntersectionTask(TCalcRun& run)
+bool RunIntersectionTask(TCalcRun& run)
 {
     TWindowOps& window = run.Window();
     run.Append(SectionHead("* Азимуты :"));
     double azimuth1Deg = 0.0;
     double azimuth2Deg = 0.0;
     if (!ReadAngle(window, 0, azimuth1Deg) || !ReadAngle(window, 1, azimuth2Deg)) {
-        return;
+        return false;
     }
     const TRunPoint& p1 = run.Point1();
     const TRunPoint& p2 = run.Point2();
@@ -45,15 +46,15 @@ void RunIntersectionTask(TCalcRun& run)
     window.LoadViewPicture(PictureOf(outcome));
     if (outcome == kCoursesParallel) {
         run.Append(ErrorLine(kParallelCoursesLine));
-        return;
+        return false;
     }
     if (outcome != kCrossingAhead) {
         run.Append(ErrorLine(kCrossingBehindLine));
-        return;
+        return false;
     }
     run.AppendResultsHead();
     run.WriteResultPoint(crossing.lat, crossing.lon);
-    run.Finish(true);
+    return true;
 }
 
 }  // namespace orvanta

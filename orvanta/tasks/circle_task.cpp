@@ -4,7 +4,7 @@
 
 #include <meridox/meridox.h>
 
-#include "constructions/boundary_notation.h"
+#include "tasks/boundary_notation.h"
 #include "constructions/plane_mapping.h"
 #include "tasks/construction_tasks.h"
 

@@ -1,7 +1,7 @@
 // Task 9: the boundary of a turned ellipse round point 1 as four arcs.
 #include <cmath>
 
-#include "constructions/boundary_notation.h"
+#include "tasks/boundary_notation.h"
 #include "constructions/ellipse_boundary.h"
 #include "tasks/construction_tasks.h"
 #include "values/angle.h"

@@ -1,4 +1,4 @@
-#include "ui/field_history.h"
+#include "tasks/field_history.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/coord_mask.h"
+#include "values/coord_mask.h"
 
 #include <algorithm>
 #include <array>

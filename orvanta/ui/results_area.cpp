@@ -1,0 +1,366 @@
+#include "ui/results_area.h"
+
+#include <array>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "ui/about_form.h"
+#include "ui/dock_layout.h"
+#include "ui/fonts.h"
+#include "ui/help_page.h"
+#include "ui/help_viewer.h"
+#include "ui/image_list.h"
+#include "ui/message_box.h"
+#include "ui/paint_box.h"
+#include "ui/results_file.h"
+#include "ui/window_controls.h"
+
+namespace orvanta {
+
+namespace {
+
+// Images of the tabs and of the maker menu.
+constexpr int kImageResults = 7;
+constexpr int kImageNotebook = 8;
+constexpr int kImageHelp = 14;
+constexpr int kImageAbout = 7;
+constexpr int kImageContacts = 8;
+constexpr int kImageQuestion = 14;
+
+const QString kTextFilter = QStringLiteral("Текстовый файл (*.txt)");
+const QString kAlwFilter = QStringLiteral("ALW файл (*.alw)");
+
+// A page control whose tabs all have the designed width.
+class TFixedTabBar : public QTabBar {
+public:
+    explicit TFixedTabBar(QWidget* parent) : QTabBar(parent) {}
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return QSize(TResultsArea::kTabWidth, QTabBar::tabSizeHint(index).height());
+    }
+};
+
+class TPageControl : public QTabWidget {
+public:
+    explicit TPageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new TFixedTabBar(this)); }
+};
+
+// Texts of the program end their lines with "\r\n"; the text boxes take "\n".
+QString BoxText(const std::string& text) {
+    QString boxText = QString::fromStdString(text);
+    boxText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return boxText;
+}
+
+}  // namespace
+
+TResultsArea::TResultsArea(QWidget* parent, const TImageList& images) : QFrame(parent), images_(images) {
+    setObjectName(QStringLiteral("MemoPanel"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BuildToolStrip();
+    BuildPages();
+    BuildMakerMenu();
+}
+
+TResultsArea::~TResultsArea() = default;
+
+void TResultsArea::BuildToolStrip() {
+    auto* dock = new TDockLayout(this);
+    dock->setContentsMargins(2, 2, 2, 2);
+
+    auto* panel2 = Named(new QFrame(this), "Panel2");
+    panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2->resize(kWindowWidth - kColumnWidth, 34);
+    dock->AddDocked(panel2, TDock::Top);
+    auto* stripDock = new TDockLayout(panel2);
+    stripDock->setContentsMargins(1, 1, 1, 1);
+    auto* toolStrip = Named(new TPaintBox(panel2), "ToolPnl");
+    ToolPnl = toolStrip;
+    stripDock->AddDocked(ToolPnl, TDock::Fill);
+
+    SaveBut = MakeToolButton(ToolPnl, "SaveBut", QRect(1, 0, 31, 31), Glyph("save"),
+                             QStringLiteral("Сохранить в файл"));
+    CopyBut = MakeToolButton(ToolPnl, "CopyBut", QRect(32, 0, 31, 31), Glyph("copy"),
+                             QStringLiteral("Скопировать в буфер"));
+    ToNoteBut = MakeToolButton(ToolPnl, "ToNoteBut", QRect(63, 0, 31, 31), Glyph("to_notebook"),
+                               QStringLiteral("Скопировать в блокнот"));
+    PasteBut = MakeToolButton(ToolPnl, "PasteBut", QRect(63, 0, 31, 31), Glyph("paste"),
+                              QStringLiteral("Вставить из буфера"));
+    ClearBut = MakeToolButton(ToolPnl, "ClearBut", QRect(94, 0, 31, 31), Glyph("clear_notebook"),
+                              QStringLiteral("Очистить блокнот"));
+    LLTo1But = MakeToolButton(ToolPnl, "LLTo1But", QRect(98, 0, 31, 31), Glyph("point_to_1"),
+                              QStringLiteral("Скопировать ШД в точку 1"));
+    LLTo2But = MakeToolButton(ToolPnl, "LLTo2But", QRect(129, 0, 31, 31), Glyph("point_to_2"),
+                              QStringLiteral("Скопировать ШД в точку 2"));
+    BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, 31, 31), Glyph("maker"),
+                               QStringLiteral("Кликни для получения информации о Бризель"));
+    toolStrip->OnResize = [this] { BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0); };
+    PasteBut->hide();
+    ClearBut->hide();
+    LLTo1But->setEnabled(false);
+    LLTo2But->setEnabled(false);
+}
+
+void TResultsArea::BuildPages() {
+    auto* dock = static_cast<TDockLayout*>(layout());
+    EditPage = Named(new TPageControl(this), "EditPage");
+    EditPage->setFont(SansFont(15));
+    dock->AddDocked(EditPage, TDock::Fill);
+
+    ResultSheet = Named(new QWidget(EditPage), "ResultSheet");
+    auto* sheetDock = new TDockLayout(ResultSheet);
+    auto* panel1 = Named(new QFrame(ResultSheet), "Panel1");
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel1->resize(kWindowWidth - kColumnWidth, 50);
+    sheetDock->AddDocked(panel1, TDock::Top);
+    auto* headDock = new TDockLayout(panel1);
+    headDock->setContentsMargins(1, 1, 1, 1);
+    zadImg = Named(new QLabel(panel1), "zadImg");
+    zadImg->resize(37, 48);
+    zadImg->setAlignment(Qt::AlignCenter);
+    headDock->AddDocked(zadImg, TDock::Left);
+    zadLbl = Named(new QLabel(panel1), "zadLbl");
+    zadLbl->setFont(SansFont(13));
+    zadLbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    zadLbl->setWordWrap(true);
+    headDock->AddDocked(zadLbl, TDock::Fill);
+
+    ResMem = Named(new QTextEdit(ResultSheet), "ResMem");
+    ResMem->setReadOnly(true);
+    ResMem->setFont(MonoFont(16));
+    ResMem->setLineWrapMode(QTextEdit::NoWrap);
+    ResMem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette navy = ResMem->palette();
+    navy.setColor(QPalette::Base, QColor(kNavy.r, kNavy.g, kNavy.b));
+    navy.setColor(QPalette::Text, Qt::white);
+    ResMem->setPalette(navy);
+    sheetDock->AddDocked(ResMem, TDock::Fill);
+    EditPage->addTab(ResultSheet, images_.Icon(kImageResults), QStringLiteral("Результаты"));
+
+    NoteSheet = Named(new QWidget(EditPage), "NoteSheet");
+    auto* noteDock = new TDockLayout(NoteSheet);
+    NoteEdit = Named(new QPlainTextEdit(NoteSheet), "NoteEdit");
+    // The notebook's font is set when the page is first shown (EditPageChange).
+    NoteEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    NoteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NoteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    noteDock->AddDocked(NoteEdit, TDock::Fill);
+    EditPage->addTab(NoteSheet, images_.Icon(kImageNotebook), QStringLiteral("Блокнот"));
+
+    HlpSheet = Named(new QWidget(EditPage), "HlpSheet");
+    auto* helpDock = new TDockLayout(HlpSheet);
+    auto* helpBox = Named(new THelpPage(HlpSheet), "HelpBox");
+    helpDock->AddDocked(helpBox, TDock::Fill);
+    EditPage->addTab(HlpSheet, images_.Icon(kImageHelp), QStringLiteral("Помощь"));
+
+    connect(EditPage, &QTabWidget::currentChanged, this, [this] { EditPageChange(); });
+    EditPageChange();
+
+    connect(SaveBut, &QToolButton::clicked, this, [this] { SaveButClick(); });
+    connect(CopyBut, &QToolButton::clicked, this, [this] { CopyButClick(0); });
+    connect(ToNoteBut, &QToolButton::clicked, this, [this] { CopyButClick(1); });
+    connect(PasteBut, &QToolButton::clicked, this, [this] { PasteButClick(); });
+    connect(ClearBut, &QToolButton::clicked, this, [this] { ClearButClick(); });
+    connect(LLTo1But, &QToolButton::clicked, this, [this] { emit PointCopyRequested(0); });
+    connect(LLTo2But, &QToolButton::clicked, this, [this] { emit PointCopyRequested(1); });
+}
+
+void TResultsArea::BuildMakerMenu() {
+    helpViewer_ = std::make_unique<THelpViewer>(QApplication::applicationDirPath());
+    hlpMenu = new QMenu(this);
+    hlpMenu->setObjectName(QStringLiteral("hlpMenu"));
+    struct TPageItem {
+        const char* name;
+        QString caption;
+        int tag;
+        int image;
+    };
+    const std::array<TPageItem, 3> pages = {{
+        {"N3", QStringLiteral("О фирме..."), 0, kImageQuestion},
+        {"N12", QStringLiteral("Продукция..."), 1, kImageQuestion},
+        {"N15", QStringLiteral("Контакты..."), 2, kImageContacts},
+    }};
+    for (const TPageItem& page : pages) {
+        QAction* item = hlpMenu->addAction(images_.Icon(page.image), page.caption);
+        item->setObjectName(QString::fromLatin1(page.name));
+        item->setProperty("Tag", page.tag);
+        const int tag = page.tag;
+        connect(item, &QAction::triggered, this, [this, tag] { SpeedButton1Click(tag); });
+    }
+    hlpMenu->addSeparator()->setObjectName(QStringLiteral("N13"));
+    QAction* about = hlpMenu->addAction(images_.Icon(kImageAbout), QStringLiteral("О программе..."));
+    about->setObjectName(QStringLiteral("N14"));
+    connect(about, &QAction::triggered, this, [this] { Image4Click(); });
+    connect(BriselBut, &QToolButton::clicked, this, [this] { BriselImgClick(); });
+    BriselBut->setCursor(Qt::PointingHandCursor);
+    BriselBut->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(BriselBut, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { hlpMenu->popup(BriselBut->mapToGlobal(pos)); });
+}
+
+int TResultsArea::TabsWidth() const {
+    return EditPage->count() * kTabWidth;
+}
+
+void TResultsArea::ApplyDocking() {
+    for (QWidget* panel : {static_cast<QWidget*>(this), ResultSheet}) {
+        if (auto* docking = dynamic_cast<TDockLayout*>(panel->layout())) {
+            docking->Apply();
+        }
+    }
+}
+
+void TResultsArea::ClearResults() {
+    ResMem->clear();
+    ResMem->moveCursor(QTextCursor::Start);
+}
+
+void TResultsArea::AppendResult(const TLogEntry& entry) {
+    QTextCharFormat look;
+    look.setForeground(QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+    look.setFontWeight((entry.style & kStyleBold) != 0 ? QFont::Bold : QFont::Normal);
+    look.setFontItalic((entry.style & kStyleItalic) != 0);
+    look.setFontUnderline(false);
+    QTextCursor cursor(ResMem->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(BoxText(entry.text), look);
+    if (entry.lineEnd) {
+        cursor.insertText(QStringLiteral("\n"), look);
+    }
+    ResMem->setTextCursor(cursor);
+}
+
+void TResultsArea::SetTaskTitle(const std::string& title) {
+    zadLbl->setText(BoxText(title));
+}
+
+void TResultsArea::SetTaskIcon(int imageIndex) {
+    zadImg->clear();
+    zadImg->setPixmap(images_.Pixmap(imageIndex));
+}
+
+void TResultsArea::EnableCopyButtons(bool enabled) {
+    LLTo1But->setEnabled(enabled);
+    LLTo2But->setEnabled(enabled);
+}
+
+void TResultsArea::ShowResultSheet() {
+    EditPage->setCurrentWidget(ResultSheet);
+    EditPageChange();
+}
+
+void TResultsArea::EditPageChange() {
+    const QWidget* page = EditPage->currentWidget();
+    if (page == NoteSheet && !noteFontSet_) {
+        // The notebook takes any text the operator types or pastes, so its
+        // font may borrow characters from other fonts; finding those costs
+        // time, which the start of the program does not pay.
+        QFont noteFont = MonoFont(20);
+        noteFont.setStyleStrategy(QFont::PreferDefault);
+        NoteEdit->setFont(noteFont);
+        noteFontSet_ = true;
+    }
+    ToolPnl->setVisible(page != HlpSheet);
+    const bool results = page == ResultSheet;
+    for (QToolButton* button : {LLTo1But, LLTo2But, ToNoteBut}) {
+        button->setVisible(results);
+    }
+    PasteBut->setVisible(!results);
+    ClearBut->setVisible(!results);
+}
+
+QString TResultsArea::SaveShownPage(const QString& path) {
+    // The log is saved as its plain text: no colours, no styles.
+    const QString text = EditPage->currentIndex() != 0 ? NoteEdit->toPlainText() : ResMem->toPlainText();
+    return WriteResultsFile(path, TextLines(text));
+}
+
+void TResultsArea::SaveButClick() {
+    QFileDialog dialog(window());
+    dialog.setObjectName(QStringLiteral("SaveDlg"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kTextFilter, kAlwFilter});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    // A name typed without extension takes that of the chosen file type.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == kAlwFilter ? QStringLiteral("alw") : QStringLiteral("txt"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString failure = SaveShownPage(dialog.selectedFiles().first());
+    if (!failure.isEmpty()) {
+        ShowMessageBox(window(), failure);
+    }
+}
+
+QString TResultsArea::LogTextToCopy() const {
+    const QTextCursor selection = ResMem->textCursor();
+    if (selection.hasSelection()) {
+        QString text = selection.selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return text;
+    }
+    QString text;
+    for (const QString& line : TextLines(ResMem->toPlainText())) {
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TResultsArea::CopyButClick(int tag) {
+    const QString text = LogTextToCopy();
+    if (tag == 0) {
+        QApplication::clipboard()->setText(text);
+        return;
+    }
+    NoteEdit->insertPlainText(text);
+    EditPage->setCurrentWidget(NoteSheet);
+    EditPageChange();
+}
+
+void TResultsArea::PasteButClick() {
+    NoteEdit->insertPlainText(QApplication::clipboard()->text());
+}
+
+void TResultsArea::ClearButClick() {
+    NoteEdit->clear();
+}
+
+QMenu* TResultsArea::HlpMenu() const {
+    return hlpMenu;
+}
+
+const THelpViewer& TResultsArea::HelpViewer() const {
+    return *helpViewer_;
+}
+
+void TResultsArea::BriselImgClick() {
+    hlpMenu->popup(BriselBut->mapToGlobal(QPoint(-1, BriselBut->height() - 1)));
+}
+
+void TResultsArea::SpeedButton1Click(int tag) {
+    helpViewer_->ShowPage(tag);
+}
+
+void TResultsArea::Image4Click() {
+    ShowAboutWindow(window());
+}
+
+}  // namespace orvanta

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QFrame>
+
+#include "tasks/results_log.h"
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace orvanta {
+
+class THelpPage;
+class THelpViewer;
+class TImageList;
+
+// The results area of the main window (`MemoPanel`): the tool strip
+// (`Panel2` holding `ToolPnl`) whose buttons follow the page shown, and the
+// page control `EditPage` with the results page (task title and the log
+// `ResMem`), the notebook `NoteEdit` and the help page; with the maker menu
+// of the strip's last button.
+class TResultsArea : public QFrame {
+    Q_OBJECT
+
+public:
+    // Width of every tab of the page control, pixels.
+    static constexpr int kTabWidth = 120;
+
+    TResultsArea(QWidget* parent, const TImageList& images);
+    ~TResultsArea() override;
+
+    // Width the tabs of all pages take, pixels.
+    int TabsWidth() const;
+    // Lays out the area and its results page at their present sizes.
+    void ApplyDocking();
+
+    // The log and the task title above it.
+    void ClearResults();
+    void AppendResult(const TLogEntry& entry);
+    void SetTaskTitle(const std::string& title);
+    void SetTaskIcon(int imageIndex);
+    void EnableCopyButtons(bool enabled);
+    void ShowResultSheet();
+
+    // Adapts the tool strip to the page shown.
+    void EditPageChange();
+    void SaveButClick();
+    // Writes the shown page to `path`; returns the failure message or empty.
+    QString SaveShownPage(const QString& path);
+    // "Скопировать в буфер" (tag 0) or "Скопировать в блокнот" (tag 1).
+    void CopyButClick(int tag);
+    void PasteButClick();
+    void ClearButClick();
+
+    // The maker menu, its help pages and the About window.
+    void BriselImgClick();
+    // Help page of a maker menu item by its tag.
+    void SpeedButton1Click(int tag);
+    void Image4Click();
+    QMenu* HlpMenu() const;
+    const THelpViewer& HelpViewer() const;
+
+signals:
+    // "Скопировать ШД в точку 1" (tag 0) or "... в точку 2" (tag 1).
+    void PointCopyRequested(int tag);
+
+private:
+    void BuildToolStrip();
+    void BuildPages();
+    void BuildMakerMenu();
+    QString LogTextToCopy() const;
+
+    const TImageList& images_;
+    // The notebook has its own font since its page was first shown.
+    bool noteFontSet_ = false;
+    std::unique_ptr<THelpViewer> helpViewer_;
+
+    QWidget* ToolPnl = nullptr;
+    QToolButton* SaveBut = nullptr;
+    QToolButton* CopyBut = nullptr;
+    QToolButton* ToNoteBut = nullptr;
+    QToolButton* PasteBut = nullptr;
+    QToolButton* ClearBut = nullptr;
+    QToolButton* LLTo1But = nullptr;
+    QToolButton* LLTo2But = nullptr;
+    QToolButton* BriselBut = nullptr;
+    QTabWidget* EditPage = nullptr;
+    QWidget* ResultSheet = nullptr;
+    QWidget* NoteSheet = nullptr;
+    QWidget* HlpSheet = nullptr;
+    QLabel* zadImg = nullptr;
+    QLabel* zadLbl = nullptr;
+    QTextEdit* ResMem = nullptr;
+    QPlainTextEdit* NoteEdit = nullptr;
+    QMenu* hlpMenu = nullptr;
+};
+
+}  // namespace orvanta
