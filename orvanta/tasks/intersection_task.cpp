@@ -1,6 +1,7 @@
 // Task 10: the crossing of two courses, each given by a start point and an azimuth.
 #include "constructions/course_intersection.h"
 #include "tasks/construction_tasks.h"
+#include "tasks/result_recording.h"
 #include "tasks/field_items.h"
 #include "tasks/task_table.h"
 
@@ -39,6 +40,8 @@ bool RunIntersectionTask(TCalcRun& run)
     const TRunPoint& p2 = run.Point2();
     azimuth1Deg = TrueAzimuth(azimuth1Deg, window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic, p1.declDeg);
     azimuth2Deg = TrueAzimuth(azimuth2Deg, window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic, p2.declDeg);
+    RecordNumber(window, "course1_true_deg", azimuth1Deg);
+    RecordNumber(window, "course2_true_deg", azimuth2Deg);
 
     TArcsecPoint crossing;
     const int outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),

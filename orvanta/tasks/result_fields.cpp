@@ -1,5 +1,6 @@
 #include "tasks/result_fields.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvanta {
@@ -31,7 +32,20 @@ const TNames kDistanceLines{"dist_m", "dist_nm", "dist_km", "dist_ft"};
 
 TNames ArcNames(int count)
 {
-    static constexpr std::array<std::array<std::string_view, 9>, 4> kArcs{{
+    TNames names;
+    for (int arc = 1; arc <= count; ++arc) {
+        const TArcFieldNames& a = ArcFieldNames(arc);
+        Add(names, {a.startLatDeg, a.startLonDeg, a.startText, a.centreLatDeg, a.centreLonDeg, a.centreText,
+                    a.endLatDeg, a.endLonDeg, a.clockwise});
+    }
+    return names;
+}
+
+}  // namespace
+
+const TArcFieldNames& ArcFieldNames(int arc)
+{
+    static constexpr std::array<TArcFieldNames, 4> kArcs{{
         {"arc1_start_lat_deg", "arc1_start_lon_deg", "arc1_start_text", "arc1_centre_lat_deg", "arc1_centre_lon_deg",
          "arc1_centre_text", "arc1_end_lat_deg", "arc1_end_lon_deg", "arc1_clockwise"},
         {"arc2_start_lat_deg", "arc2_start_lon_deg", "arc2_start_text", "arc2_centre_lat_deg", "arc2_centre_lon_deg",
@@ -41,12 +55,8 @@ TNames ArcNames(int count)
         {"arc4_start_lat_deg", "arc4_start_lon_deg", "arc4_start_text", "arc4_centre_lat_deg", "arc4_centre_lon_deg",
          "arc4_centre_text", "arc4_end_lat_deg", "arc4_end_lon_deg", "arc4_clockwise"},
     }};
-    TNames names;
-    for (int k = 0; k < count; ++k) names.insert(names.end(), kArcs[k].begin(), kArcs[k].end());
-    return names;
+    return kArcs[static_cast<std::size_t>(std::clamp(arc, 1, 4) - 1)];
 }
-
-}  // namespace
 
 std::string_view DistanceMetresName(int which) { return which == 0 ? "distance1_m" : "distance2_m"; }
 

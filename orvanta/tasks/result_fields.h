@@ -33,6 +33,22 @@ inline constexpr TPointFieldNames kPoint2FieldNames{"lat2_deg", "lon2_deg", "lat
 inline constexpr TPointFieldNames kResultPointFieldNames{"result_lat_deg", "result_lon_deg", "result_lat_text",
                                                          "result_lon_text", "result_decl_deg"};
 
+// The names of the fields of arc number 1..4 of a boundary: start, centre
+// and end in signed degrees, the start's and the centre's texts as the log
+// prints them, and 1 for an arc that runs clockwise on the map, else 0.
+struct TArcFieldNames {
+    std::string_view startLatDeg;
+    std::string_view startLonDeg;
+    std::string_view startText;
+    std::string_view centreLatDeg;
+    std::string_view centreLonDeg;
+    std::string_view centreText;
+    std::string_view endLatDeg;
+    std::string_view endLonDeg;
+    std::string_view clockwise;
+};
+const TArcFieldNames& ArcFieldNames(int arc);
+
 // The names a completed run of `task` records, in the order it records
 // them, for the distance units chosen in UnitBox (unit1) and UnitBox1
 // (unit2), item indexes 0 m, 1 km, 2 ft, 3 nm.

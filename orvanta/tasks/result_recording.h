@@ -31,4 +31,22 @@ inline void RecordPoint(TWindowOps& window, const TPointFieldNames& names, doubl
     RecordNumber(window, names.declDeg, declDeg);
 }
 
+// Arc number 1..4 of a boundary: from `start` round `centre` to `end`
+// (arcseconds), with the texts the log prints for the start and the centre.
+inline void RecordArc(TWindowOps& window, int arc, double startLatSec, double startLonSec, double centreLatSec,
+                      double centreLonSec, double endLatSec, double endLonSec, const std::string& startText,
+                      const std::string& centreText, bool clockwise)
+{
+    const TArcFieldNames& names = ArcFieldNames(arc);
+    RecordNumber(window, names.startLatDeg, startLatSec / 3600.0);
+    RecordNumber(window, names.startLonDeg, startLonSec / 3600.0);
+    RecordText(window, names.startText, startText);
+    RecordNumber(window, names.centreLatDeg, centreLatSec / 3600.0);
+    RecordNumber(window, names.centreLonDeg, centreLonSec / 3600.0);
+    RecordText(window, names.centreText, centreText);
+    RecordNumber(window, names.endLatDeg, endLatSec / 3600.0);
+    RecordNumber(window, names.endLonDeg, endLonSec / 3600.0);
+    RecordNumber(window, names.clockwise, clockwise ? 1.0 : 0.0);
+}
+
 }  // namespace orvanta
