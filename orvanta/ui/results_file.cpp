@@ -53,7 +53,11 @@ QByteArray Cp1251FileBytes(const QStringList& lines)
 
 QString WriteResultsFile(const QString& path, const QStringList& lines)
 {
-    const QByteArray bytes = Cp1251FileBytes(lines);
+    return WriteFileBytes(path, Cp1251FileBytes(lines));
+}
+
+QString WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     written = written && file.write(bytes) == bytes.size();

@@ -14,6 +14,11 @@ QStringList TextLines(const QString& plainText);
 // code page lacks becomes '?') followed by CR LF.
 QByteArray Cp1251FileBytes(const QStringList& lines);
 
+// Writes `bytes` to `path` atomically: the file is replaced only when
+// everything was written. Returns an empty text on success, otherwise the
+// message for the operator.
+QString WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 // Writes the lines to `path` as Cp1251FileBytes, atomically: the file is
 // replaced only when everything was written, so a failed save leaves any
 // existing file as it was. Returns an empty text on success, otherwise the
