@@ -1,14 +1,15 @@
 #include "cli/batch_run.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/batch_fields.h"
+#include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "tasks/calc_run.h"
 
@@ -171,10 +172,9 @@ TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream
         // A round: one block for each worker, run side by side, answered in order.
         std::size_t filled = 0;
         while (filled < blocks.size() && (more = ReadBlock(in, lineNumber, blocks[filled]))) ++filled;
-        std::vector<std::thread> helpers;
-        for (std::size_t k = 1; k < filled; ++k) helpers.emplace_back([&, k] { workers[k]->Run(blocks[k]); });
-        if (filled > 0) workers[0]->Run(blocks[0]);
-        for (std::thread& helper : helpers) helper.join();
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t k = 0; k < filled; ++k) jobs.emplace_back([&, k] { workers[k]->Run(blocks[k]); });
+        RunSideBySide(jobs);
         for (std::size_t k = 0; k < filled; ++k) {
             workers[k]->WriteAnswers(out, err);
             totals.cases += static_cast<long>(blocks[k].size());

@@ -7,13 +7,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/batch_run.h"
 #include "cli/case_output.h"
 #include "cli/cli_options.h"
 #include "cli/help_text.h"
+#include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
 #include "tasks/calc_run.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     if (options.batchFile) {
         // A batch runs on every processor unless told otherwise.
         if (options.given.count("--threads") == 0) {
-            options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+            options.threads = std::clamp(cli::ProcessorCount(), 1, 64);
         }
         return RunBatchFile(options);
     }
