@@ -6,7 +6,10 @@ Writes
                              a 4-bit BMP in the standard 16-colour palette,
                              purple (128, 0, 128) transparent;
   resources/glyphs/*.png     16 x 16 button glyphs (RGBA PNG);
-  resources/orvanta.png      the program icon, 64 x 64.
+  resources/orvanta.png      the program icon, 64 x 64;
+  resources/icons/orvanta-N.png  the program icon at the hicolor theme's
+                             sizes (N = 16, 22, 24, 32, 48, 64, 128, 256);
+  resources/icons/orvanta.svg    the same icon as a scalable drawing.
 
 Icons are pixel art: each is 16 text rows of 16 characters, one character
 a palette colour (see PALETTE). '.' is purple, the transparent colour of
@@ -727,35 +730,70 @@ def grid_rgba(grid):
 
 # -- program icon -------------------------------------------------------------
 
+# The program icon's shapes, as fractions of the icon's side; the pixel
+# pictures and the SVG drawing share them.
+GLOBE_RADIUS = 0.44
+RIM_WIDTH = 0.035
+NEEDLE_HALF_WIDTH = 0.09
+NEEDLE_HALF_LENGTH = 0.40
+# Inner part of the needle (the rest is its outline), in rhombus units.
+NEEDLE_INNER = 0.86
+# Graticule: a line every 30 degrees, this many degrees either side of it.
+GRATICULE_STEP = 30
+GRATICULE_HALF_WIDTH = 15 - 13.2
+# Colours.
+RIM_RGB = (10, 30, 90)
+NEEDLE_OUTLINE_RGB = (40, 40, 40)
+NEEDLE_NORTH_RGB = (220, 30, 30)
+NEEDLE_SOUTH_RGB = (245, 245, 245)
+# Sea and graticule colours at the globe's centre (light 1) and rim (0.65).
+LIGHT_AT_RIM = 0.65
+
+
+def sea_rgb(light):
+    return (int(20 * light), int(90 * light + 30), int(200 * light + 40))
+
+
+def graticule_rgb(light):
+    return (int(150 * light + 60), int(200 * light + 40), 255)
+
+
+# Sizes of the program icon in the hicolor theme (pixels).
+HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
 def program_icon_rgba(size=64, samples=4):
     """A globe with a graticule under a compass needle, drawn with
     supersampling: coverage of each shape gives smooth edges."""
     c = size / 2.0
-    radius = size * 0.44
+    radius = size * GLOBE_RADIUS
 
     def shade(px, py):
         """Colour (r, g, b, a) of one sample point."""
         dx, dy = px - c, py - c
         dist = math.hypot(dx, dy)
         # Compass needle: a thin rhombus, north half red, south half white.
-        u, v = dx / (size * 0.09), dy / (size * 0.40)
+        u, v = dx / (size * NEEDLE_HALF_WIDTH), dy / (size * NEEDLE_HALF_LENGTH)
         if abs(u) + abs(v) <= 1.0:
-            if abs(u) + abs(v) >= 0.86:
-                return (40, 40, 40, 255)
-            return (220, 30, 30, 255) if dy < 0 else (245, 245, 245, 255)
+            if abs(u) + abs(v) >= NEEDLE_INNER:
+                return (*NEEDLE_OUTLINE_RGB, 255)
+            return (*NEEDLE_NORTH_RGB, 255) if dy < 0 else (*NEEDLE_SOUTH_RGB, 255)
         if dist <= radius:
-            if dist >= radius - size * 0.035:
-                return (10, 30, 90, 255)
+            if dist >= radius - size * RIM_WIDTH:
+                return (*RIM_RGB, 255)
             # Graticule: parallels and meridians of an orthographic globe.
             lat = math.asin(max(-1.0, min(1.0, -dy / radius)))
             cos_lat = math.cos(lat)
             lon = math.asin(max(-1.0, min(1.0, dx / (radius * cos_lat)))) if cos_lat > 1e-6 else 0
-            near_parallel = abs((math.degrees(lat) + 90) % 30 - 15) > 13.2
-            near_meridian = cos_lat > 0.05 and abs((math.degrees(lon) + 90) % 30 - 15) > 13.2 * 1.0
-            light = 1.0 - 0.35 * (dist / radius) ** 2
+            half_step = GRATICULE_STEP / 2
+            near_parallel = abs((math.degrees(lat) + 90) % GRATICULE_STEP - half_step) > \
+                half_step - GRATICULE_HALF_WIDTH
+            near_meridian = cos_lat > 0.05 and abs((math.degrees(lon) + 90) % GRATICULE_STEP
+                                                   - half_step) > half_step - GRATICULE_HALF_WIDTH
+            light = 1.0 - (1.0 - LIGHT_AT_RIM) * (dist / radius) ** 2
             if near_parallel or near_meridian:
-                return (int(150 * light + 60), int(200 * light + 40), 255, 255)
-            return (int(20 * light), int(90 * light + 30), int(200 * light + 40), 255)
+                return (*graticule_rgb(light), 255)
+            return (*sea_rgb(light), 255)
         return (0, 0, 0, 0)
 
     pixels = {}
@@ -777,6 +815,70 @@ def program_icon_rgba(size=64, samples=4):
                 pixels[(x, y)] = (round(acc[0] / acc[3]), round(acc[1] / acc[3]),
                                   round(acc[2] / acc[3]), round(alpha))
     return lambda x, y: pixels[(x, y)]
+
+
+def hex_rgb(rgb):
+    return "#%02x%02x%02x" % rgb
+
+
+def program_icon_svg(side=64):
+    """The program icon as a scalable drawing: the shapes of
+    program_icon_rgba as paths, the shading as a radial gradient."""
+    c = side / 2.0
+    radius = side * GLOBE_RADIUS
+    inner = radius - side * RIM_WIDTH
+    band = math.radians(GRATICULE_HALF_WIDTH)
+
+    def num(value):
+        return f"{value:.3f}".rstrip("0").rstrip(".")
+
+    lines = []
+    for degrees in range(-90 + GRATICULE_STEP, 90, GRATICULE_STEP):
+        phi = math.radians(degrees)
+        # Parallel: a horizontal chord, as thick as its band of latitude.
+        y = c - radius * math.sin(phi)
+        half = radius * math.cos(phi)
+        width = radius * (math.sin(phi + band) - math.sin(phi - band))
+        lines.append(f'<path d="M{num(c - half)} {num(y)}H{num(c + half)}" '
+                     f'stroke-width="{num(abs(width))}"/>')
+        # Meridian: half an ellipse through the poles, as thick as its band of
+        # longitude at the equator.
+        lam = phi
+        rx = radius * abs(math.sin(lam))
+        width = radius * (math.sin(abs(lam) + band) - math.sin(abs(lam) - band))
+        if rx < 1e-9:
+            lines.append(f'<path d="M{num(c)} {num(c - radius)}V{num(c + radius)}" '
+                         f'stroke-width="{num(width)}"/>')
+        else:
+            sweep = 1 if lam > 0 else 0
+            lines.append(f'<path d="M{num(c)} {num(c - radius)}A{num(rx)} {num(radius)} 0 0 '
+                         f'{sweep} {num(c)} {num(c + radius)}" stroke-width="{num(width)}"/>')
+
+    half_w, half_l = side * NEEDLE_HALF_WIDTH, side * NEEDLE_HALF_LENGTH
+    iw, il = half_w * NEEDLE_INNER, half_l * NEEDLE_INNER
+    shade = 1.0 - LIGHT_AT_RIM
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">
+  <title>Orvanta</title>
+  <defs>
+    <radialGradient id="light" cx="{num(c)}" cy="{num(c)}" r="{num(radius)}" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#000000" stop-opacity="0"/>
+      <stop offset="0.5" stop-color="#000000" stop-opacity="{num(shade * 0.25)}"/>
+      <stop offset="1" stop-color="#000000" stop-opacity="{num(shade)}"/>
+    </radialGradient>
+    <clipPath id="globe"><circle cx="{num(c)}" cy="{num(c)}" r="{num(inner)}"/></clipPath>
+  </defs>
+  <circle cx="{num(c)}" cy="{num(c)}" r="{num(radius)}" fill="{hex_rgb(sea_rgb(1.0))}"/>
+  <g clip-path="url(#globe)" fill="none" stroke="{hex_rgb(graticule_rgb(1.0))}">
+    {chr(10).join("    " + line for line in lines).strip()}
+  </g>
+  <circle cx="{num(c)}" cy="{num(c)}" r="{num(inner)}" fill="url(#light)"/>
+  <circle cx="{num(c)}" cy="{num(c)}" r="{num((radius + inner) / 2)}" fill="none" stroke="{hex_rgb(RIM_RGB)}" stroke-width="{num(radius - inner)}"/>
+  <path d="M{num(c)} {num(c - half_l)}L{num(c + half_w)} {num(c)}L{num(c)} {num(c + half_l)}L{num(c - half_w)} {num(c)}Z" fill="{hex_rgb(NEEDLE_OUTLINE_RGB)}"/>
+  <path d="M{num(c)} {num(c - il)}L{num(c + iw)} {num(c)}H{num(c - iw)}Z" fill="{hex_rgb(NEEDLE_NORTH_RGB)}"/>
+  <path d="M{num(c)} {num(c + il)}L{num(c + iw)} {num(c)}H{num(c - iw)}Z" fill="{hex_rgb(NEEDLE_SOUTH_RGB)}"/>
+</svg>
+"""
 
 
 def main():
@@ -803,13 +905,19 @@ def main():
 
     out.put(os.path.join(resources, "orvanta.png"), png_bytes(64, 64, program_icon_rgba()),
             same_png)
+    icon_dir = os.path.join(resources, "icons")
+    for size in HICOLOR_SIZES:
+        out.put(os.path.join(icon_dir, f"orvanta-{size}.png"),
+                png_bytes(size, size, program_icon_rgba(size)), same_png)
+    out.put(os.path.join(icon_dir, "orvanta.svg"), program_icon_svg().encode("utf-8"))
 
     if check:
         for path in out.stale:
             print(f"out of date with tools/make_icons.py: {path}")
         sys.exit(1 if out.stale else 0)
     print(f"ZADIMGS.bmp ({len(IMAGE_LIST)} icons, {strip_width} x 16), "
-          f"glyphs ({', '.join(GLYPHS)}), orvanta.png (64 x 64)")
+          f"glyphs ({', '.join(GLYPHS)}), orvanta.png (64 x 64), "
+          f"icons/orvanta-N.png (N = {', '.join(map(str, HICOLOR_SIZES))}), icons/orvanta.svg")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,11 @@
 
 #include <exception>
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
+#include "orvanta_version.h"
 #include "ui/fonts.h"
 
 namespace orvanta {
@@ -19,7 +22,20 @@ void ShowEscapedError(const QString& text) {
 TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Орванта"));
     setApplicationDisplayName(QStringLiteral("Орванта"));
+    setApplicationVersion(QLatin1String(kOrvantaVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QLatin1String(kOrvantaAppId));
     InstallFontSubstitutions();
+    // The window is Russian whatever the system's language, so Qt's own texts
+    // are too, and the file-type names its dialogs show. Without the
+    // translation file those texts stay in English. The program's own numbers
+    // are printed without QLocale and do not change.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&QtBaseTranslator);
+    }
+    installTranslator(&FileTypeTexts);
 }
 
 bool TOrvantaApplication::notify(QObject* receiver, QEvent* event) {

@@ -175,6 +175,10 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
             options.help = true;
             return true;
         }
+        if (arg == "--version") {
+            options.version = true;
+            return true;
+        }
         if (!arg.starts_with("--")) {
             if (taskSeen) {
                 error = {"лишний аргумент «" + arg + "»", "unexpected argument '" + arg + "'"};
@@ -204,9 +208,9 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
         } else if (arg == "--ellipsoid") {
             if (!values(1, v)) return false;
             if (v[0] == "wgs84") {
-                options.wgsEllipsoid = 1;
+                options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
             } else if (v[0] == "sk42") {
-                options.wgsEllipsoid = 0;
+                options.wgsEllipsoid = TEllipsoidChoice::Krasovsky;
             } else {
                 error = BadValue(arg, v[0]);
                 return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exports/map_export.h"
+#include "tasks/window_ops.h"
 #include "values/coord_format.h"
 
 namespace orvanta::cli {
@@ -28,7 +29,7 @@ enum class TOutputMode {
 // Everything orvanta-calc was asked for.
 struct TCliOptions {
     int task = 0;
-    int wgsEllipsoid = 0;  // 0 Krasovsky (the window's first start), 1 WGS 84
+    TEllipsoidChoice wgsEllipsoid = TEllipsoidChoice::Krasovsky;  // as at the window's first start
     TCoordFormat format;
     std::optional<TPointInput> point1;
     std::optional<TPointInput> point2;
@@ -49,6 +50,7 @@ struct TCliOptions {
     std::optional<TExportFormat> exportFormat;  // --export
     std::optional<std::string> outFile;         // --out: the exported file
     TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper
+    bool version = false;
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
 };
 

@@ -115,12 +115,20 @@ std::string_view HelpText() {
       пример / example: --export geojson --out circle.geojson
   --out ФАЙЛ / FILE
       файл для --export / the file of --export
-  --openair-class ТЕКСТ, --openair-name ТЕКСТ, --openair-lower ТЕКСТ, --openair-upper ТЕКСТ
-      заголовок OpenAir: AC (по умолчанию R), AN (ORVANTA BOUNDARY), AL (SFC), AH (UNL)
-      the OpenAir header: AC (default R), AN (ORVANTA BOUNDARY), AL (SFC), AH (UNL)
-      пример / example: --openair-class Q --openair-upper FL95
+  --openair-class ТЕКСТ / TEXT
+      запись AC заголовка OpenAir (по умолчанию R) / the OpenAir AC record (default R)
+      пример / example: --openair-class Q
+  --openair-name ТЕКСТ / TEXT
+      запись AN (по умолчанию ORVANTA BOUNDARY) / the AN record (default ORVANTA BOUNDARY)
+  --openair-lower ТЕКСТ / TEXT
+      запись AL, нижняя граница (по умолчанию SFC) / the AL record, lower limit (default SFC)
+  --openair-upper ТЕКСТ / TEXT
+      запись AH, верхняя граница (по умолчанию UNL) / the AH record, upper limit (default UNL)
+      пример / example: --openair-upper FL95
   --help, -h
       эта справка / this help
+  --version
+      версия программы / the program's version
 
 Вывод / output:
   Стандартный вывод — только журнал результатов (UTF-8, строки через LF).

@@ -16,6 +16,7 @@
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
+#include "orvanta_version.h"
 #include "tasks/calc_run.h"
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
     if (options.help) {
         std::cout << cli::HelpText();
+        return kExitDone;
+    }
+    if (options.version) {
+        std::cout << "orvanta-calc " << kOrvantaVersion << "\n";
         return kExitDone;
     }
     if (!cli::CheckTaskInputs(options, error)) return UsageError(error);

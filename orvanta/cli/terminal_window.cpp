@@ -126,7 +126,7 @@ void TTerminalWindow::ShowResultSheet() {}
 void TTerminalWindow::ShowMessage(const std::string& text) { messages_.push_back(text); }
 
 int TTerminalWindow::CurTask() const { return options_.task; }
-int TTerminalWindow::WgsEllipsoid() const { return options_.wgsEllipsoid; }
+TEllipsoidChoice TTerminalWindow::WgsEllipsoid() const { return options_.wgsEllipsoid; }
 TCoordFormat TTerminalWindow::CoordFormat() const { return options_.format; }
 
 void TTerminalWindow::LoadViewPicture(int number) { lastPicture_ = number; }

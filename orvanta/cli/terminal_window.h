@@ -34,7 +34,7 @@ public:
     void ShowResultSheet() override;
 
     int CurTask() const override;
-    int WgsEllipsoid() const override;
+    TEllipsoidChoice WgsEllipsoid() const override;
     TCoordFormat CoordFormat() const override;
     void LoadViewPicture(int number) override;
     void RecordResult(const TResultField& field) override;

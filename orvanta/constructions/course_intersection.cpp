@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constructions/ellipsoid_helpers.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 
@@ -11,25 +12,20 @@ namespace {
 // Arcseconds of a full turn of longitude and of 90 degrees.
 constexpr double kFullTurnSec = 1296000.0;
 constexpr double kQuarterTurnSec = 324000.0;
-// Radians per degree of the course lines and of the ahead test.
-constexpr double kCourseRadPerDeg = 0.017453292519944444;
-constexpr double kAheadRadPerDeg = 0.01745329251994;
-// Degrees per radian and the base of the natural logarithm of FromMercator.
-constexpr double kDegPerRad = 57.29577951308;
+// The base of the natural logarithm of FromMercator.
 constexpr double kE = 2.718281828459045;
 // Lines whose directions differ by no more than this (radians) are parallel.
 constexpr double kParallelSine = 1e-12;
 // Beyond this isometric latitude every latitude rounds to a pole.
 constexpr double kMaxIsometricLatitude = 19.0;
-// One turn of longitude (radians) as the course intersection writes pi.
-constexpr double kFullTurnRad = 2.0 * 3.14159265359;
+// One turn of longitude (radians).
+constexpr double kFullTurnRad = 2.0 * kPi;
 // Beyond this the hyperbolic fraction of FromMercator is +-1 to double precision.
 constexpr double kLargeIsometricLatitude = 350.0;
 
 }  // namespace
 
-TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1Sec)
-{
+TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1Sec) {
     TMercatorFrame frame;
     frame.a = a;
     frame.e2 = 1.0 - (b / a) * (b / a);
@@ -42,8 +38,7 @@ TMercatorFrame MakeMercatorFrame(double a, double b, double lat1Sec, double lon1
     return frame;
 }
 
-TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lonSec)
-{
+TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lonSec) {
     const bool oppositeSigns = (frame.lonRefSec > 0.0 && lonSec < 0.0) || (frame.lonRefSec < 0.0 && lonSec > 0.0);
     if (oppositeSigns && std::fabs(frame.lonRefSec) > kQuarterTurnSec) {
         lonSec += lonSec < 0.0 ? kFullTurnSec : -kFullTurnSec;
@@ -54,8 +49,7 @@ TMercatorPoint ToMercator(const TMercatorFrame& frame, double latSec, double lon
             frame.R * lon - frame.Y0};
 }
 
-TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y)
-{
+TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y) {
     const double q = (X + frame.X0) / frame.R;
     const double lon = (Y + frame.Y0) / frame.R;
     // tanh q, written with powers of e; far out it is +-1 (and the powers overflow).
@@ -68,8 +62,7 @@ TArcsecPoint FromMercator(const TMercatorFrame& frame, double X, double Y)
     return {lat * kDegPerRad * 3600.0, lon * kDegPerRad * 3600.0};
 }
 
-TMercatorLine CourseLine(double X, double Y, double azimuthDeg)
-{
+TMercatorLine CourseLine(double X, double Y, double azimuthDeg) {
     if (azimuthDeg < 0.0) {
         azimuthDeg += 360.0;
     }
@@ -83,8 +76,7 @@ TMercatorLine CourseLine(double X, double Y, double azimuthDeg)
     return {t, -1.0, Y - t * X};
 }
 
-TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2)
-{
+TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2) {
     TLineCrossing crossing;
     const double D = line1.alpha * line2.beta - line2.alpha * line1.beta;
     // D is the product of the normals' lengths and the sine of the angle
@@ -103,16 +95,14 @@ TLineCrossing CrossLines(const TMercatorLine& line1, const TMercatorLine& line2)
     return crossing;
 }
 
-bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc)
-{
-    const double t = azimuthDeg * kAheadRadPerDeg;
+bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc) {
+    const double t = azimuthDeg * kRadPerDeg;
     const double d = std::cos(t) * (Xc - X) + std::sin(t) * (Yc - Y);
     return d > 0.0;
 }
 
-int IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
-                     double azimuth2Deg, double a, double b, TArcsecPoint& crossing)
-{
+TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
+                           double azimuth2Deg, double a, double b, TArcsecPoint& crossing) {
     const TMercatorFrame frame = MakeMercatorFrame(a, b, lat1Sec, lon1Sec);
     const TMercatorPoint p1 = ToMercator(frame, lat1Sec, lon1Sec);
     const TMercatorPoint p2 = ToMercator(frame, lat2Sec, lon2Sec);
@@ -120,7 +110,7 @@ int IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double 
     const TMercatorLine course2 = CourseLine(p2.X, p2.Y, azimuth2Deg);
     const TLineCrossing cross = CrossLines(course1, course2);
     if (!cross.found) {
-        return kCoursesParallel;
+        return TCrossing::Parallel;
     }
     const TMercatorPoint c = cross.point;
     // Nearly parallel courses meet absurdly far off: more than a turn of
@@ -128,16 +118,16 @@ int IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double 
     const bool beyondTurn = !(std::fabs(c.Y / frame.R) <= kFullTurnRad);
     const bool atPole = !(std::fabs((c.X + frame.X0) / frame.R) <= kMaxIsometricLatitude);
     if (beyondTurn || atPole) {
-        return kCoursesParallel;
+        return TCrossing::Parallel;
     }
     if (!LiesAhead(p2.X, p2.Y, azimuth2Deg, c.X, c.Y)) {
-        return kCrossingBehindPoint2;
+        return TCrossing::BehindPoint2;
     }
     if (!LiesAhead(p1.X, p1.Y, azimuth1Deg, c.X, c.Y)) {
-        return kCrossingBehindPoint1;
+        return TCrossing::BehindPoint1;
     }
     crossing = FromMercator(frame, c.X, c.Y);
-    return kCrossingAhead;
+    return TCrossing::Ahead;
 }
 
 }  // namespace orvanta

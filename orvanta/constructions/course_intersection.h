@@ -4,11 +4,13 @@
 
 namespace orvanta {
 
-// Outcomes of IntersectCourses.
-inline constexpr int kCrossingAhead = 0;         // the courses cross ahead of both points
-inline constexpr int kCrossingBehindPoint1 = 1;  // the crossing lies behind point 1
-inline constexpr int kCrossingBehindPoint2 = 2;  // the crossing lies behind point 2 (also when behind both)
-inline constexpr int kCoursesParallel = 3;       // parallel courses: no usable crossing
+// Outcomes of IntersectCourses, with the numbers they have always had.
+enum class TCrossing : int {
+    Ahead = 0,         // the courses cross ahead of both points
+    BehindPoint1 = 1,  // the crossing lies behind point 1
+    BehindPoint2 = 2,  // the crossing lies behind point 2 (also when behind both)
+    Parallel = 3,      // parallel courses: no usable crossing
+};
 
 // A Mercator plane for one intersection, with point 1 at its origin.
 // X grows to the north (R times the isometric latitude), Y to the east
@@ -66,12 +68,12 @@ bool LiesAhead(double X, double Y, double azimuthDeg, double Xc, double Yc);
 // The crossing of the course from point 1 at azimuth1Deg with the course from
 // point 2 at azimuth2Deg (points in arcseconds, azimuths in degrees, a and b
 // in metres). Returns one of the outcomes above; `crossing` (arcseconds) is
-// written only for kCrossingAhead. Courses that are parallel, or meet only
+// written only for TCrossing::Ahead. Courses that are parallel, or meet only
 // more than a turn of longitude away from point 1 or at a pole, give
-// kCoursesParallel. The crossing lies within 0.02 mm of where the rhumb
+// TCrossing::Parallel. The crossing lies within 0.02 mm of where the rhumb
 // lines meet on the ellipsoid (courses of a few hundred kilometres, any
 // latitude up to 80 degrees).
-int IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
-                     double azimuth2Deg, double a, double b, TArcsecPoint& crossing);
+TCrossing IntersectCourses(double lat1Sec, double lon1Sec, double azimuth1Deg, double lat2Sec, double lon2Sec,
+                           double azimuth2Deg, double a, double b, TArcsecPoint& crossing);
 
 }  // namespace orvanta

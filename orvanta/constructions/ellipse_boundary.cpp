@@ -19,8 +19,7 @@ struct TQuadrant {
 
 // The quadrant between the axis end C on n and the axis end A on e;
 // d = X - Y is the signed difference of the semi-axes.
-TQuadrant BuildQuadrant(TPlanePoint C, TPlanePoint A, double d, double X, double Y, TJunctionRule rule)
-{
+TQuadrant BuildQuadrant(TPlanePoint C, TPlanePoint A, double d, double X, double Y, TJunctionRule rule) {
     const TPlanePoint E = PointAlong(C, A, d);
     const double distanceEA = std::sqrt((A.n - E.n) * (A.n - E.n) + (A.e - E.e) * (A.e - E.e));
     const TPlanePoint M = PointAlong(E, A, distanceEA / 2.0);
@@ -40,8 +39,7 @@ TQuadrant BuildQuadrant(TPlanePoint C, TPlanePoint A, double d, double X, double
 
 }  // namespace
 
-TEllipseFigure BuildEllipseFigure(double semiAxisX, double semiAxisY)
-{
+TEllipseFigure BuildEllipseFigure(double semiAxisX, double semiAxisY) {
     const double X = semiAxisX;
     const double Y = semiAxisY;
     const double d = X - Y;
@@ -64,8 +62,7 @@ TEllipseFigure BuildEllipseFigure(double semiAxisX, double semiAxisY)
     return figure;
 }
 
-void BuildEllipseBoundary(TEllipseBoundary& boundary)
-{
+void BuildEllipseBoundary(TEllipseBoundary& boundary) {
     const TPlaneFrame frame = MakePlaneFrame(boundary.a, boundary.b, boundary.centreLatDeg * 3600.0,
                                              boundary.centreLonDeg * 3600.0, boundary.X);
     const TEllipseFigure figure = BuildEllipseFigure(boundary.X, boundary.Y);

@@ -5,21 +5,18 @@
 
 namespace orvanta {
 
-double PrimeVerticalRadius(double a, double e2, double lat)
-{
+double PrimeVerticalRadius(double a, double e2, double lat) {
     const double s = std::sin(lat);
     return a / std::sqrt(1.0 - e2 * s * s);
 }
 
-double IsometricFactor(double e2, double lat, double quarterPi)
-{
+double IsometricFactor(double e2, double lat, double quarterPi) {
     const double ecc = std::sqrt(e2);
     const double psi = ClampedAsin(ecc * std::sin(lat));
     return std::tan(lat / 2.0 + quarterPi) / std::pow(std::tan(psi / 2.0 + quarterPi), ecc);
 }
 
-double ConformalToGeodetic(double e2, double chi)
-{
+double ConformalToGeodetic(double e2, double chi) {
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
     const double e8 = e6 * e2;
@@ -31,8 +28,7 @@ double ConformalToGeodetic(double e2, double chi)
            + a8 * std::sin(8.0 * chi);
 }
 
-double ClampedAsin(double x)
-{
+double ClampedAsin(double x) {
     if (std::isnan(x)) {
         return x;
     }

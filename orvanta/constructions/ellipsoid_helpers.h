@@ -1,11 +1,8 @@
 #pragma once
 
-namespace orvanta {
+#include "values/angle_constants.h"
 
-// pi/4 as the plane mapping writes it in IsometricFactor.
-inline constexpr double kQuarterPiPlane = 0.7853981633975;
-// pi/4 as the course intersection writes it in IsometricFactor.
-inline constexpr double kQuarterPiMercator = 0.7853981633974;
+namespace orvanta {
 
 // Prime-vertical radius of curvature N(lat) (metres).
 // a: semi-major axis (metres); e2: squared first eccentricity; lat: latitude (radians).

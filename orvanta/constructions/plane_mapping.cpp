@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "constructions/ellipsoid_helpers.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 
 namespace {
 
-// pi and pi/2 of the sign and range rules.
-constexpr double kSignPi = 3.14159265359;
-constexpr double kSignHalfPi = 1.570796326795;
 // Reciprocal of the 111000 metres per degree of the size rule.
 constexpr double kDegPerMetre = 9.00900900900901e-06;
 // Newton tolerance on the latitude (radians).
@@ -19,21 +17,19 @@ constexpr double kNewtonTolerance = 1e-9;
 constexpr double kPolarParallelSec = 320400.0;
 // Largest refined latitude (radians) still brought into range; beyond it the
 // iteration has run away.
-constexpr double kRunawayLatitude = 4.0 * kSignPi;
+constexpr double kRunawayLatitude = 4.0 * kPi;
 // A pole's latitude (arcseconds).
 constexpr double kPoleSec = 324000.0;
 
 // Whether a refined angle (radians) lies farther than `limit` from its
 // first approximation, so that it belongs to the other half-turn.
-bool IsFolded(double refined, double first, double limit)
-{
+bool IsFolded(double refined, double first, double limit) {
     return std::fabs(refined - first) > limit;
 }
 
 }  // namespace
 
-TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, double referenceLength)
-{
+TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, double referenceLength) {
     TPlaneFrame frame;
     frame.lat0Sec = lat0Sec;
     frame.lon0Sec = lon0Sec;
@@ -55,8 +51,7 @@ TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, d
     return frame;
 }
 
-TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta)
-{
+TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta) {
     const double lat0 = frame.lat0Sec * kRadPerArcsec;
     const double lon0 = frame.lon0Sec * kRadPerArcsec;
     TRadianPoint p;
@@ -68,8 +63,7 @@ TRadianPoint SphericalPoint(const TPlaneFrame& frame, double c, double theta)
     return p;
 }
 
-TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
-{
+TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R) {
     const double lat0 = frame.lat0Sec * kRadPerArcsec;
     const double lon0 = frame.lon0Sec * kRadPerArcsec;
     const double sin0 = std::sin(lat0);
@@ -121,11 +115,11 @@ TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
     if (std::fabs(u) > kRunawayLatitude) {
         return result;
     }
-    while (u > kSignHalfPi) {
-        u -= kSignHalfPi;
+    while (u > kHalfPi) {
+        u -= kHalfPi;
     }
-    while (u < -kSignHalfPi) {
-        u += kSignHalfPi;
+    while (u < -kHalfPi) {
+        u += kHalfPi;
     }
     const double sinU = std::sin(u);
     const double lon = lon0 + ClampedAsin(R / (std::cos(u) * (1.0 + e2 * sinU * (sinU - sin0))));
@@ -137,8 +131,7 @@ TRefinement RefineLatLon(const TPlaneFrame& frame, double P, double Q, double R)
     return result;
 }
 
-TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e)
-{
+TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e) {
     const double dn = frame.rho0 - n;
     const double t2 = std::pow((dn * dn + e * e) / (frame.Kp * frame.Kp), 1.0 / frame.nc);
     const double chi = ClampedAsin((1.0 - t2) / (1.0 + t2));
@@ -150,8 +143,7 @@ TArcsecPoint PolarPlaneToLatLon(const TPlaneFrame& frame, double n, double e)
     return {lat * kArcsecPerRad, lon * kArcsecPerRad};
 }
 
-TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e)
-{
+TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e) {
     if (frame.polar) {
         return PolarPlaneToLatLon(frame, n, e);
     }
@@ -173,17 +165,17 @@ TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e)
     // value that only straddles zero with the first approximation (a point
     // within centimetres of the equator or the zero meridian) is already right
     // and is left alone, or it would be thrown to a pole or the 180th meridian.
-    if (first.lon > 0.0 && point.lon < 0.0 && IsFolded(point.lon, first.lon, kSignHalfPi)) {
-        point.lon += kSignPi;
+    if (first.lon > 0.0 && point.lon < 0.0 && IsFolded(point.lon, first.lon, kHalfPi)) {
+        point.lon += kPi;
     }
-    if (first.lat > 0.0 && point.lat < 0.0 && IsFolded(point.lat, first.lat, kSignHalfPi / 2.0)) {
-        point.lat += kSignHalfPi;
+    if (first.lat > 0.0 && point.lat < 0.0 && IsFolded(point.lat, first.lat, kHalfPi / 2.0)) {
+        point.lat += kHalfPi;
     }
-    if (first.lon < 0.0 && point.lon > 0.0 && IsFolded(point.lon, first.lon, kSignHalfPi)) {
-        point.lon -= kSignPi;
+    if (first.lon < 0.0 && point.lon > 0.0 && IsFolded(point.lon, first.lon, kHalfPi)) {
+        point.lon -= kPi;
     }
-    if (first.lat < 0.0 && point.lat > 0.0 && IsFolded(point.lat, first.lat, kSignHalfPi / 2.0)) {
-        point.lat -= kSignHalfPi;
+    if (first.lat < 0.0 && point.lat > 0.0 && IsFolded(point.lat, first.lat, kHalfPi / 2.0)) {
+        point.lat -= kHalfPi;
     }
     return {point.lat * kArcsecPerRad, point.lon * kArcsecPerRad};
 }

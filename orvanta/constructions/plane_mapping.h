@@ -2,10 +2,6 @@
 
 namespace orvanta {
 
-// Radians per arcsecond and arcseconds per radian of the plane mapping.
-inline constexpr double kRadPerArcsec = 4.848136811095e-06;
-inline constexpr double kArcsecPerRad = 206264.806247;
-
 // Upper bound on the Newton steps of RefineLatLon. The iteration settles in
 // a handful of steps for figures of the tasks' sizes; a point that has not
 // settled by then gets the spherical first approximation.

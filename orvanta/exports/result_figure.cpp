@@ -21,10 +21,10 @@ std::optional<double> NumberOf(const std::vector<TResultField>& results, std::st
 
 }  // namespace
 
-bool FigureFromResults(int task, int wgsEllipsoid, const std::vector<TResultField>& results, TMapFigure& figure,
-                       TExportError& error)
+bool FigureFromResults(int task, TEllipsoidChoice ellipsoidChoice, const std::vector<TResultField>& results,
+                       TMapFigure& figure, TExportError& error)
 {
-    const TEllipsoid ellipsoid = EllipsoidFor(wgsEllipsoid);
+    const TEllipsoid ellipsoid = EllipsoidFor(ellipsoidChoice);
     const auto number = [&](std::string_view name) { return NumberOf(results, name); };
     const auto lat1 = number("lat1_deg");
     const auto lon1 = number("lon1_deg");

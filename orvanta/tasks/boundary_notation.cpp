@@ -5,8 +5,7 @@ namespace orvanta {
 namespace {
 
 // " дуга ‹centre› прав" and the line end.
-void AppendArcRest(TCalcRun& run, const std::string& centre)
-{
+void AppendArcRest(TCalcRun& run, const std::string& centre) {
     run.Append(BoundaryLabel(" дуга "));
     run.Append(ValuePiece(centre, false));
     run.Append(BoundaryLabel(" прав", true));
@@ -14,21 +13,18 @@ void AppendArcRest(TCalcRun& run, const std::string& centre)
 
 }  // namespace
 
-std::string KeepAsResultPoint(TCalcRun& run, const TPointTexts& texts)
-{
+std::string KeepAsResultPoint(TCalcRun& run, const TPointTexts& texts) {
     run.Window().SetResultPoint(texts.lat, texts.lon);
     return texts.Joined();
 }
 
-void AppendFirstArc(TCalcRun& run, const std::string& start, const std::string& centre)
-{
+void AppendFirstArc(TCalcRun& run, const std::string& start, const std::string& centre) {
     run.Append(BoundaryLabel("шд "));
     run.Append(ValuePiece(start, false));
     AppendArcRest(run, centre);
 }
 
-void AppendArc(TCalcRun& run, const std::string& start, const std::string& centre)
-{
+void AppendArc(TCalcRun& run, const std::string& start, const std::string& centre) {
     run.Append(ValuePiece(start, false));
     AppendArcRest(run, centre);
 }

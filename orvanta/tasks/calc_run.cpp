@@ -70,7 +70,7 @@ bool RunTaskSteps(TCalcRun& run) {
 
 }  // namespace
 
-TEllipsoid EllipsoidFor(int wgsEllipsoid) { return wgsEllipsoid != 0 ? kWgs84 : kKrasovsky; }
+TEllipsoid EllipsoidFor(TEllipsoidChoice choice) { return choice == TEllipsoidChoice::Wgs84 ? kWgs84 : kKrasovsky; }
 
 double MagneticAzimuth(double trueAzDeg, double declDeg) {
     double azimuth = trueAzDeg - declDeg;
@@ -110,12 +110,12 @@ bool TCalcRun::ReadPoint(int number) {
     const unsigned char latLetter = window_.ItemIndex(fields.northSouth) == 0 ? kLetterNorth : kLetterSouth;
     const unsigned char lonLetter = window_.ItemIndex(fields.westEast) == 0 ? kLetterWest : kLetterEast;
     const std::string latText = window_.EditText(fields.latEdit) + LetterText(latLetter);
-    if (point.lat.Parse(latText) != 0) {
+    if (point.lat.Parse(latText) != TParseResult::Valid) {
         window_.ShowMessage(fields.latMessage);
         return false;
     }
     const std::string lonText = window_.EditText(fields.lonEdit) + LetterText(lonLetter);
-    if (point.lon.Parse(lonText) != 0) {
+    if (point.lon.Parse(lonText) != TParseResult::Valid) {
         window_.ShowMessage(fields.lonMessage);
         return false;
     }

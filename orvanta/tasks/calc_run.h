@@ -17,8 +17,8 @@ struct TEllipsoid {
     const char* name;  // name in texts (UTF-8): "WGS 84", "Крассовского (СК 42)"
 };
 
-// The ellipsoid of the window's setting: 0 Krasovsky, anything else WGS 84.
-TEllipsoid EllipsoidFor(int wgsEllipsoid);
+// The semi-axes and name of a chosen ellipsoid.
+TEllipsoid EllipsoidFor(TEllipsoidChoice choice);
 
 // An entered point: its coordinate values and the magnetic declination there.
 struct TRunPoint {

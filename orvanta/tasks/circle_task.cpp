@@ -15,8 +15,7 @@ namespace {
 
 // The end of the geodesic of length distance_m (metres) leaving point 1 at
 // the true azimuth azimuthDeg (degrees).
-TArcsecPoint PointFromCentre(const TCalcRun& run, double azimuthDeg, double distance_m)
-{
+TArcsecPoint PointFromCentre(const TCalcRun& run, double azimuthDeg, double distance_m) {
     const TRunPoint& centre = run.Point1();
     TArcsecPoint end;
     double reverseDeg = 0.0;
@@ -29,8 +28,7 @@ bool IsFinitePoint(const TArcsecPoint& p) { return std::isfinite(p.lat) && std::
 
 }  // namespace
 
-bool RunCircleBoundaryTask(TCalcRun& run)
-{
+bool RunCircleBoundaryTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double radius_m = 0.0;
     if (!ReadDistance(window, 0, radius_m)) {

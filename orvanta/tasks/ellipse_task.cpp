@@ -11,8 +11,7 @@ namespace orvanta {
 
 namespace {
 
-bool AllPointsFinite(const TEllipseBoundary& boundary)
-{
+bool AllPointsFinite(const TEllipseBoundary& boundary) {
     for (const TArcsecPoint& p : {boundary.JSW, boundary.JNW, boundary.JNE, boundary.JSE, boundary.CW, boundary.CN,
                                   boundary.CE, boundary.CS}) {
         if (!std::isfinite(p.lat) || !std::isfinite(p.lon)) {
@@ -24,8 +23,7 @@ bool AllPointsFinite(const TEllipseBoundary& boundary)
 
 }  // namespace
 
-bool RunEllipseBoundaryTask(TCalcRun& run)
-{
+bool RunEllipseBoundaryTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     // The turn is read straight from its edit: no echo, no history, no
     // magnetic correction.

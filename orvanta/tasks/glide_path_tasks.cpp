@@ -8,12 +8,11 @@
 #include "tasks/print_format.h"
 #include "tasks/result_recording.h"
 #include "values/angle.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 namespace {
 
-// Degrees to radians as the glide tasks have always used it (short factor).
-constexpr double kGlideRadiansPerDegree = 0.0174533;
 // Feet per metre for the height result (short factor, unlike the distance lines).
 constexpr double kHeightFeetPerMetre = 3.2808;
 
@@ -34,7 +33,7 @@ bool RunGlideHeightTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double angleDeg = 0.0;
     if (!ReadGlideAngle(window, angleDeg)) return false;
-    const double slope = std::tan(angleDeg * kGlideRadiansPerDegree);
+    const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     const double dist_m = run.Inverse().dist_m;
     const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
     run.Append(LabelPiece("  Нпол "));
@@ -53,7 +52,7 @@ bool RunGlidePointTask(TCalcRun& run) {
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     RecordNumber(window, "azimuth_true_deg", azimuth);
-    const double slope = std::tan(angleDeg * kGlideRadiansPerDegree);
+    const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     // Not checked: a negative or zero distance gives point 1 back from the library.
     const double dist_m = IsLanding(window) ? (run.D1() - run.D2()) / slope : (run.D2() - run.D1()) / slope;
     const TRunPoint& start = run.Point1();
@@ -72,7 +71,7 @@ void RunGlideAngleTask(TCalcRun& run) {
     const double rise_m = std::fabs(run.D2() - run.D1());
     CAngle angle;
     angle.SetRadians(std::atan2(rise_m, dist_m));
-    for (const int kind : {0, 2, 3}) {
+    for (const TAnglePrint kind : {TAnglePrint::Degrees, TAnglePrint::DegreesMinutesSeconds, TAnglePrint::Slope}) {
         run.Append(LabelPiece("  унг "));
         run.Append(ValuePiece(FormatAngle(angle.Value, kind), true));
     }

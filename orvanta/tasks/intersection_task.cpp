@@ -16,19 +16,17 @@ constexpr int kPictureCrossing = TaskItem(10).picture;
 constexpr int kPictureBehindPoint1 = 13;
 constexpr int kPictureBehindPoint2 = 14;
 
-int PictureOf(int outcome)
-{
+int PictureOf(TCrossing outcome) {
     switch (outcome) {
-        case kCrossingAhead: return kPictureCrossing;
-        case kCrossingBehindPoint2: return kPictureBehindPoint2;
+        case TCrossing::Ahead: return kPictureCrossing;
+        case TCrossing::BehindPoint2: return kPictureBehindPoint2;
         default: return kPictureBehindPoint1;
     }
 }
 
 }  // namespace
 
-bool RunIntersectionTask(TCalcRun& run)
-{
+bool RunIntersectionTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     run.Append(SectionHead("* Азимуты :"));
     double azimuth1Deg = 0.0;
@@ -44,14 +42,14 @@ bool RunIntersectionTask(TCalcRun& run)
     RecordNumber(window, "course2_true_deg", azimuth2Deg);
 
     TArcsecPoint crossing;
-    const int outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
+    const TCrossing outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
                                          p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
     window.LoadViewPicture(PictureOf(outcome));
-    if (outcome == kCoursesParallel) {
+    if (outcome == TCrossing::Parallel) {
         run.Append(ErrorLine(kParallelCoursesLine));
         return false;
     }
-    if (outcome != kCrossingAhead) {
+    if (outcome != TCrossing::Ahead) {
         run.Append(ErrorLine(kCrossingBehindLine));
         return false;
     }

@@ -14,6 +14,14 @@ enum class TEditId { LatEdt, LonEdt, Lat2Edt, Lon2Edt, DistEdt, DistEdt1, AzEdt,
 // Combos (and the landing/take-off radio group) the calculation run reads.
 enum class TChoiceId { NSLst, WELst, NS2Lst, WE2Lst, UnitBox, UnitBox1, AzBox, AzBox1, appGrp };
 
+// The ellipsoid setting; the numbers are those the settings store.
+enum class TEllipsoidChoice : int { Krasovsky = 0, Wgs84 = 1 };
+
+// The choice of a stored setting: 0 Krasovsky, anything else WGS 84.
+constexpr TEllipsoidChoice EllipsoidChoiceOf(int stored) {
+    return stored == 0 ? TEllipsoidChoice::Krasovsky : TEllipsoidChoice::Wgs84;
+}
+
 // Field histories; the values are the menus' tags.
 enum class THistoryId { LatMenu = 0, LonMenu = 1, AzimMenu = 2, DistMenu = 3 };
 
@@ -57,8 +65,8 @@ public:
 
     // Selected task 1..10.
     virtual int CurTask() const = 0;
-    // 0 Krasovsky, anything else WGS 84.
-    virtual int WgsEllipsoid() const = 0;
+    // The ellipsoid of the calculation.
+    virtual TEllipsoidChoice WgsEllipsoid() const = 0;
     virtual TCoordFormat CoordFormat() const = 0;
 
     // Load task picture `number` (1..14) into the input column and fit it.

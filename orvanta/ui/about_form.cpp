@@ -17,6 +17,7 @@
 #include <array>
 
 #include "ui/about_artwork.h"
+#include "orvanta_version.h"
 #include "ui/fonts.h"
 
 namespace orvanta {
@@ -48,7 +49,7 @@ std::span<const TCreditLine> NormalCredits()
 {
     static const std::array<TCreditLine, 9> lines = {{
         {QStringLiteral("Орванта"), true, kClNavy, 12, 2},
-        {QStringLiteral("версия 1.0 (2025–2026)"), true, kClNavy, 8, 2},
+        {QStringLiteral("версия %1 (2025–2026)").arg(QLatin1String(kOrvantaVersion)), true, kClNavy, 8, 2},
         {QStringLiteral("Linux"), true, kClNavy, 8, 10},
         {QStringLiteral("Алгоритмы:"), true, kClBlack, 8, 5},
         {QStringLiteral("Группа геодезических расчётов"), true, kClWhite, 10, 2},

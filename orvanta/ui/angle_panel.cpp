@@ -111,7 +111,7 @@ void TAnglePanel::ReprintAngles(int kind) {
     for (TFieldEdit* field : {AzEdt, AzEdt1}) {
         CAngle angle;
         if (angle.Parse(field->text().toStdString())) {
-            field->setText(Qs(FormatAngle(angle.Value, kind)));
+            field->setText(Qs(FormatAngle(angle.Value, AnglePrintOf(kind))));
         }
     }
 }

@@ -273,7 +273,7 @@ void TLLFrm::CalcButClick() {
     // A completed boundary or crossing is what the map files of the save
     // dialog write, until the next one is computed.
     if (outcome == TRunOutcome::Completed && (task == 5 || task == 9 || task == 10)) {
-        mapSource_ = TMapSource{task, wgsEllipsoid_, runResults_};
+        mapSource_ = TMapSource{task, WgsEllipsoid(), runResults_};
     }
 }
 
@@ -284,7 +284,7 @@ QString TLLFrm::SaveMapFile(TExportFormat format, const QString& path) {
     if (!mapSource_) {
         return QStringLiteral("Нет границы или точки пересечения для записи: выполните расчёт задачи 5, 9 или 10.");
     }
-    if (!FigureFromResults(mapSource_->task, mapSource_->wgsEllipsoid, mapSource_->results, figure, failure) ||
+    if (!FigureFromResults(mapSource_->task, mapSource_->ellipsoid, mapSource_->results, figure, failure) ||
         !ExportFigure(figure, format, TOpenAirHeader{}, text, failure)) {
         return QString::fromStdString(failure.russian);
     }

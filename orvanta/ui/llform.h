@@ -63,7 +63,7 @@ public:
     void EnableCopyButtons(bool enabled) override;
     void ShowResultSheet() override;
     int CurTask() const override;
-    int WgsEllipsoid() const override { return wgsEllipsoid_; }
+    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid_); }
     TCoordFormat CoordFormat() const override { return coordFormat_; }
     void LoadViewPicture(int number) override;
     void RecordResult(const TResultField& field) override;
@@ -163,7 +163,7 @@ private:
     // The last completed run of task 5, 9 or 10, for the map files.
     struct TMapSource {
         int task = 0;
-        int wgsEllipsoid = 0;
+        TEllipsoidChoice ellipsoid = TEllipsoidChoice::Krasovsky;
         std::vector<TResultField> results;
     };
     std::optional<TMapSource> mapSource_;

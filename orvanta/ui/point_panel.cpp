@@ -176,7 +176,7 @@ void TPointPanel::SetCoordText(TFieldEdit* field, const std::string& text) {
 
 void TPointPanel::LatEdtChange(TFieldEdit* field) {
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    field->SetValid(value->Parse(Utf8(field->FullEditText())) == 0);
+    field->SetValid(value->Parse(Utf8(field->FullEditText())) == TParseResult::Valid);
     emit ValidityChanged();
 }
 
@@ -200,7 +200,7 @@ void TPointPanel::ApplyFormat(const TCoordFormat& format) {
         const bool latitude = field->Tag() % 2 == 0;
         field->setInputMask(latitude ? latMask : lonMask);
         const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-        if (value->Parse(oldText) == 0) {
+        if (value->Parse(oldText) == TParseResult::Valid) {
             SetCoordText(field, value->FormatText(format, false));
         } else {
             SetCoordText(field, oldText);
@@ -224,7 +224,7 @@ void TPointPanel::SetHemisphereItems(bool latin) {
 
 void TPointPanel::PasteCoordinate(TFieldEdit* field, const std::string& pasted, const TCoordFormat& format) {
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    if (value->Parse(pasted) == 0) {
+    if (value->Parse(pasted) == TParseResult::Valid) {
         SetCoordText(field, value->FormatText(format, false));
     } else {
         SetCoordText(field, pasted);
@@ -233,7 +233,7 @@ void TPointPanel::PasteCoordinate(TFieldEdit* field, const std::string& pasted, 
 
 void TPointPanel::ApplyHistoryEntry(TFieldEdit* field, const std::string& entry, const TCoordFormat& format) {
     const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    if (value->Parse(entry) != 0) {
+    if (value->Parse(entry) != TParseResult::Valid) {
         return;
     }
     SetCoordText(field, value->FormatText(format, false));
@@ -246,12 +246,12 @@ void TPointPanel::SetPoint(int tag, const std::string& latText, const std::strin
                            const TCoordFormat& format) {
     const bool point1 = tag == 0;
     CPntLat lat;
-    if (lat.Parse(latText) == 0) {
+    if (lat.Parse(latText) == TParseResult::Valid) {
         SetCoordText(point1 ? LatEdt : Lat2Edt, lat.FormatText(format, false));
         (point1 ? NSLst : NS2Lst)->setCurrentIndex(lat.Letter == kLetterSouth ? 1 : 0);
     }
     CPntLon lon;
-    if (lon.Parse(lonText) == 0) {
+    if (lon.Parse(lonText) == TParseResult::Valid) {
         SetCoordText(point1 ? LonEdt : Lon2Edt, lon.FormatText(format, false));
         (point1 ? WELst : WE2Lst)->setCurrentIndex(lon.Letter == kLetterEast ? 1 : 0);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "values/angle_constants.h"
 #include "values/fixed_text.h"
 #include "values/text_utf8.h"
 #include "values/unit_split.h"
@@ -14,8 +15,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308;
-constexpr double kRadiansPerDegree = 0.01745329252;
 constexpr char32_t kDegreeSign = U'\u00B0';
 constexpr const char* kDegreeSignUtf8 = "\u00B0";
 
@@ -23,7 +22,7 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool IsDegreeMark(char32_t c) { return c == kDegreeSign || c == U'^'; }
 
-double SlopeToDegrees(double percent) { return std::atan(percent * 0.01) * kDegreesPerRadian; }
+double SlopeToDegrees(double percent) { return std::atan(percent * 0.01) * kDegPerRad; }
 
 // Reads the angle text character by character.
 class AngleReader {
@@ -163,7 +162,7 @@ std::string DegreesMinutesSecondsText(double magnitude) {
 // degrees with the degree mark, which reads back as the same angle.
 std::string SlopeText(double magnitude) {
     if (magnitude < 90.0) {
-        const double percent = std::tan(magnitude * kRadiansPerDegree) * 100.0;
+        const double percent = std::tan(magnitude * kAngleRadPerDeg) * 100.0;
         // The short radian constant puts angles a hair below 90° past the pole.
         if (std::isfinite(percent) && percent >= 0.0) return TrimZeros(FixedText(percent, 2) + "%");
     }
@@ -180,22 +179,26 @@ bool CAngle::Parse(const std::string& text) {
     return true;
 }
 
-void CAngle::SetRadians(double radians) { Value = radians * kDegreesPerRadian; }
+void CAngle::SetRadians(double radians) { Value = radians * kDegPerRad; }
 
 void CAngle::SetSlope(double percent) { Value = SlopeToDegrees(percent); }
 
-double CAngle::Radians() const { return Value * kRadiansPerDegree; }
+double CAngle::Radians() const { return Value * kAngleRadPerDeg; }
 
-std::string FormatAngle(double degrees, int kind) {
+TAnglePrint AnglePrintOf(int kind) {
+    return kind >= 1 && kind <= 3 ? static_cast<TAnglePrint>(kind) : TAnglePrint::Degrees;
+}
+
+std::string FormatAngle(double degrees, TAnglePrint kind) {
     // Beyond this the seconds no longer fit a double: no angle to print.
     if (!std::isfinite(degrees * 3600.0)) return "Error";
     const double magnitude = std::fabs(degrees);
     std::string text;
     switch (kind) {
-    case 1: text = DegreesMinutesText(magnitude); break;
-    case 2: text = DegreesMinutesSecondsText(magnitude); break;
-    case 3: text = SlopeText(magnitude); break;
-    default: text = DegreesText(magnitude); break;  // kind 0, and any unknown kind
+    case TAnglePrint::DegreesMinutes: text = DegreesMinutesText(magnitude); break;
+    case TAnglePrint::DegreesMinutesSeconds: text = DegreesMinutesSecondsText(magnitude); break;
+    case TAnglePrint::Slope: text = SlopeText(magnitude); break;
+    case TAnglePrint::Degrees: text = DegreesText(magnitude); break;
     }
     // One sign in front, and none for a value that prints as zero.
     const bool printsNonZero = text.find_first_of("123456789") != std::string::npos;

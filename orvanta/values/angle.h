@@ -22,8 +22,18 @@ public:
     double Radians() const;
 };
 
-// The angle (degrees) printed in a kind: 0 decimal degrees, 1 degrees and
-// minutes, 2 degrees, minutes and seconds, 3 slope in percent. UTF-8 text.
-std::string FormatAngle(double degrees, int kind);
+// How an angle is printed; the numbers are the kinds the settings store.
+enum class TAnglePrint : int {
+    Degrees = 0,                // decimal degrees
+    DegreesMinutes = 1,         // degrees and minutes
+    DegreesMinutesSeconds = 2,  // degrees, minutes and seconds
+    Slope = 3,                  // slope in percent
+};
+
+// The print kind of a stored number; an unknown number prints degrees.
+TAnglePrint AnglePrintOf(int kind);
+
+// The angle (degrees) printed in a kind. UTF-8 text.
+std::string FormatAngle(double degrees, TAnglePrint kind);
 
 }  // namespace orvanta

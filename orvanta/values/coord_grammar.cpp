@@ -102,9 +102,10 @@ bool ReadNumber(std::u32string_view number, std::size_t degreeDigits, CoordText&
 
 CoordText ParseCoordText(std::string_view utf8, const CoordGrammar& grammar) {
     CoordText result;
-    const int malformed = grammar.codeBase + kCodeMalformed;
+    const TParseFailures& failures = grammar.failures;
+    const CoordText malformed{failures.malformed};
     const std::u32string text = DecodeUtf8(utf8);
-    if (text.empty() || text.size() > grammar.maxChars) return {malformed};
+    if (text.empty() || text.size() > grammar.maxChars) return malformed;
 
     // The letter is the first character when that is no digit, else the
     // last one when that is no digit; otherwise there is none.
@@ -121,18 +122,18 @@ CoordText ParseCoordText(std::string_view utf8, const CoordGrammar& grammar) {
         } else if (letter == grammar.latinNegative || letter == grammar.cyrillicNegative) {
             result.negative = true;
         } else {
-            return {malformed};
+            return malformed;
         }
         result.hasLetter = true;
     }
 
-    if (!ReadNumber(number, grammar.degreeDigits, result)) return {malformed};
+    if (!ReadNumber(number, grammar.degreeDigits, result)) return malformed;
 
-    if (result.min > 59) return {grammar.codeBase + kCodeMinutesAbove59};
-    if (result.sec >= 60.0) return {grammar.codeBase + kCodeSeconds60};
-    if (result.deg > grammar.degreeLimit) return {grammar.codeBase + kCodeDegreesAboveLimit};
+    if (result.min > 59) return {failures.minutesAbove59};
+    if (result.sec >= 60.0) return {failures.seconds60};
+    if (result.deg > grammar.degreeLimit) return {failures.degreesAboveLimit};
     if (result.deg == grammar.degreeLimit && (result.min != 0 || result.sec != 0.0)) {
-        return {grammar.codeBase + kCodeMinutesSecondsAtLimit};
+        return {failures.minutesSecondsAtLimit};
     }
     return result;
 }

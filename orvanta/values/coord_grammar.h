@@ -9,6 +9,32 @@
 // seconds in one of the accepted shapes.
 namespace orvanta {
 
+// The result of parsing a coordinate text. The numbers are the program's
+// parse result codes: 0 valid, 1..5 a latitude's failures, 6..10 a
+// longitude's, in the same order.
+enum class TParseResult : int {
+    Valid = 0,
+    LatMalformed = 1,
+    LatDegreesAbove90 = 2,
+    LatMinutesSecondsAt90 = 3,
+    LatMinutesAbove59 = 4,
+    LatSeconds60 = 5,
+    LonMalformed = 6,
+    LonDegreesAbove180 = 7,
+    LonMinutesSecondsAt180 = 8,
+    LonMinutesAbove59 = 9,
+    LonSeconds60 = 10,
+};
+
+// The failures of one kind of coordinate.
+struct TParseFailures {
+    TParseResult malformed;              // no accepted shape, or a foreign letter
+    TParseResult degreesAboveLimit;      // more than 90 or 180 degrees
+    TParseResult minutesSecondsAtLimit;  // 90 or 180 degrees with minutes or seconds
+    TParseResult minutesAbove59;         // minutes above 59
+    TParseResult seconds60;              // seconds 60 or more
+};
+
 struct CoordGrammar {
     std::size_t degreeDigits;  // 2 for a latitude, 3 for a longitude
     std::size_t maxChars;      // longest accepted text in characters
@@ -17,21 +43,20 @@ struct CoordGrammar {
     char32_t latinNegative;    // 'S' or 'W'
     char32_t cyrillicPositive; // 'с' or 'в'
     char32_t cyrillicNegative; // 'ю' or 'з'
-    int codeBase;              // 0: codes 1..5; 5: codes 6..10
+    TParseFailures failures;   // the result of each failure
 };
 
-inline constexpr CoordGrammar kLatitudeGrammar{2, 12, 90, U'N', U'S', U'с', U'ю', 0};
-inline constexpr CoordGrammar kLongitudeGrammar{3, 13, 180, U'E', U'W', U'в', U'з', 5};
-
-// Offsets added to codeBase for each failure.
-inline constexpr int kCodeMalformed = 1;
-inline constexpr int kCodeDegreesAboveLimit = 2;
-inline constexpr int kCodeMinutesSecondsAtLimit = 3;
-inline constexpr int kCodeMinutesAbove59 = 4;
-inline constexpr int kCodeSeconds60 = 5;
+inline constexpr CoordGrammar kLatitudeGrammar{
+    2, 12, 90, U'N', U'S', U'с', U'ю',
+    {TParseResult::LatMalformed, TParseResult::LatDegreesAbove90, TParseResult::LatMinutesSecondsAt90,
+     TParseResult::LatMinutesAbove59, TParseResult::LatSeconds60}};
+inline constexpr CoordGrammar kLongitudeGrammar{
+    3, 13, 180, U'E', U'W', U'в', U'з',
+    {TParseResult::LonMalformed, TParseResult::LonDegreesAbove180, TParseResult::LonMinutesSecondsAt180,
+     TParseResult::LonMinutesAbove59, TParseResult::LonSeconds60}};
 
 struct CoordText {
-    int code = 0;            // 0 valid, else codeBase + one of the offsets above
+    TParseResult code = TParseResult::Valid;  // Valid, else one of the grammar's failures
     bool hasLetter = false;  // the text carried a hemisphere letter
     bool negative = false;   // the letter means south or west
     std::int32_t deg = 0;    // whole degrees
@@ -39,7 +64,7 @@ struct CoordText {
     double sec = 0.0;        // seconds with fraction
 };
 
-// Reads a UTF-8 coordinate text; code 0 means valid (fields filled).
+// Reads a UTF-8 coordinate text; code Valid means the fields are filled.
 CoordText ParseCoordText(std::string_view utf8, const CoordGrammar& grammar);
 
 }  // namespace orvanta

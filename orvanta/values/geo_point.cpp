@@ -43,7 +43,7 @@ void Store(CGeoPnt& point, const CoordText& parsed, unsigned char positive, unsi
 
 CGeoPnt::CGeoPnt(unsigned char letter) : Letter(letter) {}
 
-int CGeoPnt::Assign(const std::string& text) { return Parse(text); }
+TParseResult CGeoPnt::Assign(const std::string& text) { return Parse(text); }
 
 void CGeoPnt::Assign(double arcSeconds) { SetArcSeconds(arcSeconds); }
 
@@ -113,9 +113,9 @@ std::string CPntLat::FormatText(const TCoordFormat& format, bool withLetter) con
 
 bool CPntLat::IsLatitude() const { return true; }
 
-int CPntLat::Parse(const std::string& text) {
+TParseResult CPntLat::Parse(const std::string& text) {
     const CoordText parsed = ParseCoordText(text, kLatitudeGrammar);
-    if (parsed.code == 0) Store(*this, parsed, kLetterNorth, kLetterSouth);
+    if (parsed.code == TParseResult::Valid) Store(*this, parsed, kLetterNorth, kLetterSouth);
     return parsed.code;
 }
 
@@ -137,9 +137,9 @@ CPntLon::CPntLon(const std::string& text) : CGeoPnt(kLetterEast) { CPntLon::Pars
 
 bool CPntLon::IsLongitude() const { return true; }
 
-int CPntLon::Parse(const std::string& text) {
+TParseResult CPntLon::Parse(const std::string& text) {
     const CoordText parsed = ParseCoordText(text, kLongitudeGrammar);
-    if (parsed.code == 0) Store(*this, parsed, kLetterEast, kLetterWest);
+    if (parsed.code == TParseResult::Valid) Store(*this, parsed, kLetterEast, kLetterWest);
     return parsed.code;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "values/coord_format.h"
+#include "values/coord_grammar.h"
 
 namespace orvanta {
 
@@ -26,8 +27,8 @@ public:
     explicit CGeoPnt(unsigned char letter);
     virtual ~CGeoPnt() = default;
 
-    // Parses the text; 0 when valid and stored, else the result code.
-    virtual int Assign(const std::string& text);
+    // Parses the text; Valid when valid and stored, else the failure.
+    virtual TParseResult Assign(const std::string& text);
     // Sets the value from signed arcseconds (north/east positive).
     virtual void Assign(double arcSeconds);
     // The magnitude printed in the display format, with the hemisphere letter
@@ -35,8 +36,8 @@ public:
     virtual std::string FormatText(const TCoordFormat& format, bool withLetter) const;
     virtual bool IsLatitude() const;
     virtual bool IsLongitude() const;
-    // UTF-8 text; 0 valid (stored), else a result code and nothing changes.
-    virtual int Parse(const std::string& text) = 0;
+    // UTF-8 text; Valid (stored), else the failure and nothing changes.
+    virtual TParseResult Parse(const std::string& text) = 0;
     virtual bool IsNegative() const = 0;
     // Signed arcseconds, north/east positive.
     virtual double ArcSeconds() const;
@@ -53,8 +54,7 @@ protected:
 };
 
 // A latitude: letters 'с' (north) and 'ю' (south), degrees 0..90.
-// Parse result codes: 0 valid, 1 malformed, 2 degrees above 90,
-// 3 at 90 with minutes or seconds, 4 minutes above 59, 5 seconds 60 or more.
+// Parse results: Valid or one of the Lat... failures (codes 1..5).
 class CPntLat : public CGeoPnt {
 public:
     CPntLat();  // letter 'с', zero
@@ -67,7 +67,7 @@ public:
     using CGeoPnt::Assign;
     std::string FormatText(const TCoordFormat& format, bool withLetter) const override;
     bool IsLatitude() const override;
-    int Parse(const std::string& text) override;
+    TParseResult Parse(const std::string& text) override;
     bool IsNegative() const override;
 
 protected:
@@ -76,8 +76,7 @@ protected:
 };
 
 // A longitude: letters 'в' (east) and 'з' (west), degrees 0..180.
-// Parse result codes: 0 valid, 6 malformed, 7 degrees above 180,
-// 8 at 180 with minutes or seconds, 9 minutes above 59, 10 seconds 60 or more.
+// Parse results: Valid or one of the Lon... failures (codes 6..10).
 class CPntLon : public CGeoPnt {
 public:
     CPntLon();  // letter 'в', zero
@@ -89,7 +88,7 @@ public:
 
     using CGeoPnt::Assign;
     bool IsLongitude() const override;
-    int Parse(const std::string& text) override;
+    TParseResult Parse(const std::string& text) override;
     bool IsNegative() const override;
 
 protected:

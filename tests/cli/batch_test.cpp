@@ -106,7 +106,7 @@ TBatchResult RunTask2(TOutputMode output, int threads = 1)
 {
     TCliOptions options;
     options.task = 2;
-    options.wgsEllipsoid = 1;
+    options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
     options.output = output;
     options.threads = threads;
     std::istringstream in(kTask2Lines);
@@ -179,7 +179,7 @@ TEST(RunBatch, ManyThreadsAnswerInTheOrderOfTheLines)
 {
     TCliOptions options;
     options.task = 1;
-    options.wgsEllipsoid = 1;
+    options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
     options.output = TOutputMode::Csv;
     std::string lines;
     for (int k = 0; k < 3000; ++k) lines += (k % 90 < 10 ? "0" : "") + std::to_string(k % 90) + "00N 03700E\n";

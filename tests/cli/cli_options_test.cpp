@@ -45,7 +45,7 @@ TEST(ParseCliArgs, ReadsEveryOption) {
     TUsageError error;
     ASSERT_TRUE(ParseCliArgs(args, options, error)) << error.english;
     EXPECT_EQ(options.task, 10);
-    EXPECT_EQ(options.wgsEllipsoid, 1);
+    EXPECT_EQ(options.wgsEllipsoid, TEllipsoidChoice::Wgs84);
     EXPECT_EQ(options.format, (TCoordFormat{2, 1, true, true}));
     ASSERT_TRUE(options.point1 && options.point2);
     EXPECT_EQ(options.point1->latText, "3352");

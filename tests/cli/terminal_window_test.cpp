@@ -54,6 +54,30 @@ TEST(TerminalWindow, PrintsTheLogLineByLine) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
+// Each look of the log in the colours and styles the operator sees.
+TEST(TerminalWindow, ShowsEveryLookInItsColour) {
+    TCliOptions options;
+    options.task = 1;
+    TTerminalWindow window(options);
+    window.AppendResult(SectionHead("* Точка 1:"));
+    window.AppendResult(ValuePiece("9.5", true));
+    window.AppendResult(BoundaryLabel(" дуга "));
+    window.AppendResult(BoundaryLabel(" прав", true));
+    window.AppendResult(ErrorLine("Ошибка - смотри рисунок !"));
+    std::ostringstream coloured;
+    window.PrintLog(coloured, true);
+    const std::string text = coloured.str();
+    const char* const shown[] = {
+        "\x1b[0;48;2;0;0;128;38;2;192;192;192;3m* Точка 1:",                 // silver italic
+        "\x1b[0;48;2;0;0;128;38;2;0;255;255m9.5",                            // aqua
+        "\x1b[0;48;2;0;0;128;38;2;255;255;255m дуга ",                       // white, not bold
+        "\x1b[0;48;2;0;0;128;38;2;255;0;0;3mОшибка - смотри рисунок !",      // red italic
+    };
+    for (const char* piece : shown) {
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    }
+}
+
 TEST(TerminalWindow, ClearingEmptiesTheLog) {
     TCliOptions options;
     options.task = 1;

@@ -20,14 +20,12 @@ double Distance(TPlanePoint p, TPlanePoint q) { return std::hypot(p.n - q.n, p.e
 double EllipseLevel(TPlanePoint p, double X, double Y) { return p.n * p.n / (Y * Y) + p.e * p.e / (X * X); }
 
 // Azimuth (degrees, 0..360) of a plane point seen from the origin.
-double PlaneAzimuth(TPlanePoint p)
-{
+double PlaneAzimuth(TPlanePoint p) {
     const double deg = std::atan2(p.e, p.n) * 180.0 / std::numbers::pi;
     return deg < 0.0 ? deg + 360.0 : deg;
 }
 
-TEST(SolveQuadratic, CountsAndRoots)
-{
+TEST(SolveQuadratic, CountsAndRoots) {
     const struct {
         double qa, qb, qc;
         int count;
@@ -46,8 +44,7 @@ TEST(SolveQuadratic, CountsAndRoots)
     }
 }
 
-TEST(PlaneGeometry, LinesPassThroughTheirPointsAndMeetAtRightAngles)
-{
+TEST(PlaneGeometry, LinesPassThroughTheirPointsAndMeetAtRightAngles) {
     const TPlanePoint p1{30000.0, 0.0};
     const TPlanePoint p2{0.0, -50000.0};
     const TPlaneLine line = LineThroughPoints(p1, p2);
@@ -70,8 +67,7 @@ TEST(PlaneGeometry, LinesPassThroughTheirPointsAndMeetAtRightAngles)
     EXPECT_GT(Distance(cuts.p1, cuts.p2), 1.0);
 }
 
-TEST(RotatePoint, TurnsCounterClockwiseOnTheMap)
-{
+TEST(RotatePoint, TurnsCounterClockwiseOnTheMap) {
     const struct {
         TPlanePoint p;
         double angle;
@@ -99,8 +95,7 @@ class EllipseFigureShape : public ::testing::TestWithParam<TFigureCase> {};
 // Whatever the semi-axes: junctions on the ellipse in their own quadrants,
 // centres on the axes, the figure symmetric about both axes, and each arc's
 // two junctions at the same distance from its centre (so the arcs close).
-TEST_P(EllipseFigureShape, IsAClosedSymmetricFourArcFigure)
-{
+TEST_P(EllipseFigureShape, IsAClosedSymmetricFourArcFigure) {
     const double X = GetParam().X;
     const double Y = GetParam().Y;
     const TEllipseFigure f = BuildEllipseFigure(X, Y);
@@ -152,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(SemiAxes, EllipseFigureShape,
                                            TFigureCase{20000.0, 40000.0}, TFigureCase{1000.0, 80000.0},
                                            TFigureCase{80000.0, 1000.0}, TFigureCase{0.5, 0.3}));
 
-TEST(EllipseFigure, CircleHasAllCentresAtTheCentre)
-{
+TEST(EllipseFigure, CircleHasAllCentresAtTheCentre) {
     const double R = 50000.0;
     const TEllipseFigure f = BuildEllipseFigure(R, R);
     for (TPlanePoint c : {f.CW, f.CN, f.CE, f.CS}) {
@@ -169,8 +163,7 @@ TEST(EllipseFigure, CircleHasAllCentresAtTheCentre)
     EXPECT_NEAR(PlaneAzimuth(f.JNW), 315.0, 1e-9);
 }
 
-TEST(EllipseFigure, WideEllipseHasShortWestArcAndLongNorthArc)
-{
+TEST(EllipseFigure, WideEllipseHasShortWestArcAndLongNorthArc) {
     const double X = 50000.0;
     const double Y = 30000.0;
     const TEllipseFigure f = BuildEllipseFigure(X, Y);
@@ -186,8 +179,7 @@ TEST(EllipseFigure, WideEllipseHasShortWestArcAndLongNorthArc)
     }
 }
 
-TEST(EllipseFigure, TallEllipseHasCentresInsideOnNAndOutsideOnE)
-{
+TEST(EllipseFigure, TallEllipseHasCentresInsideOnNAndOutsideOnE) {
     const double X = 20000.0;
     const double Y = 40000.0;
     const TEllipseFigure f = BuildEllipseFigure(X, Y);
@@ -207,8 +199,7 @@ struct TBoundaryCase {
     double angle;
 };
 
-void PrintTo(const TBoundaryCase& c, std::ostream* os)
-{
+void PrintTo(const TBoundaryCase& c, std::ostream* os) {
     *os << c.latDeg << " " << c.lonDeg << " X " << c.X << " Y " << c.Y << " angle " << c.angle;
 }
 
@@ -216,8 +207,7 @@ class EllipseBoundaryOnTheMap : public ::testing::TestWithParam<TBoundaryCase> {
 
 // Every mapped point lies at the plane distance and the turned plane azimuth
 // from the centre, measured on the ellipsoid with GeographicLib.
-TEST_P(EllipseBoundaryOnTheMap, PointsLieAtTheirPlaneDistanceAndTurnedAzimuth)
-{
+TEST_P(EllipseBoundaryOnTheMap, PointsLieAtTheirPlaneDistanceAndTurnedAzimuth) {
     const TBoundaryCase& c = GetParam();
     TEllipseBoundary boundary;
     boundary.a = kWgsA;
@@ -260,8 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, EllipseBoundaryOnTheMap,
 
 // With a turn of 30 the north end of the Y semi-axis goes to azimuth 330 and
 // the east end of the X semi-axis to 60.
-TEST(EllipseBoundary, TurnOf30MovesTheNorthEndTo330)
-{
+TEST(EllipseBoundary, TurnOf30MovesTheNorthEndTo330) {
     const TPlaneFrame frame = MakePlaneFrame(kWgsA, kWgsB, 55.75 * 3600.0, 37.6 * 3600.0, 50000.0);
     const GeographicLib::Geodesic geodesic(kWgsA, 1.0 - kWgsB / kWgsA);
     const struct {

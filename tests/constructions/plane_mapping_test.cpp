@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "constructions/ellipsoid_helpers.h"
+#include "values/angle_constants.h"
 
 namespace orvanta {
 namespace {
@@ -25,15 +26,13 @@ constexpr TEllipsoid kWgs84{"WGS84", 6378137.0, 6356752.314245};
 constexpr TEllipsoid kKrasovsky{"Krasovsky", 6378245.0, 6356863.0};
 
 // Signed arcseconds from degrees, minutes and seconds.
-double Sec(double deg, double min = 0.0, double sec = 0.0)
-{
+double Sec(double deg, double min = 0.0, double sec = 0.0) {
     const double sign = deg < 0.0 ? -1.0 : 1.0;
     return sign * (std::fabs(deg) * 3600.0 + min * 60.0 + sec);
 }
 
 // Difference of two azimuths (degrees) brought into [-180, 180].
-double AzimuthDifference(double a, double b)
-{
+double AzimuthDifference(double a, double b) {
     double d = std::remainder(a - b, 360.0);
     return d;
 }
@@ -54,8 +53,7 @@ class PlaneMappingAccuracy : public ::testing::TestWithParam<TCentreCase> {};
 // distance is kept within a metre out to 60 km; beyond, the stereographic
 // cubic term (-rho^3 / 12 N^2, about -1 m at 80 km) and the first-order
 // ellipsoid terms add up to about 1.5 m at 80 km north or south of the centre.
-TEST_P(PlaneMappingAccuracy, MatchesGeodesicDistanceAndAzimuth)
-{
+TEST_P(PlaneMappingAccuracy, MatchesGeodesicDistanceAndAzimuth) {
     const TCentreCase& c = GetParam();
     const TPlaneFrame frame = MakePlaneFrame(c.ellipsoid.a, c.ellipsoid.b, c.latSec, c.lonSec, 50000.0);
     const GeographicLib::Geodesic geodesic(c.ellipsoid.a, 1.0 - c.ellipsoid.b / c.ellipsoid.a);
@@ -103,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCentreCase{"20d0N_100d0E", kWgs84, Sec(20), Sec(100)}));
 
 // The Newton refinement settles in a handful of steps over the whole figure.
-TEST(RefineLatLon, SettlesInAHandfulOfSteps)
-{
+TEST(RefineLatLon, SettlesInAHandfulOfSteps) {
     const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, Sec(55, 45), Sec(37, 37), 50000.0);
     int most = 0;
     for (double rho = 0.0; rho <= 80000.0; rho += 10000.0) {
@@ -122,8 +119,7 @@ TEST(RefineLatLon, SettlesInAHandfulOfSteps)
 }
 
 // Even for figures as large as the globe the iteration settles well within its bound.
-TEST(RefineLatLon, SettlesWithinTheBoundForAnyFigure)
-{
+TEST(RefineLatLon, SettlesWithinTheBoundForAnyFigure) {
     for (double lat0 : {55.75, 0.001, 89.9, -45.0}) {
         const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, lat0 * 3600.0, 37.6 * 3600.0, 50000.0);
         int most = 0;
@@ -144,8 +140,7 @@ TEST(RefineLatLon, SettlesWithinTheBoundForAnyFigure)
 
 // A direction no point has (off the unit sphere) never settles: the bound
 // ends the iteration; a NaN direction ends it at once. Neither claims a result.
-TEST(RefineLatLon, GivesUpAtTheBoundOrOnADegenerateStep)
-{
+TEST(RefineLatLon, GivesUpAtTheBoundOrOnADegenerateStep) {
     const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, Sec(55, 45), Sec(37, 37), 50000.0);
     const struct {
         double P, Q, R;
@@ -163,8 +158,7 @@ TEST(RefineLatLon, GivesUpAtTheBoundOrOnADegenerateStep)
     }
 }
 
-TEST(PlaneToLatLon, OriginMapsToTheCentre)
-{
+TEST(PlaneToLatLon, OriginMapsToTheCentre) {
     // The refined latitude is the mean of the last two Newton iterates, so a
     // centre within the Newton tolerance (1e-9 rad, 0.0002") of the equator
     // comes back within that tolerance; elsewhere only the arcsecond
@@ -186,8 +180,7 @@ TEST(PlaneToLatLon, OriginMapsToTheCentre)
 
 // Centres exactly on the equator or the zero meridian keep the spherical
 // first approximation; a centre a ten-thousandth of an arcsecond away is refined.
-TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresStaySpherical)
-{
+TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresStaySpherical) {
     const struct {
         double lat;
         double lon;
@@ -221,8 +214,7 @@ TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresStaySpherical)
 // Points within centimetres of the equator (centre just north of it) or of
 // the zero meridian stay there: the quadrant corrections do not fling them
 // to a pole or to the 180th meridian.
-TEST(PlaneToLatLon, PointsAtTheEquatorAndZeroMeridianStayThere)
-{
+TEST(PlaneToLatLon, PointsAtTheEquatorAndZeroMeridianStayThere) {
     const TPlaneFrame nearEquator = MakePlaneFrame(kWgs84.a, kWgs84.b, 1.0, Sec(30), 50000.0);
     for (double n = -40.0; n <= -20.0; n += 0.001) {
         const TArcsecPoint p = PlaneToLatLon(nearEquator, n, 100.0);
@@ -237,8 +229,7 @@ TEST(PlaneToLatLon, PointsAtTheEquatorAndZeroMeridianStayThere)
     }
 }
 
-TEST(PlaneToLatLon, PolarCentresUseThePolarPlane)
-{
+TEST(PlaneToLatLon, PolarCentresUseThePolarPlane) {
     for (const TEllipsoid& ell : {kWgs84, kKrasovsky}) {
         const GeographicLib::Geodesic geodesic(ell.a, 1.0 - ell.b / ell.a);
         const TPlaneFrame north = MakePlaneFrame(ell.a, ell.b, 324000.0, Sec(37), 50000.0);
@@ -274,8 +265,7 @@ TEST(PlaneToLatLon, PolarCentresUseThePolarPlane)
     }
 }
 
-TEST(EllipsoidHelpers, AgreeWithTheirClosedForms)
-{
+TEST(EllipsoidHelpers, AgreeWithTheirClosedForms) {
     const double e2 = 1.0 - (kWgs84.b / kWgs84.a) * (kWgs84.b / kWgs84.a);
     const double ecc = std::sqrt(e2);
     for (double latDeg = -85.0; latDeg <= 85.0; latDeg += 5.0) {
@@ -291,8 +281,7 @@ TEST(EllipsoidHelpers, AgreeWithTheirClosedForms)
     EXPECT_NEAR(PrimeVerticalRadius(kWgs84.a, e2, std::numbers::pi / 2), kWgs84.a * kWgs84.a / kWgs84.b, 1e-6);
 }
 
-TEST(PlaneToLatLon, NonFiniteInputsEndWithoutHanging)
-{
+TEST(PlaneToLatLon, NonFiniteInputsEndWithoutHanging) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, Sec(55), Sec(37), 50000.0);

@@ -172,7 +172,7 @@ protected:
         }
         return arcs;
     }
-    TEllipsoid Ellipsoid() const { return EllipsoidFor(GetParam()); }
+    TEllipsoid Ellipsoid() const { return EllipsoidFor(EllipsoidChoiceOf(GetParam())); }
     TOpenAirRead Export(const TMapFigure& figure)
     {
         std::string text;

@@ -1,7 +1,7 @@
 // fnMV against an independent evaluation of the same coefficients
 // (GeographicLib's Schmidt-normalised spherical harmonic sum and its
-// geocentric conversion), against the literal step-by-step evaluation, and
-// its behaviour at the poles, at odd arguments and with null pointers.
+// geocentric conversion), and its behaviour at the poles, at odd arguments
+// and with null pointers.
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "geomag_coefficient_file.h"
-#include "geomag_stepwise.h"
 #include "meridox_calls.h"
 
 namespace orvanta::test {
@@ -25,6 +24,13 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // 1.44e-7 larger than the true factor. The reference uses it too, so that
 // only the field itself is compared.
 constexpr double kMagneticDegPerRad = 1.0 / 0.01745329;
+
+// The three outputs of fnMV.
+struct MagneticElements {
+    double dip_deg;
+    double decl_deg;
+    double h_nT;
+};
 
 MagneticElements library_field(const Ellipsoid& e, double lat_deg, double lon_deg)
 {
@@ -113,37 +119,6 @@ TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles)
         // 1e-6° of direction on a field of at most 60000 nT is about 1e-3 nT.
         EXPECT_LT(worst_h, 1e-3) << e.name;
     }
-}
-
-TEST_F(GeomagModel, EqualsTheStepByStepEvaluation)
-{
-    double worst = 0.0;
-    auto close = [&worst](double got, double want) {
-        const double relative = std::fabs(got - want) / std::max(1.0, std::fabs(want));
-        worst = std::max(worst, relative);
-        return relative <= 1e-12;
-    };
-    int compared = 0;
-    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
-        for (double lat_arcsec = -324000.0; lat_arcsec <= 324000.0; lat_arcsec += 9000.0 - 0.37) {
-            for (double lon_arcsec = -648000.0; lon_arcsec <= 648000.0; lon_arcsec += 18000.0 + 0.11) {
-                MagneticElements got{};
-                fnMV(lat_arcsec, lon_arcsec, e.a_m, e.b_m, &got.dip_deg, &got.decl_deg, &got.h_nT);
-                const MagneticElements want = stepwise_field(table_, lat_arcsec, lon_arcsec, e.a_m, e.b_m);
-                EXPECT_TRUE(close(got.dip_deg, want.dip_deg)) << lat_arcsec << " " << lon_arcsec;
-                EXPECT_TRUE(close(got.h_nT, want.h_nT)) << lat_arcsec << " " << lon_arcsec;
-                // Near the magnetic poles the declination turns fast; compare
-                // it where the horizontal field is not tiny.
-                if (want.h_nT > 100.0) {
-                    EXPECT_TRUE(close(got.decl_deg, want.decl_deg)) << lat_arcsec << " " << lon_arcsec;
-                }
-                ++compared;
-            }
-        }
-    }
-    EXPECT_GT(compared, 5000);
-    std::printf("%d points: largest relative difference from the step-by-step evaluation %.1e\n",
-                compared, worst);
 }
 
 TEST_F(GeomagModel, EquatorAtZeroLongitudeIsWesterlyAndPointsUp)

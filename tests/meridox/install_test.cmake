@@ -12,7 +12,9 @@ function(run what)
     set(last_output "${out}" PARENT_SCOPE)
 endfunction()
 
-run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --component Meridox --prefix ${prefix})
+foreach(component Meridox MeridoxDevelopment)
+    run("install ${component}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --component ${component} --prefix ${prefix})
+endforeach()
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
 run("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)

@@ -44,12 +44,12 @@ TEST(AzimuthRules, MagneticShownIsReducedTrueFromEntryIsNot) {
 }
 
 TEST(Ellipsoids, ChosenBySettingWithTheirNames) {
-    const TEllipsoid krasovsky = EllipsoidFor(0);
+    const TEllipsoid krasovsky = EllipsoidFor(EllipsoidChoiceOf(0));
     EXPECT_EQ(krasovsky.a_m, 6378245.0);
     EXPECT_EQ(krasovsky.b_m, 6356863.0);
     EXPECT_STREQ(krasovsky.name, "Крассовского (СК 42)");
     for (const int setting : {1, 7, -1}) {
-        const TEllipsoid wgs = EllipsoidFor(setting);
+        const TEllipsoid wgs = EllipsoidFor(EllipsoidChoiceOf(setting));
         EXPECT_EQ(wgs.a_m, 6378137.0);
         EXPECT_EQ(wgs.b_m, 6356752.314245);
         EXPECT_STREQ(wgs.name, "WGS 84");
@@ -91,7 +91,7 @@ TEST_F(CalcRunTest, KrasovskyEllipsoidNamedAndPassedToTheLibrary) {
         SCOPED_TRACE(setting);
         window.wgsEllipsoid = setting;
         ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
-        const TEllipsoid ellipsoid = EllipsoidFor(setting);
+        const TEllipsoid ellipsoid = EllipsoidFor(EllipsoidChoiceOf(setting));
         EXPECT_EQ(window.title, std::string("Вычисление азимута и дальности по к-там двух точек\r\nна эллипсоиде ") +
                                     ellipsoid.name);
         EXPECT_EQ(window.icon, 1);

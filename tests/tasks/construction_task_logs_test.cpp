@@ -32,15 +32,13 @@ constexpr double kMoscowLat = 55.0 + 45.5 / 60.0;
 constexpr double kMoscowLon = 37.0 + 37.0 / 60.0;
 
 // A point printed as the log prints it (default format, with letters).
-std::string PointText(double latArcsec, double lonArcsec)
-{
+std::string PointText(double latArcsec, double lonArcsec) {
     const TCoordFormat format;
     return CPntLat(latArcsec).FormatText(format, true) + " " + CPntLon(lonArcsec).FormatText(format, true);
 }
 
 // The declination Meridox gives at a point (WGS 84), as the log prints it.
-std::string DeclinationText(double latArcsec, double lonArcsec)
-{
+std::string DeclinationText(double latArcsec, double lonArcsec) {
     double decl = 0.0;
     fnMV(latArcsec, lonArcsec, 6378137.0, 6356752.314245, nullptr, &decl, nullptr);
     return StrPrintf("%.1lf", decl);
@@ -51,21 +49,18 @@ TLog CourseEcho(const std::string& value) { return test::LabelLine("  курс "
 
 class ConstructionTaskLogTest : public testing::Test {
 protected:
-    ConstructionTaskLogTest()
-    {
+    ConstructionTaskLogTest() {
         window.SetPoint1("55 45.50", "037 37.00");
         window.resLatText = "прежняя широта";
         window.resLonText = "прежняя долгота";
     }
-    TRunOutcome Run(int task)
-    {
+    TRunOutcome Run(int task) {
         window.task = task;
         window.azBox1Visible = task == 10;
         return CalcButClick(window);
     }
     // A stop: the message, the log so far, and the window's result state untouched.
-    void ExpectStoppedWith(const std::string& message, const TLog& log) const
-    {
+    void ExpectStoppedWith(const std::string& message, const TLog& log) const {
         EXPECT_EQ(window.messages, std::vector<std::string>{message});
         EXPECT_EQ(window.log, log);
         EXPECT_FALSE(window.copyButtonsEnabled.has_value());
@@ -79,8 +74,7 @@ protected:
 
 // ---- task 5 ---------------------------------------------------------------
 
-TEST_F(ConstructionTaskLogTest, Task5CircleOfTwoArcs)
-{
+TEST_F(ConstructionTaskLogTest, Task5CircleOfTwoArcs) {
     window.edits[TEditId::DistEdt] = "10";
     window.choices[TChoiceId::UnitBox] = kKilometres;
     ASSERT_EQ(Run(5), TRunOutcome::Completed);
@@ -113,8 +107,7 @@ TEST_F(ConstructionTaskLogTest, Task5CircleOfTwoArcs)
     EXPECT_TRUE(window.pictures.empty());
 }
 
-TEST_F(ConstructionTaskLogTest, Task5SouthWesternCentreKeepsTheTurnWord)
-{
+TEST_F(ConstructionTaskLogTest, Task5SouthWesternCentreKeepsTheTurnWord) {
     window.SetPoint1("33 55.00", "018 25.00");
     window.choices[TChoiceId::NSLst] = 1;  // south
     window.choices[TChoiceId::WELst] = 0;  // west
@@ -128,8 +121,7 @@ TEST_F(ConstructionTaskLogTest, Task5SouthWesternCentreKeepsTheTurnWord)
     EXPECT_EQ(window.LogText().find("NaN"), std::string::npos);
 }
 
-TEST_F(ConstructionTaskLogTest, Task5BadRadiusStopsAfterThePoint)
-{
+TEST_F(ConstructionTaskLogTest, Task5BadRadiusStopsAfterThePoint) {
     for (const char* radius : {"0", "", "-3", "1,5"}) {
         SCOPED_TRACE(radius);
         window = TFakeWindow();
@@ -148,8 +140,7 @@ TEST_F(ConstructionTaskLogTest, Task5BadRadiusStopsAfterThePoint)
 
 class EllipseTaskLogTest : public ConstructionTaskLogTest {
 protected:
-    EllipseTaskLogTest()
-    {
+    EllipseTaskLogTest() {
         window.edits[TEditId::AzEdt1] = "30";
         window.edits[TEditId::DistEdt] = "50";
         window.choices[TChoiceId::UnitBox] = kKilometres;
@@ -157,8 +148,7 @@ protected:
     }
 };
 
-TEST_F(EllipseTaskLogTest, Task9EllipseOfFourArcs)
-{
+TEST_F(EllipseTaskLogTest, Task9EllipseOfFourArcs) {
     ASSERT_EQ(Run(9), TRunOutcome::Completed);
 
     TEllipseBoundary b;
@@ -203,8 +193,7 @@ TEST_F(EllipseTaskLogTest, Task9EllipseOfFourArcs)
     EXPECT_LT(azi1 + 360.0, 300.0);
 }
 
-TEST_F(EllipseTaskLogTest, Task9MagneticSettingPlaysNoPart)
-{
+TEST_F(EllipseTaskLogTest, Task9MagneticSettingPlaysNoPart) {
     ASSERT_EQ(Run(9), TRunOutcome::Completed);
     const TLog trueLog = window.log;
     window = TFakeWindow();
@@ -218,8 +207,7 @@ TEST_F(EllipseTaskLogTest, Task9MagneticSettingPlaysNoPart)
     EXPECT_EQ(window.log, trueLog);
 }
 
-TEST_F(EllipseTaskLogTest, Task9BadAngleStopsBeforeTheDistances)
-{
+TEST_F(EllipseTaskLogTest, Task9BadAngleStopsBeforeTheDistances) {
     window.edits[TEditId::AzEdt1] = "abc";
     window.edits[TEditId::DistEdt] = "x";
     EXPECT_EQ(Run(9), TRunOutcome::Stopped);
@@ -227,8 +215,7 @@ TEST_F(EllipseTaskLogTest, Task9BadAngleStopsBeforeTheDistances)
     EXPECT_TRUE(window.histories[THistoryId::DistMenu].empty());
 }
 
-TEST_F(EllipseTaskLogTest, Task9BadSemiAxisStops)
-{
+TEST_F(EllipseTaskLogTest, Task9BadSemiAxisStops) {
     window.edits[TEditId::DistEdt1] = "0";
     EXPECT_EQ(Run(9), TRunOutcome::Stopped);
     ExpectStoppedWith("Недопустимое значение дистанции !", Join({test::Header(), Point1Section()}));
@@ -238,16 +225,14 @@ TEST_F(EllipseTaskLogTest, Task9BadSemiAxisStops)
 
 class IntersectionTaskLogTest : public ConstructionTaskLogTest {
 protected:
-    IntersectionTaskLogTest()
-    {
+    IntersectionTaskLogTest() {
         window.SetPoint1("55 00.00", "037 00.00");
         window.SetPoint2("56 00.00", "038 00.00");
         window.edits[TEditId::AzEdt] = "90";
         window.edits[TEditId::AzEdt1] = "180";
     }
     // The log up to the azimuth echoes.
-    TLog LogUpToAzimuths(const std::string& a1, const std::string& a2) const
-    {
+    TLog LogUpToAzimuths(const std::string& a1, const std::string& a2) const {
         return Join({test::Header(),
                      test::PointSection(1, "5500.00с 03700.00в", DeclinationText(55.0 * 3600.0, 37.0 * 3600.0)),
                      test::PointSection(2, "5600.00с 03800.00в", DeclinationText(56.0 * 3600.0, 38.0 * 3600.0)),
@@ -255,8 +240,7 @@ protected:
     }
 };
 
-TEST_F(IntersectionTaskLogTest, Task10CrossingAheadOfBothPoints)
-{
+TEST_F(IntersectionTaskLogTest, Task10CrossingAheadOfBothPoints) {
     ASSERT_EQ(Run(10), TRunOutcome::Completed);
     EXPECT_EQ(window.log,
               Join({LogUpToAzimuths("90.00ист", "180.00ист"), test::ResultsHead(),
@@ -269,8 +253,7 @@ TEST_F(IntersectionTaskLogTest, Task10CrossingAheadOfBothPoints)
     EXPECT_TRUE(window.messages.empty());
 }
 
-TEST_F(IntersectionTaskLogTest, Task10FailuresShowTheirPictureAndRedLine)
-{
+TEST_F(IntersectionTaskLogTest, Task10FailuresShowTheirPictureAndRedLine) {
     const struct {
         const char* a1;
         const char* a2;
@@ -301,8 +284,7 @@ TEST_F(IntersectionTaskLogTest, Task10FailuresShowTheirPictureAndRedLine)
     }
 }
 
-TEST_F(IntersectionTaskLogTest, Task10IdenticalPointsCrossBehindPoint2)
-{
+TEST_F(IntersectionTaskLogTest, Task10IdenticalPointsCrossBehindPoint2) {
     window.SetPoint2("55 00.00", "037 00.00");
     window.edits[TEditId::AzEdt] = "45";
     window.edits[TEditId::AzEdt1] = "100";
@@ -312,8 +294,7 @@ TEST_F(IntersectionTaskLogTest, Task10IdenticalPointsCrossBehindPoint2)
 }
 
 // Each magnetic azimuth is corrected by the declination of its own point.
-TEST_F(IntersectionTaskLogTest, Task10MagneticAzimuthsUseTheirOwnPointsDeclination)
-{
+TEST_F(IntersectionTaskLogTest, Task10MagneticAzimuthsUseTheirOwnPointsDeclination) {
     window.SetPoint2("62 00.00", "060 00.00");
     window.edits[TEditId::AzEdt] = "60";
     window.edits[TEditId::AzEdt1] = "200";
@@ -332,8 +313,8 @@ TEST_F(IntersectionTaskLogTest, Task10MagneticAzimuthsUseTheirOwnPointsDeclinati
     ASSERT_GT(std::fabs(decl1 - decl2), 1.0);
     CPntLat lat;
     CPntLon lon;
-    ASSERT_EQ(lat.Parse(window.resLatText), 0) << window.resLatText;
-    ASSERT_EQ(lon.Parse(window.resLonText), 0) << window.resLonText;
+    ASSERT_EQ(lat.Parse(window.resLatText), TParseResult::Valid) << window.resLatText;
+    ASSERT_EQ(lon.Parse(window.resLonText), TParseResult::Valid) << window.resLonText;
     // The printed crossing (to 0.01') lies on both true rhumb lines.
     const GeographicLib::Rhumb rhumb(6378137.0, 1.0 - 6356752.314245 / 6378137.0);
     double s12 = 0.0;
@@ -344,8 +325,7 @@ TEST_F(IntersectionTaskLogTest, Task10MagneticAzimuthsUseTheirOwnPointsDeclinati
     EXPECT_NEAR(std::remainder(azi - (200.0 + decl2), 360.0), 0.0, 0.05);
 }
 
-TEST_F(IntersectionTaskLogTest, Task10BadAzimuthStopsAfterTheEchoesBeforeIt)
-{
+TEST_F(IntersectionTaskLogTest, Task10BadAzimuthStopsAfterTheEchoesBeforeIt) {
     window.edits[TEditId::AzEdt1] = "курс";
     EXPECT_EQ(Run(10), TRunOutcome::Stopped);
     EXPECT_EQ(window.messages, std::vector<std::string>{"Ошибка при вводе угла !"});

@@ -115,7 +115,7 @@ public:
         ++resultSheetShown;
     }
     int CurTask() const override { return task; }
-    int WgsEllipsoid() const override { return wgsEllipsoid; }
+    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid); }
     TCoordFormat CoordFormat() const override { return format; }
     void LoadViewPicture(int number) override {
         calls.push_back("LoadViewPicture");

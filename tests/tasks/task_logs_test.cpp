@@ -202,8 +202,8 @@ TEST_F(TaskLogTest, Task4WholeDistanceGivesPoint2AndTwiceGoesBeyond) {
     wgs.Direct(55 + 45.5 / 60, 37 + 37.0 / 60, azi1, 1267485.0, lat2, lon2);
     CPntLat lat;
     CPntLon lon;
-    ASSERT_EQ(lat.Parse(window.resLatText), 0);
-    ASSERT_EQ(lon.Parse(window.resLonText), 0);
+    ASSERT_EQ(lat.Parse(window.resLatText), TParseResult::Valid);
+    ASSERT_EQ(lon.Parse(window.resLonText), TParseResult::Valid);
     EXPECT_NEAR(lat.Degrees(), lat2, 0.5 / 3600);
     EXPECT_NEAR(lon.Degrees(), lon2, 0.5 / 3600);
 }
@@ -315,8 +315,8 @@ TEST_F(Task7Test, DistanceAgainstAnIndependentSolution) {
         GeographicLib::Geodesic::WGS84().Direct(55 + 45.5 / 60, 37 + 37.0 / 60, 90.0, dist_m, lat2, lon2);
         CPntLat lat;
         CPntLon lon;
-        ASSERT_EQ(lat.Parse(window.resLatText), 0);
-        ASSERT_EQ(lon.Parse(window.resLonText), 0);
+        ASSERT_EQ(lat.Parse(window.resLatText), TParseResult::Valid);
+        ASSERT_EQ(lon.Parse(window.resLonText), TParseResult::Valid);
         EXPECT_NEAR(lat.Degrees(), lat2, 0.02 / 3600);
         EXPECT_NEAR(lon.Degrees(), lon2, 0.02 / 3600);
     }

@@ -624,8 +624,8 @@ private slots:
         CPntLon expectedLon(lon2 * 3600.0);
         CPntLat gotLat;
         CPntLon gotLon;
-        QCOMPARE(gotLat.Parse(window_->ResLatText()), 0);
-        QCOMPARE(gotLon.Parse(window_->ResLonText()), 0);
+        QCOMPARE(gotLat.Parse(window_->ResLatText()), TParseResult::Valid);
+        QCOMPARE(gotLon.Parse(window_->ResLonText()), TParseResult::Valid);
         // Printed to a hundredth of a minute: 0.6 arcseconds.
         QVERIFY(qAbs(gotLat.ArcSeconds() - expectedLat.ArcSeconds()) <= 0.61);
         QVERIFY(qAbs(gotLon.ArcSeconds() - expectedLon.ArcSeconds()) <= 0.61);

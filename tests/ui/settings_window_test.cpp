@@ -121,7 +121,7 @@ private slots:
             QVERIFY2(!Item(name)->isChecked(), name);
         }
         QVERIFY(Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Krasovsky);
         QCOMPARE(Window->CoordFormat(), TCoordFormat());
         QCOMPARE(Combo("NSLst")->currentText(), QString("С"));
         QCOMPARE(Combo("WELst")->currentText(), QString("З"));
@@ -207,7 +207,7 @@ private slots:
         }
         QVERIFY(!Item("StayOnTopMn")->isChecked());
         QVERIFY(!Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(Window->WgsEllipsoid(), 1);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Wgs84);
         QCOMPARE(Window->CoordFormat(), (TCoordFormat{2, 1, true, true}));
         QCOMPARE(Combo("NSLst")->currentText(), QString("S"));
         QCOMPARE(Combo("WELst")->currentText(), QString("E"));
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(Window->CurTask(), 1);
         QCOMPARE(Combo("UnitBox")->currentIndex(), 0);
         QCOMPARE(Combo("NSLst")->currentIndex(), 1);
-        QCOMPARE(Window->WgsEllipsoid(), 0);
+        QCOMPARE(Window->WgsEllipsoid(), TEllipsoidChoice::Krasovsky);
         QVERIFY(Item("N4")->isChecked());
         QCOMPARE(Window->CoordFormat(), TCoordFormat());
         QVERIFY(Item("N5")->isChecked());
@@ -302,15 +302,15 @@ private slots:
         SetFieldText(Window.get(), "AzEdt1", "12.5");
         Item("N20")->trigger();
         QCOMPARE(Field("AzEdt")->text(), QString("abc"));
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, 1)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(12.5, TAnglePrint::DegreesMinutes)));
         QVERIFY(Item("N20")->isChecked());
         // The checked choice again re-prints and stays checked.
         SetFieldText(Window.get(), "AzEdt1", "30.25");
         Item("N20")->trigger();
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 1)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, TAnglePrint::DegreesMinutes)));
         QVERIFY(Item("N20")->isChecked());
         Item("N22")->trigger();
-        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, 3)));
+        QCOMPARE(Field("AzEdt1")->text(), QString::fromStdString(FormatAngle(30.25, TAnglePrint::Slope)));
         QVERIFY(!Item("N20")->isChecked());
     }
 
@@ -339,7 +339,7 @@ private slots:
         Item("N9")->trigger();
         QCOMPARE(Window->CoordFormat(), (TCoordFormat{1, 0, false, false}));
         CPntLat value;
-        QCOMPARE(value.Parse("5530.50с"), 0);
+        QCOMPARE(value.Parse("5530.50с"), TParseResult::Valid);
         QCOMPARE(Field("LatEdt")->FullEditText(),
                  QString::fromStdString(value.FormatText(TCoordFormat{1, 0, false, false}, false)));
         QCOMPARE(Field("LatEdt")->FullEditText().size(), 5);
@@ -539,9 +539,9 @@ private slots:
         QVERIFY(Child("LLTo2But")->isEnabled());
         Window->LLTo1ButClick(1);
         CPntLat lat;
-        QCOMPARE(lat.Parse(Window->ResLatText()), 0);
+        QCOMPARE(lat.Parse(Window->ResLatText()), TParseResult::Valid);
         CPntLon lon;
-        QCOMPARE(lon.Parse(Window->ResLonText()), 0);
+        QCOMPARE(lon.Parse(Window->ResLonText()), TParseResult::Valid);
         QCOMPARE(Field("Lat2Edt")->FullEditText(),
                  QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
         QCOMPARE(Field("Lon2Edt")->FullEditText(),

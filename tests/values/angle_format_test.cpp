@@ -33,7 +33,7 @@ TEST(AngleFormat, WorkedTable) {
     };
     for (const Case& c : cases) {
         for (int kind = 0; kind <= 3; ++kind) {
-            EXPECT_EQ(FormatAngle(c.degrees, kind), c.kinds[kind]) << c.degrees << " kind " << kind;
+            EXPECT_EQ(FormatAngle(c.degrees, AnglePrintOf(kind)), c.kinds[kind]) << c.degrees << " kind " << kind;
         }
     }
 }
@@ -52,37 +52,37 @@ TEST(AngleFormat, NegativeAnglesCarryOneSignInFront) {
     };
     for (const Case& c : cases) {
         for (int kind = 0; kind <= 3; ++kind) {
-            EXPECT_EQ(FormatAngle(c.degrees, kind), c.kinds[kind]) << c.degrees << " kind " << kind;
+            EXPECT_EQ(FormatAngle(c.degrees, AnglePrintOf(kind)), c.kinds[kind]) << c.degrees << " kind " << kind;
         }
     }
 }
 
 TEST(AngleFormat, SlopeOf90DegreesOrMorePrintsDegrees) {
-    EXPECT_EQ(FormatAngle(90, 3), "90°");
-    EXPECT_EQ(FormatAngle(120.25, 3), "120.25°");
-    EXPECT_EQ(FormatAngle(-270, 3), "-270°");
+    EXPECT_EQ(FormatAngle(90, TAnglePrint::Slope), "90°");
+    EXPECT_EQ(FormatAngle(120.25, TAnglePrint::Slope), "120.25°");
+    EXPECT_EQ(FormatAngle(-270, TAnglePrint::Slope), "-270°");
     // Just below 90° the tangent is huge but still a slope.
-    EXPECT_EQ(FormatAngle(89.99, 3), "572957.81%");
+    EXPECT_EQ(FormatAngle(89.99, TAnglePrint::Slope), "572957.81%");
     // So close to 90° that the short radian constant passes the pole.
-    const std::string nearPole = FormatAngle(90 - 1e-11, 3);
+    const std::string nearPole = FormatAngle(90 - 1e-11, TAnglePrint::Slope);
     EXPECT_EQ(nearPole, "90°");
 }
 
 TEST(AngleFormat, ValuesThatAreNoNumberPrintError) {
     for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), 1e306}) {
-        for (int kind = 0; kind <= 3; ++kind) EXPECT_EQ(FormatAngle(bad, kind), "Error") << bad << ' ' << kind;
+        for (int kind = 0; kind <= 3; ++kind) EXPECT_EQ(FormatAngle(bad, AnglePrintOf(kind)), "Error") << bad << ' ' << kind;
     }
 }
 
 TEST(AngleFormat, UnknownKindPrintsDecimalDegrees) {
-    EXPECT_EQ(FormatAngle(45.5, 4), "45.5");
-    EXPECT_EQ(FormatAngle(45.5, -1), "45.5");
+    EXPECT_EQ(FormatAngle(45.5, AnglePrintOf(4)), "45.5");
+    EXPECT_EQ(FormatAngle(45.5, AnglePrintOf(-1)), "45.5");
 }
 
 TEST(AngleFormat, HugeFiniteAnglesPrintWithoutGarbage) {
     for (int kind = 0; kind <= 3; ++kind) {
-        const std::string text = FormatAngle(1e15 + 0.5, kind);
+        const std::string text = FormatAngle(1e15 + 0.5, AnglePrintOf(kind));
         EXPECT_EQ(text.find("60'"), std::string::npos) << text;
         EXPECT_EQ(text.find("nan"), std::string::npos) << text;
         EXPECT_EQ(text.find("inf"), std::string::npos) << text;
@@ -108,11 +108,11 @@ TEST(AngleRoundTrip, KindsZeroToTwoReadBackToThePrintedPrecision) {
         if (i % 4 == 1) degrees = std::clamp(std::round(degrees * 60) / 60 - 1e-7 * (random() % 100), 0.005, 360.0);
         if (i % 2 == 0) degrees = -degrees;
         for (int kind = 0; kind <= 2; ++kind) {
-            const std::string text = FormatAngle(degrees, kind);
+            const std::string text = FormatAngle(degrees, AnglePrintOf(kind));
             CAngle angle;
             ASSERT_TRUE(angle.Parse(text)) << text << " from " << degrees;
             ASSERT_NEAR(angle.Value, degrees, Tolerance(kind) + 1e-9) << text;
-            ASSERT_EQ(FormatAngle(angle.Value, kind), text) << " from " << degrees;
+            ASSERT_EQ(FormatAngle(angle.Value, AnglePrintOf(kind)), text) << " from " << degrees;
         }
     }
 }
@@ -123,7 +123,7 @@ TEST(AngleRoundTrip, SlopeReadsBackBelow90Degrees) {
     for (int i = 0; i < 100000; ++i) {
         const double degrees = i % 2 == 0 ? anyAngle(random) : -anyAngle(random);
         if (std::fabs(degrees) >= 90.0) continue;
-        const std::string text = FormatAngle(degrees, 3);
+        const std::string text = FormatAngle(degrees, TAnglePrint::Slope);
         ASSERT_EQ(text.back(), '%') << degrees;
         CAngle angle;
         ASSERT_TRUE(angle.Parse(text)) << text << " from " << degrees;

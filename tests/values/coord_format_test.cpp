@@ -172,7 +172,7 @@ TEST(CoordFormat, DecimalPointDoesNotFollowTheLocale) {
     }
     if (used == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
     const std::string coordinate = CPntLat(std::string("55 45 30.40с")).FormatText(Format(2, 2), true);
-    const std::string angle = FormatAngle(45.25, 0);
+    const std::string angle = FormatAngle(45.25, TAnglePrint::Degrees);
     CAngle parsed;
     const bool parsedOk = parsed.Parse("45.25");
     std::setlocale(LC_ALL, saved.c_str());

@@ -19,7 +19,7 @@ struct ValidCase {
 };
 
 void ExpectParsed(CGeoPnt& point, const ValidCase& c) {
-    ASSERT_EQ(point.Parse(c.text), 0) << c.text;
+    ASSERT_EQ(point.Parse(c.text), TParseResult::Valid) << c.text;
     EXPECT_EQ(point.Letter, c.letter) << c.text;
     EXPECT_EQ(point.Deg, c.deg) << c.text;
     EXPECT_EQ(point.Min, c.min) << c.text;
@@ -144,7 +144,7 @@ TEST(LatitudeParse, RejectsWithCode) {
     };
     for (const RejectedCase& c : cases) {
         CPntLat point;
-        EXPECT_EQ(point.Parse(c.text), c.code) << '"' << c.text << '"';
+        EXPECT_EQ(static_cast<int>(point.Parse(c.text)), c.code) << '"' << c.text << '"';
     }
 }
 
@@ -175,51 +175,51 @@ TEST(LongitudeParse, RejectsWithCode) {
     };
     for (const RejectedCase& c : cases) {
         CPntLon point;
-        EXPECT_EQ(point.Parse(c.text), c.code) << '"' << c.text << '"';
+        EXPECT_EQ(static_cast<int>(point.Parse(c.text)), c.code) << '"' << c.text << '"';
     }
 }
 
 TEST(CoordinateParse, FailureLeavesThePointUnchanged) {
     CPntLat latitude;
-    ASSERT_EQ(latitude.Parse("ю12 34 56.78"), 0);
+    ASSERT_EQ(latitude.Parse("ю12 34 56.78"), TParseResult::Valid);
     const CPntLat before = latitude;
     for (const char* bad : {"91 00с", "55 60с", "55 45 60с", "90 00 01с", "N55 4", "", "55 45x"}) {
-        EXPECT_NE(latitude.Parse(bad), 0) << bad;
+        EXPECT_NE(latitude.Parse(bad), TParseResult::Valid) << bad;
         EXPECT_EQ(latitude.Letter, before.Letter);
         EXPECT_EQ(latitude.Deg, before.Deg);
         EXPECT_EQ(latitude.Min, before.Min);
         EXPECT_EQ(latitude.Sec, before.Sec);
     }
     CPntLon longitude;
-    ASSERT_EQ(longitude.Parse("W012 34"), 0);
-    EXPECT_EQ(longitude.Parse("181 00в"), 7);
+    ASSERT_EQ(longitude.Parse("W012 34"), TParseResult::Valid);
+    EXPECT_EQ(longitude.Parse("181 00в"), TParseResult::LonDegreesAbove180);
     EXPECT_EQ(longitude.Letter, kLetterWest);
     EXPECT_EQ(longitude.ArcSeconds(), -(12 * 3600 + 34 * 60));
 }
 
 TEST(CoordinateParse, TextWithoutLetterKeepsTheLetter) {
     CPntLat south(kLetterSouth);
-    ASSERT_EQ(south.Parse("5545"), 0);
+    ASSERT_EQ(south.Parse("5545"), TParseResult::Valid);
     EXPECT_EQ(south.Letter, kLetterSouth);
     EXPECT_DOUBLE_EQ(south.ArcSeconds(), -200700);
 
     CPntLon west(kLetterWest);
-    ASSERT_EQ(west.Parse("037 37 00.00"), 0);
+    ASSERT_EQ(west.Parse("037 37 00.00"), TParseResult::Valid);
     EXPECT_EQ(west.Letter, kLetterWest);
     EXPECT_DOUBLE_EQ(west.Degrees(), -(37 + 37 / 60.0));
 
     // A text with a letter replaces it.
-    ASSERT_EQ(south.Parse("N5545"), 0);
+    ASSERT_EQ(south.Parse("N5545"), TParseResult::Valid);
     EXPECT_EQ(south.Letter, kLetterNorth);
 }
 
 TEST(CoordinateParse, AssignTextReturnsTheParseCode) {
     CPntLat latitude;
-    EXPECT_EQ(latitude.Assign(std::string("91 00с")), 2);
-    EXPECT_EQ(latitude.Assign(std::string("55 45.50ю")), 0);
+    EXPECT_EQ(latitude.Assign(std::string("91 00с")), TParseResult::LatDegreesAbove90);
+    EXPECT_EQ(latitude.Assign(std::string("55 45.50ю")), TParseResult::Valid);
     EXPECT_DOUBLE_EQ(latitude.ArcSeconds(), -200730);
     CPntLon longitude;
-    EXPECT_EQ(longitude.Assign(std::string("181 00в")), 7);
+    EXPECT_EQ(longitude.Assign(std::string("181 00в")), TParseResult::LonDegreesAbove180);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void CheckRoundTrips(double maxArcSeconds, std::uint64_t seed) {
                     const std::string text = point.FormatText(f, withLetter);
                     // Without a letter the text keeps the letter of the point that reads it.
                     Point back(point.Letter);
-                    ASSERT_EQ(back.Parse(text), 0) << text << " from " << x;
+                    ASSERT_EQ(back.Parse(text), TParseResult::Valid) << text << " from " << x;
                     ASSERT_EQ(back.IsNegative(), point.IsNegative()) << text;
                     ASSERT_LE(std::fabs(back.ArcSeconds() - point.ArcSeconds()), HalfPrintedUnit(f) + 1e-5)
                         << text << " from " << x;
@@ -66,7 +66,7 @@ TEST(CoordRoundTrip, LimitsAndZero) {
             TCoordFormat f;
             f.Format = format;
             CPntLat back;
-            EXPECT_EQ(back.Parse(point.FormatText(f, true)), 0) << x;
+            EXPECT_EQ(back.Parse(point.FormatText(f, true)), TParseResult::Valid) << x;
         }
     }
     for (const double x : {648000.0, -648000.0, -647999.999}) {
@@ -75,7 +75,7 @@ TEST(CoordRoundTrip, LimitsAndZero) {
             TCoordFormat f;
             f.Format = format;
             CPntLon back;
-            EXPECT_EQ(back.Parse(point.FormatText(f, true)), 0) << x;
+            EXPECT_EQ(back.Parse(point.FormatText(f, true)), TParseResult::Valid) << x;
             EXPECT_DOUBLE_EQ(back.ArcSeconds(), std::round(x));
         }
     }

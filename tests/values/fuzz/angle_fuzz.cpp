@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double magnitude = std::fabs(angle.Value);
         fuzz::Require(magnitude > 0.0 && magnitude <= 360.0, "0 < |angle| <= 360", text);
         for (int kind = 0; kind <= 3; ++kind) {
-            const std::string printed = FormatAngle(angle.Value, kind);
+            const std::string printed = FormatAngle(angle.Value, AnglePrintOf(kind));
             fuzz::RequireCleanText(printed, text);
             // A text that does not print as zero reads back to the printed
             // precision: hundredths of a degree, a minute or a second, or for

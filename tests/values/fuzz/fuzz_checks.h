@@ -50,7 +50,7 @@ void RequirePrintsBack(const Point& point, const std::string& text) {
                 const std::string printed = point.FormatText(f, true);
                 RequireCleanText(printed, text);
                 Point back;
-                Require(back.Parse(printed) == 0, "printed text parses back", text + " -> " + printed);
+                Require(back.Parse(printed) == TParseResult::Valid, "printed text parses back", text + " -> " + printed);
                 Require(back.FormatText(f, true) == printed, "parsed text prints the same", text + " -> " + printed);
             }
         }
@@ -77,7 +77,7 @@ void CheckArbitraryValue(const std::uint8_t* data, std::size_t size) {
         f.Format = format;
         RequireCleanText(point.FormatText(f, true), label);
     }
-    for (int kind = 0; kind <= 3; ++kind) RequireCleanText(FormatAngle(value, kind), label);
+    for (int kind = 0; kind <= 3; ++kind) RequireCleanText(FormatAngle(value, AnglePrintOf(kind)), label);
 }
 
 }  // namespace orvanta::fuzz

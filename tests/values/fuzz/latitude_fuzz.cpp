@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     CPntLat point(kLetterSouth);
     point.Min = 7;
-    const int code = point.Parse(text);
+    const int code = static_cast<int>(point.Parse(text));
     if (code == 0) {
         fuzz::Require(point.Letter == kLetterNorth || point.Letter == kLetterSouth, "latitude letter", text);
         fuzz::RequireParsedRanges(point, 90, text);
