@@ -216,9 +216,7 @@ TStoredSettings TLLFrm::StoredSettings() const {
 }
 
 void TLLFrm::FormClose() {
-    const std::unique_ptr<QSettings> store = OpenSettingsStore();
-    StoredSettings().Save(*store);
-    store->sync();
+    if (const QString failure = SaveSettings(StoredSettings()); !failure.isEmpty()) ShowMessage(failure.toStdString());
 }
 
 void TLLFrm::closeEvent(QCloseEvent* event) {

@@ -1,14 +1,23 @@
 #include "ui/results_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 #include "values/text_utf8.h"
 
 namespace orvanta {
 
 namespace {
+
+// Reasons of a failed write.
+constexpr const char* kNoSpace = "не хватает места на диске";
+constexpr const char* kWriteFailed = "ошибка записи";
 
 // The reason of a failed save in the operator's words.
 QString FailureReason(QFileDevice::FileError error)
@@ -17,12 +26,26 @@ QString FailureReason(QFileDevice::FileError error)
     case QFileDevice::PermissionsError:
         return QStringLiteral("нет доступа к папке или файлу");
     case QFileDevice::ResourceError:
-        return QStringLiteral("не хватает места на диске");
+        return QString::fromUtf8(kNoSpace);
     case QFileDevice::WriteError:
-        return QStringLiteral("ошибка записи");
+        return QString::fromUtf8(kWriteFailed);
     default:
         return QStringLiteral("файл не открывается для записи");
     }
+}
+
+// The reason of a failed system call that wrote or flushed a file.
+QString WriteFailureReason(int errorNumber)
+{
+    return QString::fromUtf8(errorNumber == ENOSPC || errorNumber == EDQUOT ? kNoSpace : kWriteFailed);
+}
+
+// Whether `path` names something other than a regular file (after its links):
+// a device, a pipe or a folder is never replaced by a saved log.
+bool NamesSomethingElse(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
 }  // namespace
@@ -51,6 +74,26 @@ QByteArray Cp1251FileBytes(const QStringList& lines)
     return bytes;
 }
 
+QString WriteDurably(QFileDevice& file, const QByteArray& bytes)
+{
+    // A short count without an error is a partial write: writing the rest
+    // either goes on or fails with the real reason.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return FailureReason(file.error() == QFileDevice::NoError ? QFileDevice::WriteError
+                                                                      : file.error());
+        done += static_cast<qsizetype>(written);
+    }
+    if (!file.flush())
+        return FailureReason(file.error());
+    // File systems that reserve space late report a full disk only here.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return WriteFailureReason(errno);
+    return QString();
+}
+
 QString WriteResultsFile(const QString& path, const QStringList& lines)
 {
     return WriteFileBytes(path, Cp1251FileBytes(lines));
@@ -58,16 +101,27 @@ QString WriteResultsFile(const QString& path, const QStringList& lines)
 
 QString WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
+    auto failure = [&path](const QString& reason) {
+        return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    };
+    if (NamesSomethingElse(path))
+        return failure(FailureReason(QFileDevice::OpenError));
+
+    // Unbuffered, so that no write waits in a buffer for the commit, which
+    // would lose its error and put a short file in place of the old one.
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    written = written && file.write(bytes) == bytes.size();
-    written = written && file.commit();
-    if (written)
-        return QString();
-    const QFileDevice::FileError error = file.error();
-    file.cancelWriting();
-    return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), FailureReason(error));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(FailureReason(file.error()));
+    const QString reason = WriteDurably(file, bytes);
+    if (!reason.isEmpty()) {
+        file.cancelWriting();
+        return failure(reason);
+    }
+    // The old file is replaced only now, by the complete new one.
+    if (!file.commit())
+        return failure(FailureReason(file.error()));
+    return QString();
 }
 
 }  // namespace orvanta

@@ -1,13 +1,19 @@
 #include "ui/settings_store.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QSettings>
 #include <QVariant>
 #include <QtEndian>
 
 #include <array>
 #include <limits>
+
+#include "ui/window_placement.h"
+#include "values/text_utf8.h"
 
 namespace orvanta {
 
@@ -31,23 +37,47 @@ QString Numbered(const QString& prefix, int n)
     return prefix + QString::number(n);
 }
 
-// History values of one field, "History/<prefix>1" to "<prefix>10"; empty
-// entries are skipped.
-QStringList ReadHistory(const QSettings& store, const QString& prefix)
+// History values of one field, "History/<prefix>1" to "<prefix>10", each
+// cut to `maxChars`; empty entries are skipped.
+QStringList ReadHistory(const QSettings& store, const QString& prefix, int maxChars)
 {
     QStringList entries;
     for (int n = 1; n <= kHistoryEntryCount; ++n) {
         const QString text = ReadText(store, Numbered("History/" + prefix, n), QString());
         if (!text.isEmpty())
-            entries.append(text);
+            entries.append(CutToChars(text, maxChars));
     }
     return entries;
 }
 
+// Writes the entries from "<prefix>1" on. A value beyond them that is not a
+// text, which reading skipped as empty, becomes that empty text.
 void WriteHistory(QSettings& store, const QString& prefix, const QStringList& entries)
 {
-    for (int i = 0; i < entries.size() && i < kHistoryEntryCount; ++i)
-        WriteText(store, Numbered("History/" + prefix, i + 1), entries[i]);
+    for (int n = 1; n <= kHistoryEntryCount; ++n) {
+        const QString key = Numbered("History/" + prefix, n);
+        if (n <= entries.size())
+            WriteText(store, key, entries[n - 1]);
+        else if (store.contains(key) && store.value(key).typeId() != QMetaType::QString)
+            WriteText(store, key, QString());
+    }
+}
+
+// Free space (bytes) below which a failed write of the store is put down
+// to a full disk: a few times the size of a full settings file.
+constexpr qint64 kStoreRoomBytes = 16 * 1024;
+
+// Why the store file could not be written, in the operator's words. The
+// store says only that it failed, so the file system is asked.
+QString StoreFailureReason(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.isDir())
+        return QStringLiteral("на месте файла стоит папка");
+    const QStorageInfo disk(file.absolutePath());
+    if (disk.isValid() && disk.isReady() && !disk.isReadOnly() && disk.bytesAvailable() < kStoreRoomBytes)
+        return QStringLiteral("не хватает места на диске");
+    return QStringLiteral("нет доступа к папке или файлу");
 }
 
 }  // namespace
@@ -117,6 +147,17 @@ bool PlacementOnScreens(const TWindowPlacement& placement)
     return PlacementOnScreens(placement, screens);
 }
 
+TWindowPlacement FittedPlacement(const TWindowPlacement& placement, const QList<QRect>& availableAreas)
+{
+    const QRect fitted = FitIntoDesktop(placement.NormalRect(), availableAreas);
+    TWindowPlacement result = placement;
+    result.Left = fitted.left();
+    result.Top = fitted.top();
+    result.Right = fitted.left() + fitted.width();
+    result.Bottom = fitted.top() + fitted.height();
+    return result;
+}
+
 QByteArray EncodeFormat(const TCoordFormat& format)
 {
     QByteArray bytes(kFormatBytes, '\0');
@@ -167,6 +208,15 @@ std::optional<std::int32_t> ParseDecimal(const QString& text)
     if (value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+QString CutToChars(const QString& text, int maxChars)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (CharCount(std::string_view(utf8.constData(), utf8.size())) <= std::size_t(maxChars))
+        return text;
+    const std::string cut = FirstChars(std::string_view(utf8.constData(), utf8.size()), maxChars);
+    return QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
 QString ReadText(const QSettings& store, const QString& key, const QString& fallback)
@@ -238,7 +288,7 @@ void TStoredSettings::Load(const QSettings& store)
 
     if (const auto placement = DecodePlacement(ReadBinary(store, "Window"));
         placement && PlacementOnScreens(*placement))
-        Window = placement;
+        Window = FittedPlacement(*placement, AvailableDesktop());
     if (const auto format = DecodeFormat(ReadBinary(store, "Format")))
         Format = *format;
 
@@ -247,22 +297,22 @@ void TStoredSettings::Load(const QSettings& store)
     if (elps >= 0 && elps < kEllipsoidItemCount)
         Elps = elps;
 
-    Azim = ReadText(store, "Data/Azim", Azim);
-    Azim1 = ReadText(store, "Data/Azim1", Azim1);
-    Dist = ReadText(store, "Data/Dist", Dist);
-    Dist1 = ReadText(store, "Data/Dist1", Dist1);
-    Lat1 = ReadText(store, "Data/Lat1", Lat1);
-    Lon1 = ReadText(store, "Data/Lon1", Lon1);
-    Lat2 = ReadText(store, "Data/Lat2", Lat2);
-    Lon2 = ReadText(store, "Data/Lon2", Lon2);
+    Azim = CutToChars(ReadText(store, "Data/Azim", Azim), kAngleFieldChars);
+    Azim1 = CutToChars(ReadText(store, "Data/Azim1", Azim1), kAngleFieldChars);
+    Dist = CutToChars(ReadText(store, "Data/Dist", Dist), kDistanceFieldChars);
+    Dist1 = CutToChars(ReadText(store, "Data/Dist1", Dist1), kDistanceFieldChars);
+    Lat1 = CutToChars(ReadText(store, "Data/Lat1", Lat1), kCoordinateFieldChars);
+    Lon1 = CutToChars(ReadText(store, "Data/Lon1", Lon1), kCoordinateFieldChars);
+    Lat2 = CutToChars(ReadText(store, "Data/Lat2", Lat2), kCoordinateFieldChars);
+    Lon2 = CutToChars(ReadText(store, "Data/Lon2", Lon2), kCoordinateFieldChars);
 
     const int task = ReadInteger(store, "Data/Zadacha", 1);
     Zadacha = task >= 1 && task <= kStoredTaskCount ? task : 1;
 
-    LatHistory = ReadHistory(store, "Lat");
-    LonHistory = ReadHistory(store, "Lon");
-    DistHistory = ReadHistory(store, "Dist");
-    AzimHistory = ReadHistory(store, "Azim");
+    LatHistory = ReadHistory(store, "Lat", kCoordinateEntryChars);
+    LonHistory = ReadHistory(store, "Lon", kCoordinateEntryChars);
+    DistHistory = ReadHistory(store, "Dist", kDistanceEntryChars);
+    AzimHistory = ReadHistory(store, "Azim", kAngleEntryChars);
 }
 
 void TStoredSettings::Save(QSettings& store) const
@@ -297,6 +347,25 @@ void TStoredSettings::Save(QSettings& store) const
     WriteHistory(store, "Lon", LonHistory);
     WriteHistory(store, "Dist", DistHistory);
     WriteHistory(store, "Azim", AzimHistory);
+}
+
+QString SaveSettings(const TStoredSettings& settings)
+{
+    std::unique_ptr<QSettings> store = OpenSettingsStore();
+    const QString fileName = store->fileName();
+    settings.Save(*store);
+    store->sync();
+    QSettings::Status status = store->status();
+    if (status == QSettings::FormatError) {
+        // The store keeps its first error, so a damaged file read at the
+        // start hides a failed write. A written file reads back sound.
+        store.reset();
+        status = OpenSettingsStore()->status();
+    }
+    if (status == QSettings::NoError)
+        return QString();
+    return QStringLiteral("Настройки не сохранены в файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(fileName), StoreFailureReason(fileName));
 }
 
 }  // namespace orvanta

@@ -55,6 +55,9 @@ std::optional<TWindowPlacement> DecodePlacement(const QByteArray& bytes);
 bool PlacementOnScreens(const TWindowPlacement& placement, const QList<QRect>& screens);
 // The same against the screens of the running application.
 bool PlacementOnScreens(const TWindowPlacement& placement);
+// The placement with its normal rectangle fitted into the available
+// desktop (FitIntoDesktop): the whole window on the screens.
+TWindowPlacement FittedPlacement(const TWindowPlacement& placement, const QList<QRect>& availableAreas);
 
 // The 12-byte "Format" value: format and decimals as 32-bit little-endian
 // integers, the Latin and letter-first bytes, two zero bytes.
@@ -89,6 +92,21 @@ inline constexpr int kEllipsoidItemCount = 2; // Krasovsky, WGS 84
 inline constexpr int kStoredTaskCount = 10;
 inline constexpr int kHistoryEntryCount = 10;
 
+// Longest texts of the fields, characters: the angle and distance edits,
+// and the longest full edit text of a coordinate field (format "ГГГ ММ СС.сс"
+// with two decimals, a longitude).
+inline constexpr int kAngleFieldChars = 14;
+inline constexpr int kDistanceFieldChars = 9;
+inline constexpr int kCoordinateFieldChars = 12;
+// Longest history entries, characters: the field's text followed by the
+// hemisphere letter, or by the three characters of the unit or direction.
+inline constexpr int kCoordinateEntryChars = kCoordinateFieldChars + 1;
+inline constexpr int kDistanceEntryChars = kDistanceFieldChars + 3;
+inline constexpr int kAngleEntryChars = kAngleFieldChars + 3;
+
+// A stored text cut to at most `maxChars` characters (not bytes).
+QString CutToChars(const QString& text, int maxChars);
+
 // Everything the main window keeps between runs. The members start at the
 // first-start defaults; the load functions replace a member only by a sound
 // stored value, so a missing or damaged value keeps what the member held.
@@ -120,15 +138,24 @@ struct TStoredSettings {
 
     // Reads every value; reading has no side effects, so the window applies
     // the members afterwards in its own start-up order. The placement is
-    // kept only when it lies on a screen of the running application.
+    // kept only when it lies on a screen of the running application, and
+    // then fitted into its available desktop. Texts and history entries
+    // longer than their fields are cut to the field's length.
     void Load(const QSettings& store);
 
     // Writes everything, in the order of the window's close handler; a
     // missing placement is not written. History values numbered beyond the
-    // present entries are left as they are.
+    // present entries are left as they are, except that one which is not a
+    // text becomes the empty text it reads as. Keys of other programs are
+    // kept as they are.
     void Save(QSettings& store) const;
 
     friend bool operator==(const TStoredSettings&, const TStoredSettings&) = default;
 };
+
+// Writes the settings to the operator's store and checks that they reached
+// it. Returns an empty text on success, otherwise the message for the
+// operator, which names the file and the reason.
+QString SaveSettings(const TStoredSettings& settings);
 
 }  // namespace orvanta

@@ -1,9 +1,16 @@
 // Saving the results log and the notebook: code page 1251, CR LF, atomic.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ui/results_file.h"
@@ -26,12 +33,80 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A 64 KiB tmpfs on a temporary folder, filled so that `freeBytes` are
+// left, holding "log.txt" with "old text" and the filler; unmounted when
+// it goes. `Failure()` says why it could not be made.
+class TFullFileSystem {
+public:
+    explicit TFullFileSystem(int freeBytes)
+    {
+        where_ = QFile::encodeName(folder_.path());
+        if (::mount("orvanta-full", where_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+            failure_ = QString("no tmpfs: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+        WriteAll(LogPath(), "old text\r\n");
+        WriteAll(folder_.filePath("room"), QByteArray(freeBytes, 'r'));
+        const int fd = ::open(QFile::encodeName(folder_.filePath("filler")).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const QByteArray block(4096, 'f');
+        while (fd >= 0 && ::write(fd, block.constData(), block.size()) > 0) {
+        }
+        if (errno != ENOSPC)
+            failure_ = QString("the file system did not fill up: ") + std::strerror(errno);
+        ::close(fd);
+        QFile::remove(folder_.filePath("room"));
+    }
+    ~TFullFileSystem()
+    {
+        if (mounted_)
+            ::umount(where_.constData());
+    }
+    TFullFileSystem(const TFullFileSystem&) = delete;
+    TFullFileSystem& operator=(const TFullFileSystem&) = delete;
+
+    const QString& Failure() const { return failure_; }
+    QString LogPath() const { return folder_.filePath("log.txt"); }
+    QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray where_;
+    bool mounted_ = false;
+    QString failure_;
+};
+
+// A log of `bytes` bytes in lines of 60 characters (CR LF included).
+QStringList LogOfSize(int bytes)
+{
+    QStringList lines;
+    for (int left = bytes; left > 0; left -= 60)
+        lines.append(QString(std::min(left, 60) - 2, QChar(0x0416)));
+    return lines;
+}
+
 }  // namespace
 
 class ResultsFileTest : public QObject {
     Q_OBJECT
 
+    // Why the full-disk cases cannot run here; empty when they can.
+    QString noSmallFileSystem_;
+
 private slots:
+    void initTestCase()
+    {
+        // A file system of 64 KiB is mounted for the full-disk cases, in a
+        // mount namespace of this process only, so that nothing outlives it.
+        if (geteuid() != 0)
+            noSmallFileSystem_ = "mounting a small file system needs the superuser";
+        else if (::unshare(CLONE_NEWNS) != 0)
+            noSmallFileSystem_ = QString("no mount namespace of its own: ") + std::strerror(errno);
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            noSmallFileSystem_ = QString("mounts not made private: ") + std::strerror(errno);
+    }
+
     void linesOfAText_data()
     {
         QTest::addColumn<QString>("text");
@@ -129,6 +204,74 @@ private slots:
         QVERIFY(message.startsWith("Не удалось сохранить файл"));
         QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
+    }
+
+    void aFullDeviceGivesItsReason()
+    {
+        // A write to /dev/full fails with "no space left on device".
+        if (!QFileInfo("/dev/full").exists() || QFileInfo("/dev/full").isFile())
+            QSKIP("no /dev/full device here");
+        QFile full("/dev/full");
+        if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            QSKIP("/dev/full cannot be opened for writing");
+        QCOMPARE(WriteDurably(full, "680 bytes or 13890, the first write fails"),
+                 QString("не хватает места на диске"));
+        QCOMPARE(WriteDurably(full, QByteArray()), QString());
+    }
+
+    void somethingOtherThanAFileIsNotReplaced()
+    {
+        // A pipe stands for a device here: a save must not put a file in its place.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const QString message = WriteResultsFile(path, {"a"});
+        QVERIFY(message.startsWith("Не удалось сохранить файл"));
+        QVERIFY(!QFileInfo(path).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files), QStringList({"pipe"}));
+    }
+
+    void aFullFileSystemKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("freeBytes");
+        QTest::addColumn<int>("logBytes");
+        // Below the file writer's buffer, the error came only at the commit.
+        QTest::newRow("680 bytes, nothing free") << 0 << 680;
+        QTest::newRow("16 KiB, nothing free") << 0 << 16384;
+        // The first write goes through, the rest finds the disk full.
+        QTest::newRow("13890 bytes, 12 KiB free") << 12288 << 13890;
+        QTest::newRow("100 kB, 12 KiB free") << 12288 << 100000;
+    }
+
+    void aFullFileSystemKeepsTheOldFile()
+    {
+        QFETCH(int, freeBytes);
+        QFETCH(int, logBytes);
+        if (!noSmallFileSystem_.isEmpty())
+            QSKIP(qPrintable(noSmallFileSystem_));
+        const TFullFileSystem disk(freeBytes);
+        if (!disk.Failure().isEmpty())
+            QSKIP(qPrintable(disk.Failure()));
+
+        const QString message = WriteResultsFile(disk.LogPath(), LogOfSize(logBytes));
+        QVERIFY2(message.startsWith("Не удалось сохранить файл"), qPrintable(message));
+        QVERIFY2(message.endsWith(": не хватает места на диске."), qPrintable(message));
+        QCOMPARE(ReadAll(disk.LogPath()), QByteArray("old text\r\n"));
+        QCOMPARE(disk.Files(), QStringList({"filler", "log.txt"}));
+    }
+
+    void aSaveThatFitsStillSucceedsOnANearlyFullDisk()
+    {
+        if (!noSmallFileSystem_.isEmpty())
+            QSKIP(qPrintable(noSmallFileSystem_));
+        const TFullFileSystem disk(12288);
+        if (!disk.Failure().isEmpty())
+            QSKIP(qPrintable(disk.Failure()));
+
+        const QStringList lines = LogOfSize(8000);
+        QCOMPARE(WriteResultsFile(disk.LogPath(), lines), QString());
+        QCOMPARE(ReadAll(disk.LogPath()), Cp1251FileBytes(lines));
+        QCOMPARE(disk.Files(), QStringList({"filler", "log.txt"}));
     }
 };
 

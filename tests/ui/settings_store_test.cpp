@@ -1,10 +1,19 @@
 // The settings store: byte layouts of the binary values, the fallbacks of
 // damaged or foreign values, first-start defaults and the round trip.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "ui/settings_store.h"
 
@@ -458,6 +467,183 @@ private slots:
         }
         const QStringList expected = {"a1", "a2", "a3", "a5", "a6", "a7", "a8", "a9", "a10"};
         QCOMPARE(LoadFromStore().AzimHistory, expected);
+    }
+
+    void aHugePlacementIsFittedIntoTheDesktop()
+    {
+        TWindowPlacement huge;
+        huge.Left = -30000;
+        huge.Top = -30000;
+        huge.Right = huge.Left + 65536;
+        huge.Bottom = huge.Top + 65536;
+        huge.ShowCmd = kShowMaximized;
+        OpenSettingsStore()->setValue("Window", EncodePlacement(huge));
+        const std::optional<TWindowPlacement> loaded = LoadFromStore().Window;
+        QVERIFY(loaded);
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        QCOMPARE(loaded->NormalRect(), QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(loaded->ShowCmd, kShowMaximized);
+    }
+
+    void textsLongerThanTheirFieldsAreCut_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("chars");
+        QTest::newRow("angle") << "Data/Azim" << 14;
+        QTest::newRow("angle 2") << "Data/Azim1" << 14;
+        QTest::newRow("distance") << "Data/Dist" << 9;
+        QTest::newRow("distance 2") << "Data/Dist1" << 9;
+        QTest::newRow("latitude 1") << "Data/Lat1" << 12;
+        QTest::newRow("longitude 2") << "Data/Lon2" << 12;
+        QTest::newRow("latitude entry") << "History/Lat1" << 13;
+        QTest::newRow("longitude entry") << "History/Lon10" << 13;
+        QTest::newRow("distance entry") << "History/Dist3" << 12;
+        QTest::newRow("angle entry") << "History/Azim2" << 17;
+    }
+
+    void textsLongerThanTheirFieldsAreCut()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, chars);
+        // Characters, not bytes or UTF-16 units: Cyrillic and a character
+        // beyond the basic plane count one each.
+        const QString exact = QString("Жд") + QChar(0xD83D) + QChar(0xDE80) + QString(chars - 3, u'7');
+        const QString longer = exact + "ююю" + QString(1000, u'9');
+        auto loadedText = [this, &key]() -> QString {
+            const TStoredSettings loaded = LoadFromStore();
+            const std::map<QString, QString> texts = {
+                {"Data/Azim", loaded.Azim}, {"Data/Azim1", loaded.Azim1}, {"Data/Dist", loaded.Dist},
+                {"Data/Dist1", loaded.Dist1}, {"Data/Lat1", loaded.Lat1}, {"Data/Lon2", loaded.Lon2},
+                {"History/Lat1", loaded.LatHistory.value(0)}, {"History/Lon10", loaded.LonHistory.value(0)},
+                {"History/Dist3", loaded.DistHistory.value(0)}, {"History/Azim2", loaded.AzimHistory.value(0)}};
+            return texts.at(key);
+        };
+        OpenSettingsStore()->setValue(key, longer);
+        QCOMPARE(loadedText(), exact);
+        OpenSettingsStore()->setValue(key, exact);
+        QCOMPARE(loadedText(), exact);
+    }
+
+    void aDamagedFileDoesNotGrow()
+    {
+        // Values of this program that do not decode, and keys of others.
+        const QByteArray damaged =
+            "[General]\n"
+            "Window=@ByteArray(abc)\n"
+            "Other=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
+            "[Controls]\n"
+            "Azm=@ByteArray(2)\n"
+            "Foreign=1, 2\n"
+            "[Data]\n"
+            "Lat1=@Rect(0 0 1 1)\n"
+            "[History]\n"
+            "Lat3=@ByteArray(\\xff)\n"
+            "Lat7=a, b\n"
+            "Dist9=@Invalid()\n"
+            "Azim11=kept\n"
+            "[Someone]\n"
+            "else=@Point(1 2)\n"
+            "no value here\n"
+            "[Broken\n";
+        WriteStoreFile(damaged);
+        QCOMPARE(OpenSettingsStore()->status(), QSettings::FormatError);
+        QByteArray previous;
+        for (int close = 1; close <= 3; ++close) {
+            TStoredSettings settings = LoadFromStore();
+            settings.LatHistory = {"5530.00с"};
+            QCOMPARE(SaveSettings(settings), QString());
+            QFile file(StoreFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray now = file.readAll();
+            if (close > 1)
+                QCOMPARE(now, previous);
+            previous = now;
+        }
+        auto store = OpenSettingsStore();
+        // This program's values are sound again ...
+        QCOMPARE(store->value("Controls/Azm").toString(), QString("0"));
+        QCOMPARE(store->value("Data/Lat1").toString(), QString());
+        QCOMPARE(store->value("History/Lat1").toString(), QString("5530.00с"));
+        for (const char* key : {"History/Lat3", "History/Lat7", "History/Dist9"}) {
+            QVERIFY2(store->value(key).typeId() == QMetaType::QString, key);
+            QVERIFY2(store->value(key).toString().isEmpty(), key);
+        }
+        // ... and the keys of others are kept as they were.
+        QCOMPARE(store->value("Controls/Foreign").toStringList(), QStringList({"1", "2"}));
+        QCOMPARE(store->value("History/Azim11").toString(), QString("kept"));
+        QCOMPARE(store->value("Someone/else").toPoint(), QPoint(1, 2));
+        QVERIFY(store->contains("Other"));
+    }
+
+    void savingReportsAFolderInPlaceOfTheFile()
+    {
+        QVERIFY(QDir().mkpath(StoreFile()));
+        const QString message = SaveSettings(TStoredSettings());
+        QVERIFY(QDir().rmdir(StoreFile()));
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.")
+                              .arg(StoreFile()));
+    }
+
+    void savingReportsAFolderThatCannotBeMade()
+    {
+        // A file where the store's folder should be.
+        const QString folder = ConfigDir.filePath("Telmor 3.0");
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        const QString message = SaveSettings(TStoredSettings());
+        QVERIFY(QFile::remove(folder));
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.")
+                              .arg(StoreFile()));
+    }
+
+    void savingReportsAFailedWrite_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("fillUp");
+        QTest::addColumn<QString>("reason");
+        // A damaged file is read with a format error, which the store keeps
+        // in place of a later write error.
+        QTest::newRow("damaged file, read-only folder")
+            << QByteArray("[Controls]\nAzm=1\n[Broken\n") << false << "нет доступа к папке или файлу";
+        QTest::newRow("sound file, full disk")
+            << QByteArray("[Controls]\nAzm=1\n") << true << "не хватает места на диске";
+    }
+
+    void savingReportsAFailedWrite()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, fillUp);
+        QFETCH(QString, reason);
+        // The store's folder becomes a small file system, read-only or full,
+        // in a mount namespace of this test only.
+        if (geteuid() != 0)
+            QSKIP("mounting a small file system needs the superuser");
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP(qPrintable(QString("no mount namespace of its own: ") + std::strerror(errno)));
+        const QByteArray folder = QFile::encodeName(ConfigDir.filePath("Telmor 3.0"));
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+        if (::mount("orvanta-settings", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+            QSKIP(qPrintable(QString("no tmpfs: ") + std::strerror(errno)));
+        WriteStoreFile(file);
+        bool ready = false;
+        if (fillUp) {
+            QFile filler(QFile::decodeName(folder) + "/filler");
+            ready = filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            while (ready && filler.write(QByteArray(4096, 'f')) > 0) {
+            }
+        } else {
+            ready = ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        }
+        TStoredSettings settings;
+        settings.LatHistory = QStringList(10, QString(13, u'7'));
+        const QString message = ready ? SaveSettings(settings) : QString();
+        QByteArray kept;
+        if (QFile stored(StoreFile()); stored.open(QIODevice::ReadOnly))
+            kept = stored.readAll();
+        QVERIFY(::umount(folder.constData()) == 0);
+        QVERIFY(ready);
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: %2.").arg(StoreFile(), reason));
+        QCOMPARE(kept, file);
     }
 };
 

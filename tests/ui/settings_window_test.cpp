@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -286,6 +289,44 @@ private slots:
         QVERIFY(Item("N5")->isChecked());
         QCOMPARE(Window->size(), QSize(730, 567));
         QVERIFY(Window->x() < 40000);
+    }
+
+    void aHugeStoredPlacementOpensOnTheDesktop() {
+        Window.reset();
+        TWindowPlacement huge;
+        huge.Left = -30000;
+        huge.Top = -30000;
+        huge.Right = huge.Left + 65536;
+        huge.Bottom = huge.Top + 65536;
+        OpenSettingsStore()->setValue("Window", EncodePlacement(huge));
+        Open();
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(desktop.contains(Window->geometry()), qPrintable(QString("%1,%2 %3x%4")
+            .arg(Window->x()).arg(Window->y()).arg(Window->width()).arg(Window->height())));
+        // What the close stores is the rectangle the window had.
+        const QRect had = Window->normalGeometry();
+        Window->close();
+        const auto stored = DecodePlacement(OpenSettingsStore()->value("Window").toByteArray());
+        QVERIFY(stored);
+        QCOMPARE(stored->NormalRect(), had);
+    }
+
+    void closeSaysWhenTheSettingsCannotBeWritten() {
+        // A folder in place of the settings file.
+        QVERIFY(QDir().mkpath(StoreFile()));
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&title, &text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        Window->close();
+        QVERIFY(QDir().rmdir(StoreFile()));
+        QCOMPARE(title, QString("Орванта"));
+        QCOMPARE(text, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.").arg(StoreFile()));
     }
 
     void storedHiddenTaskIsSelected() {

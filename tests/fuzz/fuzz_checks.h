@@ -10,7 +10,7 @@
 #include "values/angle.h"
 #include "values/geo_point.h"
 
-// Invariant checks shared by the parser fuzz targets; a broken invariant
+// Invariant checks shared by the fuzz targets; a broken invariant
 // aborts, which libFuzzer reports with the input that caused it.
 namespace orvanta::fuzz {
 
