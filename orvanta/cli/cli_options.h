@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "exports/map_export.h"
+#include "exports/export_format.h"
+#include "exports/openair_writer.h"
 #include "tasks/window_ops.h"
 #include "values/coord_format.h"
 

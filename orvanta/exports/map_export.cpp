@@ -6,30 +6,6 @@
 
 namespace orvanta {
 
-bool ParseExportFormat(std::string_view name, TExportFormat& format)
-{
-    if (name == "openair") {
-        format = TExportFormat::OpenAir;
-    } else if (name == "geojson") {
-        format = TExportFormat::GeoJson;
-    } else if (name == "kml") {
-        format = TExportFormat::Kml;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-const char* ExportFileExtension(TExportFormat format)
-{
-    switch (format) {
-        case TExportFormat::OpenAir: return ".txt";
-        case TExportFormat::GeoJson: return ".geojson";
-        case TExportFormat::Kml: return ".kml";
-    }
-    return "";
-}
-
 bool ExportFigure(const TMapFigure& figure, TExportFormat format, const TOpenAirHeader& header, std::string& text,
                   TExportError& error)
 {

@@ -5,23 +5,12 @@
 
 #include "exports/arc_densify.h"
 #include "exports/export_error.h"
+#include "exports/export_format.h"
 #include "exports/map_figure.h"
 #include "exports/openair_writer.h"
 
 // A boundary or crossing written in one of the map formats, always in WGS 84.
 namespace orvanta {
-
-enum class TExportFormat {
-    OpenAir,
-    GeoJson,
-    Kml,
-};
-
-// "openair", "geojson" or "kml"; false for any other name.
-bool ParseExportFormat(std::string_view name, TExportFormat& format);
-
-// The usual file name extension of a format, with its dot: ".txt", ".geojson", ".kml".
-const char* ExportFileExtension(TExportFormat format);
 
 // The text of the file: the figure brought to WGS 84 and, for GeoJSON and
 // KML, its boundary densified so that no edge leaves an arc by more than

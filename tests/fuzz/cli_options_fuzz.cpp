@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.help || options.version)
         return 0;
     fuzz::Require(options.task >= 1 && options.task <= 10, "task 1..10", text);
-    fuzz::Require(options.wgsEllipsoid == 0 || options.wgsEllipsoid == 1, "ellipsoid 0 or 1", text);
+    fuzz::Require(options.wgsEllipsoid == TEllipsoidChoice::Krasovsky || options.wgsEllipsoid == TEllipsoidChoice::Wgs84,
+                  "ellipsoid Krasovsky or WGS 84", text);
     fuzz::Require(options.format.Format >= 0 && options.format.Format <= 3, "format 0..3", text);
     fuzz::Require(options.format.Decimals >= 0 && options.format.Decimals <= 2, "decimals 0..2", text);
     fuzz::Require(options.unit >= 0 && options.unit <= 3 && options.unit2 >= 0 && options.unit2 <= 3,
