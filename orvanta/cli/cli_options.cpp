@@ -13,6 +13,8 @@ namespace {
 // Longest texts the window's edits take: distances 9 characters, angles 14.
 constexpr std::size_t kDistanceEditMaxChars = 9;
 constexpr std::size_t kAngleEditMaxChars = 14;
+// Most threads a batch may run on.
+constexpr int kMaxThreads = 64;
 
 struct TLetter {
     std::string_view text;
@@ -108,6 +110,50 @@ bool CheckModelOptions(const TCliOptions& options, TUsageError& error) {
     if (options.given.count("--date") != 0 && !options.model.IsDated()) {
         error = {"--date — только с моделью igrf14, wmm2025 или --model-file",
                  "--date needs --model igrf14, wmm2025 or --model-file"};
+        return false;
+    }
+    return true;
+}
+
+// The output and export options: --out and --export together, for the
+// tasks that draw a boundary or a crossing, one case only; the OpenAir
+// header options with an OpenAir export.
+bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
+    const std::string taskText = std::to_string(options.task);
+    if (options.outFile && !options.exportFormat) {
+        error = {"--out нужен только вместе с --export", "--out goes with --export only"};
+        return false;
+    }
+    const bool openAirOption = options.given.count("--openair-class") != 0 ||
+                               options.given.count("--openair-name") != 0 ||
+                               options.given.count("--openair-lower") != 0 ||
+                               options.given.count("--openair-upper") != 0;
+    if (openAirOption && options.exportFormat != TExportFormat::OpenAir) {
+        error = {"параметры --openair-* нужны только вместе с --export openair",
+                 "the --openair-* options go with --export openair only"};
+        return false;
+    }
+    if (options.given.count("--threads") != 0 && !options.batchFile) {
+        error = {"--threads нужен только вместе с --batch", "--threads goes with --batch only"};
+        return false;
+    }
+    if (!options.exportFormat) return true;
+    if (options.batchFile) {
+        error = {"--export и --batch вместе не используются", "--export does not go with --batch"};
+        return false;
+    }
+    if (options.task != 5 && options.task != 9 && options.task != 10) {
+        error = {"--export только для задач 5, 9 и 10, а не для задачи " + taskText,
+                 "--export is for tasks 5, 9 and 10, not for task " + taskText};
+        return false;
+    }
+    if (options.task == 10 && options.exportFormat == TExportFormat::OpenAir) {
+        error = {"в OpenAir записываются только границы (задачи 5 и 9): для задачи 10 — geojson или kml",
+                 "OpenAir holds boundaries only (tasks 5 and 9): use geojson or kml for task 10"};
+        return false;
+    }
+    if (!options.outFile) {
+        error = {"для --export нужен --out ФАЙЛ", "--export needs --out FILE"};
         return false;
     }
     return true;
@@ -213,6 +259,54 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
         } else if (arg == "--distance" || arg == "--distance2") {
             if (!values(1, v) || !FitsEdit(arg, v[0], kDistanceEditMaxChars, error)) return false;
             (arg == "--distance" ? options.distance : options.distance2) = v[0];
+        } else if (arg == "--batch") {
+            if (!values(1, v)) return false;
+            options.batchFile = v[0];
+        } else if (arg == "--threads") {
+            if (!values(1, v)) return false;
+            if (!ParseInt(v[0], 1, kMaxThreads, options.threads)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+        } else if (arg == "--output") {
+            if (!values(1, v)) return false;
+            if (v[0] == "log") {
+                options.output = TOutputMode::Log;
+            } else if (v[0] == "csv") {
+                options.output = TOutputMode::Csv;
+            } else if (v[0] == "json") {
+                options.output = TOutputMode::Json;
+            } else {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+        } else if (arg == "--export") {
+            if (!values(1, v)) return false;
+            TExportFormat format = TExportFormat::OpenAir;
+            if (!ParseExportFormat(v[0], format)) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            options.exportFormat = format;
+        } else if (arg == "--out") {
+            if (!values(1, v)) return false;
+            if (v[0].empty()) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            options.outFile = v[0];
+        } else if (arg == "--openair-class" || arg == "--openair-name" || arg == "--openair-lower" ||
+                   arg == "--openair-upper") {
+            if (!values(1, v)) return false;
+            if (v[0].empty() || v[0].find_first_of("\r\n") != std::string::npos) {
+                error = BadValue(arg, v[0]);
+                return false;
+            }
+            TOpenAirHeader& header = options.openAir;
+            (arg == "--openair-class"  ? header.airspaceClass
+             : arg == "--openair-name" ? header.name
+             : arg == "--openair-lower" ? header.lowerLimit
+                                        : header.upperLimit) = v[0];
         } else if (arg == "--unit" || arg == "--unit2") {
             if (!values(1, v)) return false;
             if (!ParseUnit(v[0], arg == "--unit" ? options.unit : options.unit2)) {
@@ -282,8 +376,15 @@ bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {
         {"--takeoff", inputs.takeoff, false},
     };
     const std::string taskText = std::to_string(task);
+    const bool batch = options.batchFile.has_value();
     for (const TField& field : fields) {
         const bool given = options.given.count(field.option) != 0;
+        if (batch && field.required && given) {
+            error = {"с --batch значение " + std::string(field.option) + " берётся из строк файла",
+                     "with --batch, " + std::string(field.option) + " comes from the lines of the file"};
+            return false;
+        }
+        if (batch && field.required) continue;
         if (field.read && field.required && !given) {
             error = {"задаче " + taskText + " нужен параметр " + field.option,
                      "task " + taskText + " needs " + field.option};
@@ -295,7 +396,7 @@ bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {
             return false;
         }
     }
-    return true;
+    return CheckOutputOptions(options, error);
 }
 
 }  // namespace orvanta::cli

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "fieldmodels/model_choice.h"
+#include "exports/export_format.h"
+#include "exports/openair_writer.h"
 #include "tasks/window_ops.h"
 #include "values/coord_format.h"
 
@@ -17,6 +19,13 @@ struct TPointInput {
     int northSouthIndex = 0;  // NSLst: 0 north, 1 south
     std::string lonText;
     int westEastIndex = 1;  // WELst: 0 west, 1 east
+};
+
+// How each case's answer is written (--output).
+enum class TOutputMode {
+    Log,   // the log text, as the window shows it
+    Csv,   // a header line, then a line of numbers a case
+    Json,  // one JSON object a case
 };
 
 // Everything orvanta-calc was asked for.
@@ -38,6 +47,12 @@ struct TCliOptions {
     fieldmodels::TModelChoice model;       // --model, --model-file, --date
     bool plain = false;
     bool help = false;
+    std::optional<std::string> batchFile;  // --batch: the file of cases, "-" for standard input
+    TOutputMode output = TOutputMode::Log;
+    int threads = 1;                       // --threads: cases run side by side in a batch
+    std::optional<TExportFormat> exportFormat;  // --export
+    std::optional<std::string> outFile;         // --out: the exported file
+    TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper
     bool version = false;
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
 };
@@ -57,7 +72,9 @@ void SplitLongitude(const std::string& text, std::string& digits, int& westEastI
 // Reads the arguments after the program name. On failure fills `error`.
 bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error);
 
-// Checks that the task gets the fields it reads and no others.
+// Checks that the task gets the fields it reads and no others (with
+// --batch: that none of the fields a batch line holds is given), and that
+// the output and export options fit together and fit the task.
 bool CheckTaskInputs(const TCliOptions& options, TUsageError& error);
 
 }  // namespace orvanta::cli

@@ -109,6 +109,44 @@ std::string_view HelpText() {
   --plain
       без цветов даже на терминале / no colours even on a terminal
       пример / example: --plain
+  --batch ФАЙЛ / FILE
+      много случаев: по одному в строке, «-» — стандартный ввод; поля строки —
+      входные данные задачи в порядке окна (точка 1, точка 2, A, a, дальности),
+      через запятую, табуляцию или пробелы, текст с пробелом — в кавычках;
+      пустые строки и строки с # пропускаются; настройки — из параметров
+      many cases: one a line, "-" for standard input; a line holds the task's
+      inputs in the window's order (point 1, point 2, A, a, distances),
+      separated by commas, tabs or spaces, quotes for a text with a blank;
+      blank and # lines are skipped; settings come from the options
+      пример / example: --batch pairs.txt    строка / line: 5545.50N 03737E 5955N 03019E
+  --threads N
+      сколько случаев считать одновременно (1..64, по умолчанию — по числу процессоров)
+      cases run side by side (1..64, default: one per processor)
+      пример / example: --threads 1
+  --output log|csv|json
+      вывод: журнал (по умолчанию), CSV (строка заголовка с единицами, числа)
+      или JSON (объект на случай, каждое значение под своим именем)
+      output: the log (default), CSV (a header line with units, numbers) or
+      JSON (an object a case, every value under its name)
+      пример / example: --output json
+  --export openair|geojson|kml
+      записать границу (задачи 5, 9) или точку пересечения (задача 10, без openair)
+      в WGS 84; СК-42 пересчитывается через PROJ
+      write the boundary (tasks 5, 9) or the crossing (task 10, not openair)
+      in WGS 84; SK-42 is transformed with PROJ
+      пример / example: --export geojson --out circle.geojson
+  --out ФАЙЛ / FILE
+      файл для --export / the file of --export
+  --openair-class ТЕКСТ / TEXT
+      запись AC заголовка OpenAir (по умолчанию R) / the OpenAir AC record (default R)
+      пример / example: --openair-class Q
+  --openair-name ТЕКСТ / TEXT
+      запись AN (по умолчанию ORVANTA BOUNDARY) / the AN record (default ORVANTA BOUNDARY)
+  --openair-lower ТЕКСТ / TEXT
+      запись AL, нижняя граница (по умолчанию SFC) / the AL record, lower limit (default SFC)
+  --openair-upper ТЕКСТ / TEXT
+      запись AH, верхняя граница (по умолчанию UNL) / the AH record, upper limit (default UNL)
+      пример / example: --openair-upper FL95
   --help, -h
       эта справка / this help
   --version
@@ -118,11 +156,14 @@ std::string_view HelpText() {
   Стандартный вывод — только журнал результатов (UTF-8, строки через LF).
   Standard output carries the results log only (UTF-8, LF line ends).
   Коды выхода / exit codes: 0 готово / done; 1 ошибка ввода, сообщение в stderr /
-  input error, message on stderr; 2 неверный вызов / usage error.
+  input error, message on stderr (с --batch: хотя бы одна строка с ошибкой /
+  with --batch: at least one line failed); 2 неверный вызов / usage error.
 
 Пример / example:
   orvanta-calc 2 --ellipsoid wgs84 --format 1 --point1 "55 45.50с" "037 37.00в" \
       --point2 "59 55.00с" "030 19.00в"
+  orvanta-calc 2 --ellipsoid wgs84 --batch pairs.txt --output csv > pairs.csv
+  orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
 )";
 }
 

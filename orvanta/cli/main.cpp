@@ -1,16 +1,24 @@
 // orvanta-calc: the calculation run of Orvanta for a terminal.
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/batch_run.h"
+#include "cli/case_output.h"
 #include "cli/cli_options.h"
 #include "cli/console_output.h"
 #include "cli/help_text.h"
+#include "cli/side_by_side.h"
+#include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
 #include "orvanta_version.h"
 #include "tasks/calc_run.h"
-#include "tasks/construction_tasks.h"
+#include "exports/map_export.h"
+#include "exports/result_figure.h"
 
 namespace {
 
@@ -34,20 +42,51 @@ bool UseColours(bool plain) {
     return orvanta::cli::StdoutShowsColours();
 }
 
-// What a failed intersection's picture shows, for the terminal that has none.
-// Parallel courses say it in their own log line and need no picture.
-void ExplainPicture(const orvanta::cli::TTerminalWindow& window) {
-    const auto& log = window.Log();
-    if (log.empty() || log.back().text != orvanta::kCrossingBehindLine) return;
-    const int picture = window.LastPicture();
-    if (picture == 13) std::cerr << "Точка пересечения лежит позади 1-ой точки (рисунок 13)\n";
-    if (picture == 14) std::cerr << "Точка пересечения лежит позади 2-ой точки (рисунок 14)\n";
+// Runs every case of the batch file (or standard input for "-").
+int RunBatchFile(const orvanta::cli::TCliOptions& options) {
+    using namespace orvanta;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (*options.batchFile != "-") {
+        file.open(*options.batchFile, std::ios::binary);
+        if (!file) {
+            return UsageError({"не удаётся открыть файл «" + *options.batchFile + "»",
+                               "cannot open the file '" + *options.batchFile + "'"});
+        }
+        in = &file;
+    }
+    const cli::TBatchTotals totals = cli::RunBatch(*in, options, std::cout, std::cerr);
+    std::cout.flush();
+    return totals.failed > 0 ? kExitStopped : kExitDone;
+}
+
+// Writes the boundary or crossing of the finished run to --out.
+int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window) {
+    using namespace orvanta;
+    TMapFigure figure;
+    TExportError failure;
+    std::string text;
+    if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
+        !ExportFigure(figure, *options.exportFormat, options.openAir, text, failure)) {
+        std::cerr << "orvanta-calc: " << failure.russian << "\n" << "orvanta-calc: " << failure.english << "\n";
+        return kExitStopped;
+    }
+    std::ofstream out(*options.outFile, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "orvanta-calc: не удаётся записать файл «" << *options.outFile << "»\n"
+                  << "orvanta-calc: cannot write the file '" << *options.outFile << "'\n";
+        return kExitStopped;
+    }
+    return kExitDone;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace orvanta;
+    std::ios::sync_with_stdio(false);
     const cli::TStandardStreams streams;
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     cli::TCliOptions options;
@@ -62,13 +101,31 @@ int main(int argc, char** argv) {
         return kExitDone;
     }
     if (!cli::CheckTaskInputs(options, error)) return UsageError(error);
+    if (options.batchFile) {
+        // A batch runs on every processor unless told otherwise.
+        if (options.given.count("--threads") == 0) {
+            options.threads = std::clamp(cli::ProcessorCount(), 1, 64);
+        }
+        return RunBatchFile(options);
+    }
 
     cli::TTerminalWindow window(options);
     const TRunOutcome outcome = CalcButClick(window);
-    window.PrintLog(std::cout, UseColours(options.plain));
+    if (options.output == cli::TOutputMode::Log) {
+        window.PrintLog(std::cout, UseColours(options.plain));
+    } else {
+        const std::unique_ptr<cli::TCaseOutput> output = cli::MakeCaseOutput(options);
+        output->Begin(std::cout);
+        if (outcome == TRunOutcome::Completed) {
+            output->Completed(std::cout, 0, window);
+        } else {
+            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(window)});
+        }
+    }
     std::cout.flush();
     for (const std::string& message : window.Messages()) std::cerr << message << "\n";
-    if (outcome == TRunOutcome::Completed) return kExitDone;
-    ExplainPicture(window);
+    if (outcome == TRunOutcome::Completed) return options.exportFormat ? ExportResult(options, window) : kExitDone;
+    const std::string picture = cli::PictureExplanation(window);
+    if (!picture.empty()) std::cerr << picture << "\n";
     return kExitStopped;
 }

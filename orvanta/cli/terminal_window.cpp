@@ -36,6 +36,7 @@ std::string ItemOf(const std::array<std::string_view, N>& items, int index) {
 TTerminalWindow::TTerminalWindow(const TCliOptions& options) : options_(options) {}
 
 std::string TTerminalWindow::EditText(TEditId edit) const {
+    lastEditRead_ = edit;
     const auto pointText = [](const std::optional<TPointInput>& point, bool latitude) {
         if (!point) return std::string();
         return latitude ? point->latText : point->lonText;
@@ -96,7 +97,21 @@ std::string TTerminalWindow::TaskCaption(int task) const {
 
 int TTerminalWindow::TaskImageIndex(int task) const { return IsTaskNumber(task) ? TaskItem(task).imageIndex : -1; }
 
-void TTerminalWindow::ClearResults() { log_.clear(); }
+// The run empties the log once at its start: its results start afresh too.
+void TTerminalWindow::ClearResults() {
+    log_.clear();
+    results_.clear();
+}
+
+void TTerminalWindow::RecordResult(const TResultField& field) { results_.push_back(field); }
+
+void TTerminalWindow::ResetCase() {
+    log_.clear();
+    results_.clear();
+    messages_.clear();
+    lastPicture_ = 0;
+    lastEditRead_.reset();
+}
 
 void TTerminalWindow::AppendResult(const TLogEntry& entry) { log_.push_back(entry); }
 

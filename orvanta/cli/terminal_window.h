@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     TCoordFormat CoordFormat() const override;
     fieldmodels::TModelChoice FieldModelChoice() const override;
     void LoadViewPicture(int number) override;
+    void RecordResult(const TResultField& field) override;
 
     // The log line by line with LF line ends; with ANSI colours when asked.
     void PrintLog(std::ostream& out, bool colours) const;
@@ -44,14 +46,24 @@ public:
     const std::vector<std::string>& Messages() const { return messages_; }
     // The log's pieces in the order they were appended.
     const std::vector<TLogEntry>& Log() const { return log_; }
+    // The results the run recorded, in order.
+    const std::vector<TResultField>& Results() const { return results_; }
     // The last task picture loaded (0 when none).
     int LastPicture() const { return lastPicture_; }
+    // The edit the run read last: after a stop with a message, the field the
+    // message is about (the run reads a field, checks it, and stops at once).
+    std::optional<TEditId> LastEditRead() const { return lastEditRead_; }
+    // Forgets the log, the results, the messages, the picture and the edit
+    // read, for the next case of a batch.
+    void ResetCase();
 
 private:
     const TCliOptions& options_;
     std::vector<TLogEntry> log_;
     std::vector<std::string> messages_;
+    std::vector<TResultField> results_;
     int lastPicture_ = 0;
+    mutable std::optional<TEditId> lastEditRead_;
 };
 
 }  // namespace orvanta::cli

@@ -9,6 +9,7 @@
 #include "tasks/direct_task.h"
 #include "tasks/glide_path_tasks.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 #include "tasks/task_table.h"
 #include "tasks/two_point_tasks.h"
 #include "values/longitude_range.h"
@@ -140,11 +141,14 @@ bool TCalcRun::ReadPoint(int number) {
 
     Append(SectionHead(fields.sectionHead));
     Append(LabelPiece("  шд "));
-    Append(ValuePiece(PointTexts(point).Joined(), false));
+    const TPointTexts texts = PointTexts(point);
+    Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(point.lat.ArcSeconds(), point.lon.ArcSeconds());
     point.declDeg = decl.deg;
     point.declMeaningful = decl.Meaningful();
     AppendDeclination(decl);
+    RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(),
+                point.lon.Degrees(), texts.lat, texts.lon, point.declDeg);
     return true;
 }
 
@@ -209,7 +213,10 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     Append(LabelPiece("  шд "));
     window_.SetResultPoint(texts.lat, texts.lon);
     Append(ValuePiece(texts.Joined(), false));
-    AppendDeclination(DeclinationAt(latArcsec, lonArcsec));
+    const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
+    AppendDeclination(decl);
+    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
+                decl.deg);
 }
 
 bool TCalcRun::MagneticAzimuthUsable(int number) const {
@@ -234,6 +241,10 @@ void TCalcRun::AppendDistanceLines(double dist_m) {
     Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
     Append(LabelPiece("  дист "));
     Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+    RecordNumber(window_, "dist_m", dist_m);
+    RecordNumber(window_, "dist_nm", dist_m * kNauticalMilesPerMetre);
+    RecordNumber(window_, "dist_km", dist_m * kKilometresPerMetre);
+    RecordNumber(window_, "dist_ft", dist_m * kFeetPerMetre);
 }
 
 void TCalcRun::Finish(bool copyButtonsEnabled) {

@@ -7,6 +7,7 @@
 #include "tasks/boundary_notation.h"
 #include "constructions/plane_mapping.h"
 #include "tasks/construction_tasks.h"
+#include "tasks/result_recording.h"
 
 namespace orvanta {
 
@@ -48,6 +49,13 @@ bool RunCircleBoundaryTask(TCalcRun& run) {
     run.Append(ValuePiece(kBoundaryIndent, false));
     AppendArc(run, run.PointTexts(west.lat, west.lon).Joined(), centreText);
     run.Append(ValuePiece(kBoundaryIndent + eastText, true));
+    // East round the south to west, then west round the north back: clockwise.
+    const TRunPoint& centre = run.Point1();
+    const std::string westText = run.PointTexts(west.lat, west.lon).Joined();
+    RecordArc(window, 1, east.lat, east.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), west.lat, west.lon,
+              eastText, centreText, true);
+    RecordArc(window, 2, west.lat, west.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), east.lat, east.lon,
+              westText, centreText, true);
     return true;
 }
 

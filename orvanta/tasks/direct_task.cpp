@@ -4,6 +4,7 @@
 
 #include "tasks/field_items.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 
 namespace orvanta {
 
@@ -22,6 +23,7 @@ bool RunDirectTask(TCalcRun& run) {
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     run.Append(LabelPiece("  ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", azimuth), true));
+    RecordNumber(window, "azimuth_true_deg", azimuth);
 
     run.AppendResultsHead();
     const TRunPoint& start = run.Point1();
@@ -33,6 +35,7 @@ bool RunDirectTask(TCalcRun& run) {
     run.WriteResultPoint(latArcsec, lonArcsec);
     run.Append(LabelPiece("  обр.ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", reverseDeg), true));
+    RecordNumber(window, "reverse_true_az_deg", reverseDeg);
     return true;
 }
 

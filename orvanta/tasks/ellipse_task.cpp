@@ -4,6 +4,7 @@
 #include "tasks/boundary_notation.h"
 #include "constructions/ellipse_boundary.h"
 #include "tasks/construction_tasks.h"
+#include "tasks/result_recording.h"
 #include "values/angle.h"
 
 namespace orvanta {
@@ -31,6 +32,7 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
         window.ShowMessage("Ошибка при вводе угла !");
         return false;
     }
+    RecordNumber(window, "angle_deg", turn.Value);
     double x_m = 0.0;
     double y_m = 0.0;
     if (!ReadDistance(window, 0, x_m) || !ReadDistance(window, 1, y_m)) {
@@ -69,6 +71,18 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     const std::string cn = keep(boundary.CN);
     AppendArc(run, kBoundaryIndent + jne, cn);
     run.Append(ValuePiece(kBoundaryIndent + keep(boundary.JNW), false));
+    // The log's order runs round the west, south, east and north ends: on
+    // the map that is counter-clockwise, whatever its turn word says.
+    const auto record = [&window](int arc, const TArcsecPoint& start, const TArcsecPoint& centre,
+                                  const TArcsecPoint& end, const std::string& startText,
+                                  const std::string& centreText) {
+        RecordArc(window, arc, start.lat, start.lon, centre.lat, centre.lon, end.lat, end.lon, startText, centreText,
+                  false);
+    };
+    record(1, boundary.JNW, boundary.CW, boundary.JSW, jnw, cw);
+    record(2, boundary.JSW, boundary.CS, boundary.JSE, jsw, cs);
+    record(3, boundary.JSE, boundary.CE, boundary.JNE, jse, ce);
+    record(4, boundary.JNE, boundary.CN, boundary.JNW, jne, cn);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "tasks/field_items.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 #include "values/angle.h"
 #include "values/angle_constants.h"
 
@@ -37,6 +38,8 @@ bool RunGlideHeightTask(TCalcRun& run) {
     const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
     run.Append(LabelPiece("  Нпол "));
     run.Append(ValuePiece(StrPrintf("%.2lfм %.2lfфт", height_m, height_m * kHeightFeetPerMetre), true));
+    RecordNumber(window, "height_m", height_m);
+    RecordNumber(window, "height_ft", height_m * kHeightFeetPerMetre);
     return true;
 }
 
@@ -49,6 +52,7 @@ bool RunGlidePointTask(TCalcRun& run) {
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
     if (magnetic && !run.MagneticAzimuthUsable(1)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
+    RecordNumber(window, "azimuth_true_deg", azimuth);
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     // Not checked: a negative or zero distance gives point 1 back from the library.
     const double dist_m = IsLanding(window) ? (run.D1() - run.D2()) / slope : (run.D2() - run.D1()) / slope;
@@ -72,6 +76,7 @@ void RunGlideAngleTask(TCalcRun& run) {
         run.Append(LabelPiece("  унг "));
         run.Append(ValuePiece(FormatAngle(angle.Value, kind), true));
     }
+    RecordNumber(run.Window(), "glide_angle_deg", angle.Value);
 }
 
 }  // namespace orvanta

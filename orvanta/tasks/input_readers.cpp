@@ -6,6 +6,7 @@
 #include "tasks/field_items.h"
 #include "tasks/log_looks.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 #include "values/angle.h"
 
 namespace orvanta {
@@ -76,7 +77,11 @@ bool ReadDistance(TWindowOps& window, int which, double& metres) {
         window.AppendResult(LabelPiece(task > kLastDistanceTask ? "  Нпол " : "  дист "));
         window.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
     }
-    metres = typed * UnitFactor(window.ItemIndex(field.unit));
+    const int unit = window.ItemIndex(field.unit);
+    metres = typed * UnitFactor(unit);
+    RecordNumber(window, DistanceMetresName(which), metres);
+    const std::string_view unitName = DistanceUnitName(which, unit);
+    if (!unitName.empty()) RecordNumber(window, unitName, typed);
     return true;
 }
 
@@ -98,6 +103,7 @@ bool ReadAngle(TWindowOps& window, int which, double& degrees) {
     }
     window.AddToHistory(THistoryId::AzimMenu, text + direction);
     window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
+    RecordNumber(window, which == 0 ? "azimuth_deg" : "angle_deg", degrees);
     return true;
 }
 

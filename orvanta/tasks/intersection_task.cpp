@@ -4,6 +4,7 @@
 
 #include "constructions/course_intersection.h"
 #include "tasks/construction_tasks.h"
+#include "tasks/result_recording.h"
 #include "tasks/field_items.h"
 #include "tasks/print_format.h"
 #include "tasks/task_table.h"
@@ -58,6 +59,8 @@ bool RunIntersectionTask(TCalcRun& run) {
     }
     azimuth1Deg = TrueAzimuth(azimuth1Deg, magnetic1, p1.declDeg);
     azimuth2Deg = TrueAzimuth(azimuth2Deg, magnetic2, p2.declDeg);
+    RecordNumber(window, "course1_true_deg", azimuth1Deg);
+    RecordNumber(window, "course2_true_deg", azimuth2Deg);
 
     TArcsecPoint crossing;
     const TCrossing outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),

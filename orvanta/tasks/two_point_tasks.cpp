@@ -3,11 +3,14 @@
 #include <meridox/meridox.h>
 
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 
 namespace orvanta {
 
 void AppendAzimuthLines(TCalcRun& run) {
     const TInverseResult& line = run.Inverse();
+    const double magneticForward = MagneticAzimuth(line.az12Deg, run.Point1().declDeg);
+    const double magneticReverse = MagneticAzimuth(line.az21Deg, run.Point2().declDeg);
     run.Append(LabelPiece("  мк "));
     run.Append(ValuePiece(run.MagneticAzimuthText(line.az12Deg, run.Point1(), "%-6.1lf"), false));
     run.Append(LabelPiece(" обр.мк "));
@@ -16,6 +19,11 @@ void AppendAzimuthLines(TCalcRun& run) {
     run.Append(ValuePiece(StrPrintf("%-6.1lf", line.az12Deg), false));
     run.Append(LabelPiece(" обр.ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", line.az21Deg), true));
+    TWindowOps& window = run.Window();
+    RecordNumber(window, "mag_az12_deg", magneticForward);
+    RecordNumber(window, "mag_az21_deg", magneticReverse);
+    RecordNumber(window, "true_az12_deg", line.az12Deg);
+    RecordNumber(window, "true_az21_deg", line.az21Deg);
 }
 
 void RunAzimuthDistanceTask(TCalcRun& run) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fieldmodels/model_choice.h"
+#include "tasks/result_fields.h"
 #include "tasks/results_log.h"
 #include "values/coord_format.h"
 
@@ -75,6 +76,10 @@ public:
     // The main-field model the run's declinations come from and its date;
     // the built-in 2005 model unless the window offers a choice.
     virtual fieldmodels::TModelChoice FieldModelChoice() const { return {}; }
+
+    // One named result of the run, beside the log (tasks/result_fields.h).
+    // A window that shows only the log keeps none of them.
+    virtual void RecordResult(const TResultField&) {}
 };
 
 }  // namespace orvanta

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "exports/result_figure.h"
 #include "tasks/calc_run.h"
 #include "tasks/field_items.h"
 #include "tasks/task_table.h"
@@ -25,7 +26,9 @@
 #include "ui/fonts.h"
 #include "ui/owner_draw_menu.h"
 #include "ui/point_panel.h"
+#include "ui/message_box.h"
 #include "ui/results_area.h"
+#include "ui/results_file.h"
 #include "ui/settings_menu.h"
 #include "tasks/task_layout.h"
 #include "ui/task_picture_panel.h"
@@ -163,6 +166,12 @@ void TLLFrm::ConnectPanels() {
     }
     connect(OptBut, &QToolButton::clicked, this, [this] { OptButClick(); });
     connect(results_, &TResultsArea::PointCopyRequested, this, &TLLFrm::LLTo1ButClick);
+    connect(results_, &TResultsArea::MapExportRequested, this, [this](int format, const QString& path) {
+        const QString failure = SaveMapFile(static_cast<TExportFormat>(format), path);
+        if (!failure.isEmpty()) {
+            ShowMessageBox(this, failure);
+        }
+    });
 
     const std::array<std::pair<TEditId, THistoryId>, 8> fieldMenus = {{
         {TEditId::LatEdt, THistoryId::LatMenu},
@@ -304,7 +313,27 @@ void TLLFrm::UpdateCalcEnabled() {
 }
 
 void TLLFrm::CalcButClick() {
-    orvanta::CalcButClick(static_cast<TWindowOps&>(*this));
+    const int task = CurTask();
+    const TRunOutcome outcome = orvanta::CalcButClick(static_cast<TWindowOps&>(*this));
+    // A completed boundary or crossing is what the map files of the save
+    // dialog write, until the next one is computed.
+    if (outcome == TRunOutcome::Completed && (task == 5 || task == 9 || task == 10)) {
+        mapSource_ = TMapSource{task, WgsEllipsoid(), runResults_};
+    }
+}
+
+QString TLLFrm::SaveMapFile(TExportFormat format, const QString& path) {
+    TMapFigure figure;
+    TExportError failure;
+    std::string text;
+    if (!mapSource_) {
+        return QStringLiteral("Нет границы или точки пересечения для записи: выполните расчёт задачи 5, 9 или 10.");
+    }
+    if (!FigureFromResults(mapSource_->task, mapSource_->ellipsoid, mapSource_->results, figure, failure) ||
+        !ExportFigure(figure, format, TOpenAirHeader{}, text, failure)) {
+        return QString::fromStdString(failure.russian);
+    }
+    return WriteFileBytes(path, QByteArray::fromStdString(text));
 }
 
 void TLLFrm::FmtBoxChange() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QMainWindow>
 
+#include "exports/map_export.h"
 #include "tasks/window_ops.h"
 #include "ui/image_list.h"
 #include "ui/settings_store.h"
@@ -65,6 +67,7 @@ public:
     TCoordFormat CoordFormat() const override { return coordFormat_; }
     fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice_; }
     void LoadViewPicture(int number) override;
+    void RecordResult(const TResultField& field) override;
 
     // --- commands -------------------------------------------------------
     // Makes the item's task current and rebuilds the input column.
@@ -79,6 +82,9 @@ public:
     void SaveButClick();
     // Writes the shown page to `path`; returns the failure message or empty.
     QString SaveShownPage(const QString& path);
+    // Writes the last boundary (task 5 or 9) or crossing (task 10) to `path`
+    // as a map file in WGS 84; returns the failure message or empty.
+    QString SaveMapFile(TExportFormat format, const QString& path);
     // "Скопировать в буфер" (tag 0) or "Скопировать в блокнот" (tag 1).
     void CopyButClick(int tag);
     void PasteButClick();
@@ -161,6 +167,15 @@ private:
     fieldmodels::TModelChoice modelChoice_;
     std::string resLatText_;
     std::string resLonText_;
+    // The results the run in progress records beside the log.
+    std::vector<TResultField> runResults_;
+    // The last completed run of task 5, 9 or 10, for the map files.
+    struct TMapSource {
+        int task = 0;
+        TEllipsoidChoice ellipsoid = TEllipsoidChoice::Krasovsky;
+        std::vector<TResultField> results;
+    };
+    std::optional<TMapSource> mapSource_;
     TImageList ILst;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
 

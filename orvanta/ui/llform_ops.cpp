@@ -46,8 +46,14 @@ int TLLFrm::CurTask() const {
     return selector_->CurTask();
 }
 
+// The run empties the log once at its start: its results start afresh too.
 void TLLFrm::ClearResults() {
     results_->ClearResults();
+    runResults_.clear();
+}
+
+void TLLFrm::RecordResult(const TResultField& field) {
+    runResults_.push_back(field);
 }
 
 void TLLFrm::AppendResult(const TLogEntry& entry) {

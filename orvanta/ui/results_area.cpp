@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "ui/about_artwork.h"
+#include "exports/map_export.h"
 #include "ui/about_form.h"
 #include "ui/dock_layout.h"
 #include "ui/fonts.h"
@@ -64,6 +65,22 @@ QIcon MakerButtonGlyph() {
 
 const QString kTextFilter = QStringLiteral("Текстовый файл (*.txt)");
 const QString kAlwFilter = QStringLiteral("ALW файл (*.alw)");
+
+// The file types of the save dialog that write the last boundary or
+// crossing for map and airspace tools instead of the page shown.
+struct TMapFileType {
+    QString filter;
+    QString suffix;
+    TExportFormat format;
+};
+const std::array<TMapFileType, 3>& MapFileTypes() {
+    static const std::array<TMapFileType, 3> types{{
+        {QStringLiteral("Граница OpenAir (*.txt)"), QStringLiteral("txt"), TExportFormat::OpenAir},
+        {QStringLiteral("Граница или точка GeoJSON (*.geojson)"), QStringLiteral("geojson"), TExportFormat::GeoJson},
+        {QStringLiteral("Граница или точка KML (*.kml)"), QStringLiteral("kml"), TExportFormat::Kml},
+    }};
+    return types;
+}
 
 // A page control whose tabs all have the designed width.
 class TFixedTabBar : public QTabBar {
@@ -346,15 +363,29 @@ void TResultsArea::SaveButClick() {
     dialog.setObjectName(QStringLiteral("SaveDlg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kTextFilter, kAlwFilter});
+    QStringList filters{kTextFilter, kAlwFilter};
+    for (const TMapFileType& type : MapFileTypes()) {
+        filters << type.filter;
+    }
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
     // A name typed without extension takes that of the chosen file type.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kAlwFilter ? QStringLiteral("alw") : QStringLiteral("txt"));
+        QString suffix = filter == kAlwFilter ? QStringLiteral("alw") : QStringLiteral("txt");
+        for (const TMapFileType& type : MapFileTypes()) {
+            if (filter == type.filter) suffix = type.suffix;
+        }
+        dialog.setDefaultSuffix(suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
+    }
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (dialog.selectedNameFilter() == type.filter) {
+            emit MapExportRequested(static_cast<int>(type.format), dialog.selectedFiles().first());
+            return;
+        }
     }
     const QString failure = SaveShownPage(dialog.selectedFiles().first());
     if (!failure.isEmpty()) {

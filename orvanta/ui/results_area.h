@@ -71,6 +71,9 @@ public:
 signals:
     // "Скопировать ШД в точку 1" (tag 0) or "... в точку 2" (tag 1).
     void PointCopyRequested(int tag);
+    // A map file type was chosen in the save dialog: the last boundary or
+    // crossing is to be written to `path` in `format` (a TExportFormat).
+    void MapExportRequested(int format, const QString& path);
 
 private:
     // The plain text of the page that is saved: the notebook, or the log.

@@ -96,6 +96,11 @@ QString WriteDurably(QFileDevice& file, const QByteArray& bytes)
 
 QString WriteResultsFile(const QString& path, const QStringList& lines)
 {
+    return WriteFileBytes(path, Cp1251FileBytes(lines));
+}
+
+QString WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
     auto failure = [&path](const QString& reason) {
         return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
             .arg(QDir::toNativeSeparators(path), reason);
@@ -108,7 +113,7 @@ QString WriteResultsFile(const QString& path, const QStringList& lines)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(FailureReason(file.error()));
-    const QString reason = WriteDurably(file, Cp1251FileBytes(lines));
+    const QString reason = WriteDurably(file, bytes);
     if (!reason.isEmpty()) {
         file.cancelWriting();
         return failure(reason);

@@ -29,4 +29,9 @@ QString WriteDurably(QFileDevice& file, const QByteArray& bytes);
 // text on success, otherwise the message for the operator with the reason.
 QString WriteResultsFile(const QString& path, const QStringList& lines);
 
+// Writes `bytes` to `path` the same way: atomically, every byte on the disk
+// before the old file is replaced, never into something other than a
+// regular file. Returns an empty text on success, otherwise the message.
+QString WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 }  // namespace orvanta

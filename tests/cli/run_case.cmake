@@ -4,9 +4,10 @@
 # that file exists.
 # Variables: EXE (the program), CASE (path without extension), EXIT.
 # The program runs in the folder of the case, so that a case can name a file
-# beside it.
+# beside it; "@DIR@" in an argument also stands for that folder.
 file(STRINGS ${CASE}.args args ENCODING UTF-8)
 get_filename_component(case_dir ${CASE} DIRECTORY)
+string(REPLACE "@DIR@" "${case_dir}" args "${args}")
 execute_process(COMMAND ${EXE} ${args} WORKING_DIRECTORY ${case_dir}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(NOT code STREQUAL EXIT)

@@ -123,6 +123,10 @@ public:
         calls.push_back("LoadViewPicture");
         pictures.push_back(number);
     }
+    // Results beside the log are kept apart from `calls`, whose order the
+    // tests of the window's state compare.
+    void RecordResult(const TResultField& field) override { results.push_back(field); }
+    std::vector<TResultField> results;
 
     // Convenience setters for the usual inputs.
     void SetPoint1(const std::string& lat, const std::string& lon) {

@@ -4,8 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <vector>
 #include <string>
 
 namespace orvanta {
@@ -74,6 +76,41 @@ TEST(StrPrintf, IgnoresTheProcessLocale) {
     EXPECT_EQ(std::string(probe), "9,5");
     EXPECT_EQ(StrPrintf("%.1lf", 9.5), "9.5");
     std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// The log's conversions, printed without printf, against printf itself on
+// many values: halfway cases, negatives rounding to zero, large and tiny.
+TEST(StrPrintf, AgreesWithPrintfOnTheLogsFormats) {
+    const char* const formats[] = {"%.1lf", "%-6.1lf", "%.3lfнм", "%.2lf", "%8.3f", "%.0lf", "%d%%"};
+    std::vector<double> values{0.0, -0.0, 0.05, 0.15, 0.25, -0.04, 2.5, 3.5, 359.95, 360.0, 1e-9, 123456789.125,
+                               9.999, -9.95, 1e15, 0.125, 0.375, 2079207.3105};
+    std::uint64_t state = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        values.push_back((unit - 0.5) * std::pow(10.0, static_cast<int>(state % 13) - 4));
+    }
+    for (const char* format : formats) {
+        for (const double value : values) {
+            char expected[512];
+            if (std::string(format) == "%d%%") {
+                std::snprintf(expected, sizeof expected, format, static_cast<int>(value));
+                EXPECT_EQ(StrPrintf(format, static_cast<int>(value)), expected) << format << " " << value;
+            } else {
+                std::snprintf(expected, sizeof expected, format, value);
+                ASSERT_EQ(StrPrintf(format, value), expected) << format << " " << value;
+            }
+        }
+    }
+    EXPECT_EQ(StrPrintf("%.1lf", std::nan("")), "nan");
+    EXPECT_EQ(StrPrintf("%-5s|%3s", "ab", "c"), "ab   |  c");
+    EXPECT_EQ(StrPrintf("%+.1f %x", 1.0, 255u), "+1.0 ff");
 }
 
 }  // namespace

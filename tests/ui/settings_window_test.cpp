@@ -539,7 +539,9 @@ private slots:
         QTimer::singleShot(0, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            QCOMPARE(dialog->nameFilters(), QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
+            QCOMPARE(dialog->nameFilters(),
+                     QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)", "Граница OpenAir (*.txt)",
+                                  "Граница или точка GeoJSON (*.geojson)", "Граница или точка KML (*.kml)"}));
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
@@ -547,6 +549,67 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), Cp1251FileBytes({"Заметка", "вторая строка"}));
+    }
+
+    // The last boundary goes out as a map file through the save dialog's
+    // file types, in WGS 84 as orvanta-calc writes it for the same inputs.
+    void savingTheLastBoundaryAsAMapFile() {
+        ChooseTask(*Window, 5);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
+        Combo("WELst")->setCurrentIndex(1);
+        SetFieldText(Window.get(), "DistEdt", "10");
+        Combo("UnitBox")->setCurrentIndex(1);
+        Window->CalcButClick();
+        // A later run of another task leaves the boundary to be saved.
+        CalculateTask3("5");
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zone");
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->selectNameFilter("Граница OpenAir (*.txt)");
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Window->SaveButClick();
+        QFile file(path + ".txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.startsWith("* Orvanta export. Coordinates: WGS 84 (EPSG:4326).\n"));
+        QVERIFY(written.contains("EPSG:5044 Pulkovo 1942 to WGS 84 (20)"));
+        QVERIFY(written.endsWith("AC R\nAN ORVANTA BOUNDARY\nAL SFC\nAH UNL\nV X=55:30:00 N 037:29:53 E\nDC 5.39957\n"));
+
+        const QString geojson = dir.filePath("zone.geojson");
+        QCOMPARE(Window->SaveMapFile(TExportFormat::GeoJson, geojson), QString());
+        QFile map(geojson);
+        QVERIFY(map.open(QIODevice::ReadOnly));
+        QVERIFY(map.readAll().contains("\"type\": \"Polygon\""));
+    }
+
+    void aMapFileWithoutABoundarySaysSoAndWritesNothing() {
+        CalculateTask3("5");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zone.kml");
+        QStringList shown;
+        QTimer::singleShot(0, [path, &shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->selectNameFilter("Граница или точка KML (*.kml)");
+            dialog->selectFile(path);
+            QTimer::singleShot(0, [&shown] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    shown << box->windowTitle() << box->text();
+                    box->accept();
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Window->SaveButClick();
+        QCOMPARE(shown, QStringList({"Орванта", "Нет границы или точки пересечения для записи: выполните расчёт "
+                                                "задачи 5, 9 или 10."}));
+        QVERIFY(!QFile::exists(path));
     }
 
     void aFailedSaveShowsAMessageAndKeepsTheFile() {

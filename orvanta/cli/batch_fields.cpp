@@ -1,0 +1,174 @@
+#include "cli/batch_fields.h"
+
+namespace orvanta::cli {
+namespace {
+
+// Longest texts the window's edits take: distances 9 characters, angles 14.
+constexpr std::size_t kDistanceEditMaxChars = 9;
+constexpr std::size_t kAngleEditMaxChars = 14;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t CharCount(const std::string& text)
+{
+    std::size_t chars = 0;
+    for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return chars;
+}
+
+TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::string& reason)
+{
+    return {number, name != nullptr ? name->russian : "", reason};
+}
+
+}  // namespace
+
+std::vector<TBatchField> BatchFields(int task)
+{
+    using F = TBatchField;
+    switch (task) {
+        case 1: return {F::Lat1, F::Lon1};
+        case 2: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2};
+        case 3: return {F::Lat1, F::Lon1, F::Azimuth, F::Distance};
+        case 4: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Distance};
+        case 5: return {F::Lat1, F::Lon1, F::Distance};
+        case 6: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Angle, F::Distance};
+        case 7: return {F::Lat1, F::Lon1, F::Azimuth, F::Angle, F::Distance, F::Distance2};
+        case 8: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Distance, F::Distance2};
+        case 9: return {F::Lat1, F::Lon1, F::Angle, F::Distance, F::Distance2};
+        case 10: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Azimuth, F::Angle};
+        default: return {};
+    }
+}
+
+TFieldName BatchFieldName(TBatchField field)
+{
+    switch (field) {
+        case TBatchField::Lat1: return {"широта 1-ой точки", "latitude of point 1"};
+        case TBatchField::Lon1: return {"долгота 1-ой точки", "longitude of point 1"};
+        case TBatchField::Lat2: return {"широта 2-ой точки", "latitude of point 2"};
+        case TBatchField::Lon2: return {"долгота 2-ой точки", "longitude of point 2"};
+        case TBatchField::Azimuth: return {"поле A", "field A"};
+        case TBatchField::Angle: return {"поле a", "field a"};
+        case TBatchField::Distance: return {"первая дальность", "first distance"};
+        case TBatchField::Distance2: return {"вторая дальность", "second distance"};
+    }
+    return {"", ""};
+}
+
+bool IsSkippedBatchLine(std::string_view line)
+{
+    for (const char c : line) {
+        if (c == '#') return true;
+        if (!IsBlank(c) && c != '\r') return false;
+    }
+    return true;
+}
+
+bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault)
+{
+    fields.clear();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+    };
+    skipBlanks();
+    if (i == line.size()) return true;
+    while (true) {
+        std::string field;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                field += line[i++];
+            }
+            if (!closed) {
+                fault = FieldFault(fields.size() + 1, nullptr, "кавычка не закрыта");
+                return false;
+            }
+            if (i < line.size() && !IsBlank(line[i]) && line[i] != ',') {
+                fault = FieldFault(fields.size() + 1, nullptr, "текст сразу после закрывающей кавычки");
+                return false;
+            }
+        } else {
+            while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') field += line[i++];
+        }
+        fields.push_back(std::move(field));
+        // The separator: blanks, at most one comma, blanks.
+        skipBlanks();
+        if (i == line.size()) return true;
+        if (line[i] == ',') {
+            ++i;
+            skipBlanks();
+            // A comma at the end leaves one empty field after it.
+            if (i == line.size()) {
+                fields.emplace_back();
+                return true;
+            }
+        }
+    }
+}
+
+bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault)
+{
+    const std::vector<TBatchField> wanted = BatchFields(options.task);
+    if (fields.size() < wanted.size()) {
+        const TFieldName name = BatchFieldName(wanted[fields.size()]);
+        fault = FieldFault(fields.size() + 1, &name, "нет значения");
+        return false;
+    }
+    if (fields.size() > wanted.size()) {
+        fault = FieldFault(wanted.size() + 1, nullptr,
+                           "лишнее поле: задаче " + std::to_string(options.task) + " нужно полей: " +
+                               std::to_string(wanted.size()));
+        return false;
+    }
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        const std::string& text = fields[k];
+        const TFieldName name = BatchFieldName(wanted[k]);
+        if (text.empty()) {
+            fault = FieldFault(k + 1, &name, "пустое значение");
+            return false;
+        }
+        const bool isDistance = wanted[k] == TBatchField::Distance || wanted[k] == TBatchField::Distance2;
+        const bool isAngle = wanted[k] == TBatchField::Azimuth || wanted[k] == TBatchField::Angle;
+        const std::size_t maxChars = isDistance ? kDistanceEditMaxChars : kAngleEditMaxChars;
+        if ((isDistance || isAngle) && CharCount(text) > maxChars) {
+            fault = FieldFault(k + 1, &name, "не более " + std::to_string(maxChars) + " символов (как в поле окна)");
+            return false;
+        }
+        TPointInput& point1 = options.point1 ? *options.point1 : options.point1.emplace();
+        switch (wanted[k]) {
+            case TBatchField::Lat1: SplitLatitude(text, point1.latText, point1.northSouthIndex); break;
+            case TBatchField::Lon1: SplitLongitude(text, point1.lonText, point1.westEastIndex); break;
+            case TBatchField::Lat2: {
+                TPointInput& point2 = options.point2 ? *options.point2 : options.point2.emplace();
+                SplitLatitude(text, point2.latText, point2.northSouthIndex);
+                break;
+            }
+            case TBatchField::Lon2: {
+                TPointInput& point2 = options.point2 ? *options.point2 : options.point2.emplace();
+                SplitLongitude(text, point2.lonText, point2.westEastIndex);
+                break;
+            }
+            case TBatchField::Azimuth: options.azimuth = text; break;
+            case TBatchField::Angle: options.angle = text; break;
+            case TBatchField::Distance: options.distance = text; break;
+            case TBatchField::Distance2: options.distance2 = text; break;
+        }
+    }
+    return true;
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_options.h"
+
+// The lines of a batch file: one case a line, the task's inputs in the order
+// the window shows its fields (point 1, point 2, the angle rows A and a, the
+// distance rows), separated by commas, tabs or spaces.
+namespace orvanta::cli {
+
+// An input of one case.
+enum class TBatchField { Lat1, Lon1, Lat2, Lon2, Azimuth, Angle, Distance, Distance2 };
+
+// The inputs of a task (1..10), in the window's order from top to bottom.
+std::vector<TBatchField> BatchFields(int task);
+
+// What a field is called in messages.
+struct TFieldName {
+    const char* russian;
+    const char* english;
+};
+TFieldName BatchFieldName(TBatchField field);
+
+// Why a line was refused: the field (counted from 1; 0 when the line as a
+// whole is at fault), its name and the reason, in Russian.
+struct TLineFault {
+    std::size_t fieldNumber = 0;
+    std::string fieldName;
+    std::string reason;
+};
+
+// Blank lines and lines whose first non-blank character is '#' hold no case.
+bool IsSkippedBatchLine(std::string_view line);
+
+// Splits a line into fields. A separator is a run of spaces and tabs with at
+// most one comma in it; two commas in a row leave an empty field between
+// them. A field in double quotes may hold separators; "" inside quotes is
+// one quote. A carriage return at the end (CR LF files) is dropped. Fails,
+// naming the field, on a quote left open or text glued to a closing quote.
+bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault);
+
+// Puts the fields of one case into `options` (the edits' texts and the
+// hemisphere combos, as --point1 and the other options would); the task
+// and the per-run settings stay as they are. Fails, naming the field, when
+// fields are missing or left over, empty, or longer than the window's edit.
+bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault);
+
+}  // namespace orvanta::cli

@@ -1,0 +1,187 @@
+#include "cli/batch_run.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_fields.h"
+#include "cli/side_by_side.h"
+#include "cli/stop_reason.h"
+#include "tasks/calc_run.h"
+
+namespace orvanta::cli {
+namespace {
+
+// Lines a worker takes at a time: large enough that starting the workers
+// costs nothing, small enough that a round stays a few hundred kilobytes.
+constexpr std::size_t kLinesPerBlock = 512;
+
+enum class TLineRead { Line, TooLong, End };
+
+// The next line without its line end, at most kMaxBatchLineBytes long; the
+// rest of a longer line is skipped.
+TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& buffer, std::string_view& line)
+{
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::streamsize got = in.gcount();
+    if (in.bad() || (got == 0 && in.eof())) return TLineRead::End;
+    if (in.fail() && !in.eof()) {
+        // The buffer filled before a line end: skip to it.
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return TLineRead::TooLong;
+    }
+    // gcount counts the line end that getline took out.
+    const bool endedByNewline = !in.eof();
+    line = std::string_view(buffer.data(), static_cast<std::size_t>(got) - (endedByNewline ? 1 : 0));
+    if (in.eof()) in.clear(std::ios::eofbit);
+    return TLineRead::Line;
+}
+
+std::optional<TBatchField> FieldOfEdit(TEditId edit)
+{
+    switch (edit) {
+        case TEditId::LatEdt: return TBatchField::Lat1;
+        case TEditId::LonEdt: return TBatchField::Lon1;
+        case TEditId::Lat2Edt: return TBatchField::Lat2;
+        case TEditId::Lon2Edt: return TBatchField::Lon2;
+        case TEditId::AzEdt: return TBatchField::Azimuth;
+        case TEditId::AzEdt1: return TBatchField::Angle;
+        case TEditId::DistEdt: return TBatchField::Distance;
+        case TEditId::DistEdt1: return TBatchField::Distance2;
+    }
+    return std::nullopt;
+}
+
+// The failure of a run that stopped: a message is about the edit read last.
+TCaseFailure RunFailure(const TTerminalWindow& window, int task)
+{
+    TCaseFailure failure;
+    failure.reason = StopReason(window);
+    if (window.Messages().empty() || !window.LastEditRead()) return failure;
+    const std::optional<TBatchField> field = FieldOfEdit(*window.LastEditRead());
+    const std::vector<TBatchField> fields = BatchFields(task);
+    for (std::size_t k = 0; field && k < fields.size(); ++k) {
+        if (fields[k] == *field) {
+            failure.fieldNumber = k + 1;
+            failure.fieldName = BatchFieldName(*field).russian;
+        }
+    }
+    return failure;
+}
+
+// A case as read: its line number and text, or the mark of a line too long.
+struct TBatchCase {
+    long lineNumber = 0;
+    bool tooLong = false;
+    std::string text;
+};
+
+// Runs blocks of cases with a window of its own and keeps their answers
+// until they are written in the order of the lines.
+class TCaseWorker {
+public:
+    explicit TCaseWorker(const TCliOptions& options)
+        : options_(options), window_(options_), output_(MakeCaseOutput(options))
+    {
+    }
+    TCaseWorker(const TCaseWorker&) = delete;
+    TCaseWorker& operator=(const TCaseWorker&) = delete;
+
+    void Run(const std::vector<TBatchCase>& block)
+    {
+        out_.str({});
+        err_.str({});
+        failed_ = 0;
+        for (const TBatchCase& c : block) RunCase(c);
+    }
+    void WriteAnswers(std::ostream& out, std::ostream& err) const
+    {
+        out << out_.view();
+        err << err_.view();
+    }
+    long Failed() const { return failed_; }
+
+private:
+    void RunCase(const TBatchCase& c)
+    {
+        window_.ResetCase();
+        TLineFault refused;
+        if (c.tooLong) {
+            Fail(c.lineNumber, {std::nullopt, {}, "строка длиннее " + std::to_string(kMaxBatchLineBytes) + " байт"});
+        } else if (!SplitBatchLine(c.text, fields_, refused) || !ApplyBatchFields(fields_, options_, refused)) {
+            TCaseFailure failure{std::nullopt, refused.fieldName, refused.reason};
+            if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
+            Fail(c.lineNumber, failure);
+        } else if (CalcButClick(window_) == TRunOutcome::Completed) {
+            output_->Completed(out_, c.lineNumber, window_);
+        } else {
+            Fail(c.lineNumber, RunFailure(window_, options_.task));
+        }
+    }
+    void Fail(long lineNumber, const TCaseFailure& failure)
+    {
+        ++failed_;
+        output_->Failed(out_, lineNumber, window_, failure);
+        err_ << "orvanta-calc: строка " << lineNumber << ", " << FailureText(failure) << "\n";
+    }
+
+    TCliOptions options_;
+    TTerminalWindow window_;
+    std::unique_ptr<TCaseOutput> output_;
+    std::vector<std::string> fields_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    long failed_ = 0;
+};
+
+// Reads the next block of cases; false when the input has no more lines.
+bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& block)
+{
+    block.clear();
+    std::array<char, kMaxBatchLineBytes + 2> buffer{};
+    while (block.size() < kLinesPerBlock) {
+        std::string_view line;
+        const TLineRead read = ReadLine(in, buffer, line);
+        if (read == TLineRead::End) return !block.empty();
+        ++lineNumber;
+        if (read == TLineRead::Line && IsSkippedBatchLine(line)) continue;
+        block.push_back({lineNumber, read == TLineRead::TooLong, std::string(line)});
+    }
+    return true;
+}
+
+}  // namespace
+
+TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err)
+{
+    const int workerCount = std::max(1, options.threads);
+    std::vector<std::unique_ptr<TCaseWorker>> workers;
+    for (int k = 0; k < workerCount; ++k) workers.push_back(std::make_unique<TCaseWorker>(options));
+    std::vector<std::vector<TBatchCase>> blocks(static_cast<std::size_t>(workerCount));
+
+    MakeCaseOutput(options)->Begin(out);
+    TBatchTotals totals;
+    long lineNumber = 0;
+    bool more = true;
+    while (more) {
+        // A round: one block for each worker, run side by side, answered in order.
+        std::size_t filled = 0;
+        while (filled < blocks.size() && (more = ReadBlock(in, lineNumber, blocks[filled]))) ++filled;
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t k = 0; k < filled; ++k) jobs.emplace_back([&, k] { workers[k]->Run(blocks[k]); });
+        RunSideBySide(jobs);
+        for (std::size_t k = 0; k < filled; ++k) {
+            workers[k]->WriteAnswers(out, err);
+            totals.cases += static_cast<long>(blocks[k].size());
+            totals.failed += workers[k]->Failed();
+        }
+    }
+    return totals;
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "cli/case_output.h"
+#include "cli/cli_options.h"
+
+// A batch run: one case a line, each run as a click of "Вычислить" with the
+// line's inputs and the command line's settings, its answer written at once.
+namespace orvanta::cli {
+
+// Longest line taken (bytes); a longer one fails as a case of its own.
+inline constexpr std::size_t kMaxBatchLineBytes = 4096;
+
+struct TBatchTotals {
+    long cases = 0;   // lines that held a case
+    long failed = 0;  // of them, the cases that did not complete
+};
+
+// Reads `in` line by line, runs every case and writes its answer in the
+// output the options ask for to `out`, in the order of the lines; a failed
+// case also gets a line on `err` naming its line number (from 1, blank and
+// comment lines counted) and, when known, its field. Cases run on
+// options.threads threads, a block of lines each at a time; memory stays
+// bounded by one block a thread whatever the length of the input.
+TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace orvanta::cli
