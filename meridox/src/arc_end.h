@@ -1,7 +1,6 @@
 // The end of an arc of the direct problem on the ellipsoid: its latitude
 // and longitude, from the arc on the auxiliary sphere.
-#ifndef MERIDOX_ARC_END_H
-#define MERIDOX_ARC_END_H
+#pragma once
 
 #include "auxiliary_arc.h"
 #include "ellipsoid.h"
@@ -18,5 +17,3 @@ struct ArcEnd {
 ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda1_rad);
 
 }  // namespace meridox
-
-#endif

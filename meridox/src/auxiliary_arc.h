@@ -1,8 +1,7 @@
 // The part of Bessel's direct solution that both geodesic problems share:
 // the reduced latitude of the start, the arc σ that a given geodesic length
 // spans on the auxiliary sphere, and the reverse azimuth at the arc's end.
-#ifndef MERIDOX_AUXILIARY_ARC_H
-#define MERIDOX_AUXILIARY_ARC_H
+#pragma once
 
 #include "ellipsoid.h"
 
@@ -41,5 +40,3 @@ AuxiliaryArc auxiliary_arc(const StartOnSphere& start, double s_m, double b_m,
 double reverse_azimuth_rad(const AuxiliaryArc& arc);
 
 }  // namespace meridox
-
-#endif

@@ -1,8 +1,7 @@
 // The inverse problem solved by a search over the forward azimuth, for the
 // point pairs near each other's antipode where the fixed-point iteration on
 // the longitude cannot settle.
-#ifndef MERIDOX_AZIMUTH_SEARCH_H
-#define MERIDOX_AZIMUTH_SEARCH_H
+#pragma once
 
 #include "auxiliary_arc.h"
 #include "ellipsoid.h"
@@ -30,5 +29,3 @@ SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitu
                                   double l_rad, const Eccentricities& ecc);
 
 }  // namespace meridox
-
-#endif

@@ -1,8 +1,7 @@
 // Decimal constants of the Meridox computations. They are deliberately
 // shorter than full precision: the library's results are defined with these
 // digits, and they show in the last digits of every output.
-#ifndef MERIDOX_CONSTANTS_H
-#define MERIDOX_CONSTANTS_H
+#pragma once
 
 namespace meridox {
 
@@ -23,5 +22,3 @@ inline constexpr double kTwoPi = 6.28318530718;
 inline constexpr double kHalfPi = 1.570796326795;
 
 }  // namespace meridox
-
-#endif

@@ -1,6 +1,5 @@
 // Eccentricities of an ellipsoid of revolution given by its semi-axes.
-#ifndef MERIDOX_ELLIPSOID_H
-#define MERIDOX_ELLIPSOID_H
+#pragma once
 
 namespace meridox {
 
@@ -18,5 +17,3 @@ inline Eccentricities eccentricities(double a_m, double b_m)
 }
 
 }  // namespace meridox
-
-#endif

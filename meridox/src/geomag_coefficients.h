@@ -1,7 +1,6 @@
 // The built-in main-field coefficient table: Schmidt quasi-normalised Gauss
 // coefficients g(n, m) and h(n, m) of degree and order 1 .. 13 for one epoch.
-#ifndef MERIDOX_GEOMAG_COEFFICIENTS_H
-#define MERIDOX_GEOMAG_COEFFICIENTS_H
+#pragma once
 
 #include <array>
 
@@ -25,5 +24,3 @@ struct GeomagCoefficients {
 extern const GeomagCoefficients kGeomag2005;
 
 }  // namespace meridox
-
-#endif

@@ -1,8 +1,7 @@
 // The two series of Bessel's inverse solution that turn a line on the
 // auxiliary sphere into the ellipsoid's: the longitude correction and the
 // geodesic length.
-#ifndef MERIDOX_INVERSE_SERIES_H
-#define MERIDOX_INVERSE_SERIES_H
+#pragma once
 
 #include "ellipsoid.h"
 
@@ -25,5 +24,3 @@ double longitude_correction_rad(const SphereLine& line, const Eccentricities& ec
 double geodesic_length_m(const SphereLine& line, double b_m, const Eccentricities& ecc);
 
 }  // namespace meridox
-
-#endif

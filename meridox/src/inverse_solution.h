@@ -1,8 +1,7 @@
 // The inverse geodetic problem by Bessel's method, with the number of
 // passes its iteration and its azimuth search took (fnDMPU reports only the
 // three results).
-#ifndef MERIDOX_INVERSE_SOLUTION_H
-#define MERIDOX_INVERSE_SOLUTION_H
+#pragma once
 
 namespace meridox {
 
@@ -33,5 +32,3 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
                                  double a_m, double b_m);
 
 }  // namespace meridox
-
-#endif

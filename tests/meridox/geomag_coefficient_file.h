@@ -1,7 +1,6 @@
 // Reads the main-field coefficient list (rows "entry n m g h", # comments)
 // that the library's compiled-in table is generated from.
-#ifndef TESTS_MERIDOX_GEOMAG_COEFFICIENT_FILE_H
-#define TESTS_MERIDOX_GEOMAG_COEFFICIENT_FILE_H
+#pragma once
 
 #include <fstream>
 #include <sstream>
@@ -35,5 +34,3 @@ inline std::vector<GaussCoefficient> read_coefficient_file(const std::string& pa
 }
 
 }  // namespace orvanta::test
-
-#endif

@@ -1,6 +1,5 @@
 // Ellipsoids and small wrappers around the Meridox exports for the tests.
-#ifndef TESTS_MERIDOX_MERIDOX_CALLS_H
-#define TESTS_MERIDOX_MERIDOX_CALLS_H
+#pragma once
 
 #include <meridox/meridox.h>
 
@@ -58,5 +57,3 @@ inline double azimuth_difference_deg(double x_deg, double y_deg)
 }
 
 }  // namespace orvanta::test
-
-#endif

@@ -60,8 +60,7 @@
  * The series are those for an ellipsoid about as flat as the earth; for one
  * much flatter (b a small part of a) the results are finite and wrong.
  */
-#ifndef MERIDOX_MERIDOX_H
-#define MERIDOX_MERIDOX_H
+#pragma once
 
 #if defined(_WIN32)
 #  if defined(MERIDOX_BUILDING)
@@ -167,6 +166,4 @@ MERIDOX_API int fnGetYear(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -10,8 +10,7 @@
 //
 // The reference radius is 6371.2 km. Internal to Meridox and the program:
 // nothing here is exported from libmeridox.so.
-#ifndef MERIDOX_FIELD_FIELD_SYNTHESIS_H
-#define MERIDOX_FIELD_FIELD_SYNTHESIS_H
+#pragma once
 
 namespace meridox::field {
 
@@ -89,5 +88,3 @@ double declination_rad(double north_nT, double east_nT);
 double declination_change_rad(const FieldVector& field, const FieldVector& change_per_year);
 
 }  // namespace meridox::field
-
-#endif
