@@ -5,10 +5,10 @@
 // the local frame. The second GeographicLib case adds the sum of the
 // yearly change alone, giving all that EvaluateModel gives (the field and
 // the declination's yearly change).
+#include <benchmark/benchmark.h>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
 #include <GeographicLib/SphericalHarmonic1.hpp>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
@@ -36,16 +36,14 @@ struct Input {
 };
 
 // Random points to ±85° and dates in 2025 .. 2030.
-const std::vector<Input>& inputs()
-{
+const std::vector<Input>& inputs() {
     static const std::vector<Input> all = [] {
         std::mt19937_64 random(11);
         std::uniform_real_distribution<double> latitude(-85.0, 85.0);
         std::uniform_real_distribution<double> longitude(-180.0, 180.0);
         std::uniform_real_distribution<double> year(2025.0, 2030.0);
         std::vector<Input> v(kInputs);
-        for (Input& i : v)
-            i = {latitude(random), longitude(random), year(random)};
+        for (Input& i : v) i = {latitude(random), longitude(random), year(random)};
         return v;
     }();
     return all;
@@ -57,8 +55,7 @@ struct GeographicLibTerms {
     std::vector<double> c, s, c1, s1;
 
     GeographicLibTerms()
-        : c((kDegree + 1) * (kDegree + 2) / 2, 0.0), s(kDegree * (kDegree + 1) / 2, 0.0), c1(c), s1(s)
-    {
+        : c((kDegree + 1) * (kDegree + 2) / 2, 0.0), s(kDegree * (kDegree + 1) / 2, 0.0), c1(c), s1(s) {
         const TDatedCoefficients at2025 = Igrf14().At(2025.0);
         for (int n = 1; n <= kDegree; ++n)
             for (int m = 0; m <= n; ++m) {
@@ -80,17 +77,15 @@ struct Elements {
 
 // East, north and up of B = −a ∇V at the point, from the gradient in the
 // geocentric Cartesian frame and the rotation of Geocentric::Forward.
-void local_field(const std::vector<double>& rotation, double gx, double gy, double gz, double& east,
-                 double& north, double& up)
-{
+void local_field(const std::vector<double>& rotation, double gx, double gy, double gz, double& east, double& north,
+                 double& up) {
     east = -kReferenceRadius_m * (rotation[0] * gx + rotation[3] * gy + rotation[6] * gz);
     north = -kReferenceRadius_m * (rotation[1] * gx + rotation[4] * gy + rotation[7] * gz);
     up = -kReferenceRadius_m * (rotation[2] * gx + rotation[5] * gy + rotation[8] * gz);
 }
 
 template <class Call>
-void OverInputs(benchmark::State& state, Call call)
-{
+void OverInputs(benchmark::State& state, Call call) {
     const std::vector<Input>& v = inputs();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -100,8 +95,7 @@ void OverInputs(benchmark::State& state, Call call)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_EvaluateModel_Igrf14(benchmark::State& state)
-{
+void BM_EvaluateModel_Igrf14(benchmark::State& state) {
     const TFieldModel& model = Igrf14();
     OverInputs(state, [&model](const Input& in) {
         const TGeodeticPoint point{in.lat_deg, in.lon_deg, kHeight_m / 1000.0, kA_m, kB_m};
@@ -110,8 +104,7 @@ void BM_EvaluateModel_Igrf14(benchmark::State& state)
     });
 }
 
-void BM_SphericalHarmonic1_FieldAtDate(benchmark::State& state)
-{
+void BM_SphericalHarmonic1_FieldAtDate(benchmark::State& state) {
     const GeographicLibTerms t;
     const GeographicLib::SphericalHarmonic1 field(t.c, t.s, kDegree, t.c1, t.s1, kDegree, kReferenceRadius_m,
                                                   GeographicLib::SphericalHarmonic1::SCHMIDT);
@@ -125,13 +118,11 @@ void BM_SphericalHarmonic1_FieldAtDate(benchmark::State& state)
         double east = 0.0, north = 0.0, up = 0.0;
         local_field(rotation, gx, gy, gz, east, north, up);
         const double h = std::hypot(east, north);
-        return Elements{std::atan2(east, north) * kDegPerRad, std::atan2(-up, h) * kDegPerRad, std::hypot(h, up),
-                        0.0};
+        return Elements{std::atan2(east, north) * kDegPerRad, std::atan2(-up, h) * kDegPerRad, std::hypot(h, up), 0.0};
     });
 }
 
-void BM_SphericalHarmonic1_FieldAndYearlyChange(benchmark::State& state)
-{
+void BM_SphericalHarmonic1_FieldAndYearlyChange(benchmark::State& state) {
     const GeographicLibTerms t;
     const GeographicLib::SphericalHarmonic1 field(t.c, t.s, kDegree, t.c1, t.s1, kDegree, kReferenceRadius_m,
                                                   GeographicLib::SphericalHarmonic1::SCHMIDT);

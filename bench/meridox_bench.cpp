@@ -1,11 +1,11 @@
 // Each Meridox export against its GeographicLib counterpart on the same
 // inputs: fnLatLon / Geodesic::Direct, fnDMPU / Geodesic::Inverse, fnMV /
 // SphericalHarmonic (degree 13, Schmidt) with the Geocentric conversion.
+#include <benchmark/benchmark.h>
+#include <meridox/meridox.h>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
-#include <benchmark/benchmark.h>
-#include <meridox/meridox.h>
 
 #include <cmath>
 #include <fstream>
@@ -27,8 +27,7 @@ struct Line {
 };
 
 // Random lines up to 10 000 km with their exact end points.
-const std::vector<Line>& lines()
-{
+const std::vector<Line>& lines() {
     static const std::vector<Line> all = [] {
         const GeographicLib::Geodesic geod(kA_m, kFlattening);
         std::mt19937_64 random(7);
@@ -49,8 +48,7 @@ const std::vector<Line>& lines()
 // Point pairs at most 0.3° from each other's antipode (every fourth exactly
 // antipodal), in whole milliarcseconds: the worst case of fnDMPU, whose
 // iteration runs to its bound there before the azimuth search takes over.
-const std::vector<Line>& antipodal_pairs()
-{
+const std::vector<Line>& antipodal_pairs() {
     static const std::vector<Line> all = [] {
         std::mt19937_64 random(8);
         std::uniform_real_distribution<double> latitude(-89.0, 89.0);
@@ -62,7 +60,11 @@ const std::vector<Line>& antipodal_pairs()
             const double lat1 = whole_mas(latitude(random));
             const double lon1 = whole_mas(longitude(random));
             const bool exact = i % 4 == 0;
-            v[i] = {lat1, lon1, 0.0, 0.0, -lat1 + (exact ? 0.0 : whole_mas(offset(random))),
+            v[i] = {lat1,
+                    lon1,
+                    0.0,
+                    0.0,
+                    -lat1 + (exact ? 0.0 : whole_mas(offset(random))),
                     lon1 + 180.0 + (exact ? 0.0 : whole_mas(offset(random)))};
         }
         return v;
@@ -73,8 +75,7 @@ const std::vector<Line>& antipodal_pairs()
 // Runs `call` on the random lines in turn, one line an iteration; `call`
 // returns its three results, which are kept from being optimised away.
 template <class Call>
-void OverLines(benchmark::State& state, Call call, const std::vector<Line>& v = lines())
-{
+void OverLines(benchmark::State& state, Call call, const std::vector<Line>& v = lines()) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [r1, r2, r3] = call(v[i++ % v.size()]);
@@ -91,8 +92,7 @@ struct Results {
     double r3 = 0.0;
 };
 
-void BM_fnLatLon(benchmark::State& state)
-{
+void BM_fnLatLon(benchmark::State& state) {
     OverLines(state, [](const Line& l) {
         Results r;
         fnLatLon(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.azi1_deg, l.s12_m, kA_m, kB_m, &r.r1, &r.r2, &r.r3);
@@ -100,8 +100,7 @@ void BM_fnLatLon(benchmark::State& state)
     });
 }
 
-void BM_GeodesicDirect(benchmark::State& state)
-{
+void BM_GeodesicDirect(benchmark::State& state) {
     const GeographicLib::Geodesic geod(kA_m, kFlattening);
     OverLines(state, [&geod](const Line& l) {
         Results r;
@@ -110,18 +109,16 @@ void BM_GeodesicDirect(benchmark::State& state)
     });
 }
 
-void BM_fnDMPU(benchmark::State& state)
-{
+void BM_fnDMPU(benchmark::State& state) {
     OverLines(state, [](const Line& l) {
         Results r;
-        fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m, kB_m,
-               &r.r1, &r.r2, &r.r3);
+        fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m, kB_m, &r.r1,
+               &r.r2, &r.r3);
         return r;
     });
 }
 
-void BM_GeodesicInverse(benchmark::State& state)
-{
+void BM_GeodesicInverse(benchmark::State& state) {
     const GeographicLib::Geodesic geod(kA_m, kFlattening);
     OverLines(state, [&geod](const Line& l) {
         Results r;
@@ -130,21 +127,19 @@ void BM_GeodesicInverse(benchmark::State& state)
     });
 }
 
-void BM_fnDMPU_Antipodal(benchmark::State& state)
-{
+void BM_fnDMPU_Antipodal(benchmark::State& state) {
     OverLines(
         state,
         [](const Line& l) {
             Results r;
-            fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m,
-                   kB_m, &r.r1, &r.r2, &r.r3);
+            fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m, kB_m,
+                   &r.r1, &r.r2, &r.r3);
             return r;
         },
         antipodal_pairs());
 }
 
-void BM_GeodesicInverse_Antipodal(benchmark::State& state)
-{
+void BM_GeodesicInverse_Antipodal(benchmark::State& state) {
     const GeographicLib::Geodesic geod(kA_m, kFlattening);
     OverLines(
         state,
@@ -156,8 +151,7 @@ void BM_GeodesicInverse_Antipodal(benchmark::State& state)
         antipodal_pairs());
 }
 
-void BM_fnMV(benchmark::State& state)
-{
+void BM_fnMV(benchmark::State& state) {
     OverLines(state, [](const Line& l) {
         Results r;
         fnMV(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, kA_m, kB_m, &r.r1, &r.r2, &r.r3);
@@ -168,8 +162,7 @@ void BM_fnMV(benchmark::State& state)
 // The same field from GeographicLib: Gauss coefficients in its layout, the
 // point to geocentric coordinates at 5 km, the gradient of the potential,
 // the field into east, north, up and the three elements from it.
-void BM_SphericalHarmonicField(benchmark::State& state)
-{
+void BM_SphericalHarmonicField(benchmark::State& state) {
     constexpr int degree = 13;
     constexpr double reference_radius_m = 6371200.0;
     std::vector<double> c((degree + 1) * (degree + 2) / 2, 0.0);
@@ -177,20 +170,17 @@ void BM_SphericalHarmonicField(benchmark::State& state)
     std::ifstream in(MERIDOX_COEFFICIENT_FILE);
     std::string row;
     while (std::getline(in, row)) {
-        if (row.find('#') != std::string::npos)
-            continue;
+        if (row.find('#') != std::string::npos) continue;
         std::istringstream fields(row);
         int entry = 0;
         int n = 0;
         int m = 0;
         double g = 0.0;
         double hc = 0.0;
-        if (!(fields >> entry >> n >> m >> g >> hc))
-            continue;
+        if (!(fields >> entry >> n >> m >> g >> hc)) continue;
         const int k = m * degree - m * (m - 1) / 2 + n;
         c[k] = g;
-        if (m > 0)
-            s[k - (degree + 1)] = hc;
+        if (m > 0) s[k - (degree + 1)] = hc;
     }
     const GeographicLib::SphericalHarmonic potential(c, s, degree, reference_radius_m,
                                                      GeographicLib::SphericalHarmonic::SCHMIDT);

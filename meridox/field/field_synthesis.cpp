@@ -25,13 +25,11 @@ constexpr int kSize = kMaxDegree + 1;
 using Table = std::array<std::array<double, kSize>, kSize>;
 
 // Square root usable in constant expressions (Newton's iteration from above).
-constexpr double constexpr_sqrt(double x)
-{
+constexpr double constexpr_sqrt(double x) {
     double y = x < 1.0 ? 1.0 : x;
     for (int i = 0; i < 200; ++i) {
         const double next = 0.5 * (y + x / y);
-        if (next >= y)
-            break;
+        if (next >= y) break;
         y = next;
     }
     return y;
@@ -39,22 +37,19 @@ constexpr double constexpr_sqrt(double x)
 
 // Schmidt semi-normalisation factors S(n, m) of the unnormalised Legendre
 // functions below.
-constexpr Table schmidt_factors()
-{
+constexpr Table schmidt_factors() {
     Table s{};
     s[0][0] = 1.0;
     for (int n = 1; n < kSize; ++n) {
         s[n][0] = s[n - 1][0] * (2.0 * n - 1.0) / n;
         s[n][1] = s[n][0] * constexpr_sqrt(2.0 * n / (n + 1.0));
-        for (int m = 2; m <= n; ++m)
-            s[n][m] = s[n][m - 1] * constexpr_sqrt((n - m + 1.0) / (n + m));
+        for (int m = 2; m <= n; ++m) s[n][m] = s[n][m - 1] * constexpr_sqrt((n - m + 1.0) / (n + m));
     }
     return s;
 }
 
 // Ratios K(n, m) = ((n − 1)² − m²) / ((2n − 1)(2n − 3)) of the recursion.
-constexpr Table recursion_ratios()
-{
+constexpr Table recursion_ratios() {
     Table k{};
     for (int n = 2; n < kSize; ++n)
         for (int m = 0; m < n; ++m)
@@ -72,9 +67,7 @@ struct Sum {
     double y = 0.0;
     double z = 0.0;
 
-    void add(int n, int m, double g, double h, double f, double pn, double dpn, double sin_m, double cos_m,
-             double s)
-    {
+    void add(int n, int m, double g, double h, double f, double pn, double dpn, double sin_m, double cos_m, double s) {
         const double cos_term = g * cos_m + h * sin_m;
         x += cos_term * f * dpn;
         y += (g * sin_m - h * cos_m) * f * pn * m / s;
@@ -82,8 +75,7 @@ struct Sum {
     }
 
     // Rotation from the geocentric to the geodetic vertical.
-    FieldVector turned(const FieldPoint& point) const
-    {
+    FieldVector turned(const FieldPoint& point) const {
         return {x * point.cos_tilt + z * point.sin_tilt, y, z * point.cos_tilt - x * point.sin_tilt};
     }
 };
@@ -96,8 +88,7 @@ struct Sums {
 // One pass over the terms of `main` (and of `change` when kWithChange).
 // The sums are local until the end, so that they stay in registers.
 template <bool kWithChange>
-Sums synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerms* change)
-{
+Sums synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerms* change) {
     const int degree = main.degree;
     const double sin_theta = point.sin_colat;
     const double cos_theta = point.cos_colat;
@@ -142,7 +133,7 @@ Sums synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerm
 
     Sum field;
     Sum field_change;
-    double f = rho * rho;   // ρ^(n + 2), one factor of ρ added per degree
+    double f = rho * rho;  // ρ^(n + 2), one factor of ρ added per degree
     int term = 0;
     for (int n = 1; n <= degree; ++n) {
         f *= rho;
@@ -159,8 +150,7 @@ Sums synthesise(const FieldPoint& point, const GaussTerms& main, const GaussTerm
 
 }  // namespace
 
-FieldPoint geodetic_point(double lat_rad, double lon_rad, double height_km, double a_km, double b_km)
-{
+FieldPoint geodetic_point(double lat_rad, double lon_rad, double height_km, double a_km, double b_km) {
     const double phi = lat_rad;
     const double h = height_km;
     const double sin_phi = std::sin(phi);
@@ -177,48 +167,39 @@ FieldPoint geodetic_point(double lat_rad, double lon_rad, double height_km, doub
     return {r, std::sin(theta), std::cos(theta), lon_rad, std::sin(d), std::cos(d)};
 }
 
-FieldPoint geocentric_point(double colat_rad, double lon_rad, double radius_km)
-{
+FieldPoint geocentric_point(double colat_rad, double lon_rad, double radius_km) {
     return {radius_km, std::sin(colat_rad), std::cos(colat_rad), lon_rad, 0.0, 1.0};
 }
 
-double clear_of_pole_rad(double lat_rad)
-{
-    if (std::fabs(lat_rad) > kHighestLatitude_rad)
-        return std::copysign(kHighestLatitude_rad, lat_rad);
+double clear_of_pole_rad(double lat_rad) {
+    if (std::fabs(lat_rad) > kHighestLatitude_rad) return std::copysign(kHighestLatitude_rad, lat_rad);
     return lat_rad;
 }
 
-FieldVector main_field(const FieldPoint& point, const GaussTerms& main)
-{
+FieldVector main_field(const FieldPoint& point, const GaussTerms& main) {
     return synthesise<false>(point, main, nullptr).field.turned(point);
 }
 
-FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main, const GaussTerms& change)
-{
+FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main, const GaussTerms& change) {
     const Sums sums = synthesise<true>(point, main, &change);
     return {sums.field.turned(point), sums.change.turned(point)};
 }
 
-double declination_rad(double north_nT, double east_nT)
-{
+double declination_rad(double north_nT, double east_nT) {
     const double d0 = std::atan(east_nT / north_nT);
     double d = 0.0;
     if (east_nT >= 0.0)
         d = north_nT < 0.0 ? d0 + kPi : d0;
     else
         d = north_nT < 0.0 ? d0 + kPi : d0 + kTwoPi;
-    if (d - kPi >= 0.0)
-        d -= kTwoPi;
+    if (d - kPi >= 0.0) d -= kTwoPi;
     return d;
 }
 
-double declination_change_rad(const FieldVector& field, const FieldVector& change_per_year)
-{
+double declination_change_rad(const FieldVector& field, const FieldVector& change_per_year) {
     // D = atan(Y / X), so dD/dt = (X dY/dt − Y dX/dt) / H².
     const double h2 = field.north_nT * field.north_nT + field.east_nT * field.east_nT;
-    if (h2 == 0.0)
-        return 0.0;
+    if (h2 == 0.0) return 0.0;
     return (field.north_nT * change_per_year.east_nT - field.east_nT * change_per_year.north_nT) / h2;
 }
 

@@ -14,26 +14,20 @@ namespace {
 // of the ratio t. The ratio is unchanged by whole half great circles (they
 // turn the numerator and the denominator both), so the rule holds for an
 // arc of any length; half_great_circles() adds what it leaves out.
-double sphere_longitude_difference(const AuxiliaryArc& arc, bool odd_half_circles)
-{
+double sphere_longitude_difference(const AuxiliaryArc& arc, bool odd_half_circles) {
     const double num = arc.sin_a1 * arc.sin_sigma;
     const double den = arc.cos_u1 * arc.cos_sigma - arc.sin_u1 * arc.sin_sigma * arc.cos_a1;
     // 0 / 0 (a meridian line ending on a pole) counts as a zero ratio.
     const double t = num == 0.0 ? 0.0 : num / den;
     const double omega0 = std::atan(t);
-    if (arc.sin_a1 > 0.0 && t > 0.0)
-        return std::fabs(omega0);
-    if (arc.sin_a1 > 0.0 && t < 0.0)
-        return kPi - std::fabs(omega0);
-    if (arc.sin_a1 < 0.0 && t < 0.0)
-        return -std::fabs(omega0);
-    if (arc.sin_a1 < 0.0 && t > 0.0)
-        return std::fabs(omega0) - kPi;
+    if (arc.sin_a1 > 0.0 && t > 0.0) return std::fabs(omega0);
+    if (arc.sin_a1 > 0.0 && t < 0.0) return kPi - std::fabs(omega0);
+    if (arc.sin_a1 < 0.0 && t < 0.0) return -std::fabs(omega0);
+    if (arc.sin_a1 < 0.0 && t > 0.0) return std::fabs(omega0) - kPi;
     // A line along a meridian: past a pole it runs down the opposite
     // meridian, where the denominator (the cosine of the reduced latitude
     // counted over the pole) turns negative within the half great circle.
-    if (arc.sin_a1 == 0.0 && (odd_half_circles ? -den : den) < 0.0)
-        return kPi;
+    if (arc.sin_a1 == 0.0 && (odd_half_circles ? -den : den) < 0.0) return kPi;
     return omega0;
 }
 
@@ -41,29 +35,25 @@ double sphere_longitude_difference(const AuxiliaryArc& arc, bool odd_half_circle
 // that σ − nπ lies in [0, π). Rounding can put σ a hair on the wrong side of
 // a multiple of π; n is then taken from the sign of sin σ, which alternates
 // with the half circles.
-double half_great_circles(const AuxiliaryArc& arc)
-{
+double half_great_circles(const AuxiliaryArc& arc) {
     constexpr double pi = std::numbers::pi;
     double n = std::floor(arc.sigma / pi);
     const bool odd = std::fmod(n, 2.0) != 0.0;
     const bool sin_agrees = odd ? arc.sin_sigma <= 0.0 : arc.sin_sigma >= 0.0;
-    if (!sin_agrees)
-        n += arc.sigma / pi - n < 0.5 ? -1.0 : 1.0;
+    if (!sin_agrees) n += arc.sigma / pi - n < 0.5 ? -1.0 : 1.0;
     return std::max(n, 0.0);
 }
 
 }  // namespace
 
-ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda1_rad)
-{
+ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda1_rad) {
     // Longitude series coefficients in e².
     const double e2 = ecc.e2;
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
     const double c2 = arc.cos2_alpha0;
     const double c4 = c2 * c2;
-    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2
-                         + (3.0 * e6 / 128.0) * c4;
+    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2 + (3.0 * e6 / 128.0) * c4;
     const double beta = (e4 / 32.0 + e6 / 32.0) * c2 - (e6 / 64.0) * c4;
 
     // Longitude correction from the sphere back to the ellipsoid.

@@ -8,9 +8,9 @@
 namespace meridox {
 
 struct ArcEnd {
-    double phi2_rad;      // geodetic latitude
-    double lambda2_rad;   // longitude, within half a turn of the start's
-                          // for an arc longer than half a great circle
+    double phi2_rad;     // geodetic latitude
+    double lambda2_rad;  // longitude, within half a turn of the start's
+                         // for an arc longer than half a great circle
 };
 
 // lambda1_rad: longitude of the start, radians.

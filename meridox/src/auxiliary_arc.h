@@ -17,24 +17,23 @@ ReducedLatitude reduced_latitude(double phi_rad, double e2);
 
 // The start of a line on the auxiliary sphere.
 struct StartOnSphere {
-    ReducedLatitude u1;         // reduced latitude of the start point
-    double sin_a1, cos_a1;      // azimuth of the line at the start
-    bool on_equator;            // the start latitude is exactly 0
+    ReducedLatitude u1;     // reduced latitude of the start point
+    double sin_a1, cos_a1;  // azimuth of the line at the start
+    bool on_equator;        // the start latitude is exactly 0
 };
 
 struct AuxiliaryArc {
-    double sin_u1, cos_u1;          // reduced latitude of the start point
-    double sin_a1, cos_a1;          // azimuth at the start point
-    double sin_alpha0, cos2_alpha0; // azimuth at the equator crossing
-    double sin_2sigma1;             // double arc from the equator crossing
-    double sin_sum;                 // sin(2σ1 + 2σ0), from the first approximation σ0
-    double sigma;                   // arc on the auxiliary sphere, radians
-    double sin_sigma, cos_sigma;    // of the arc σ
+    double sin_u1, cos_u1;           // reduced latitude of the start point
+    double sin_a1, cos_a1;           // azimuth at the start point
+    double sin_alpha0, cos2_alpha0;  // azimuth at the equator crossing
+    double sin_2sigma1;              // double arc from the equator crossing
+    double sin_sum;                  // sin(2σ1 + 2σ0), from the first approximation σ0
+    double sigma;                    // arc on the auxiliary sphere, radians
+    double sin_sigma, cos_sigma;     // of the arc σ
 };
 
 // s_m: geodesic length, metres; b_m: semi-minor axis, metres.
-AuxiliaryArc auxiliary_arc(const StartOnSphere& start, double s_m, double b_m,
-                           const Eccentricities& ecc);
+AuxiliaryArc auxiliary_arc(const StartOnSphere& start, double s_m, double b_m, const Eccentricities& ecc);
 
 // Reverse azimuth at the end of the arc, radians in [0, 2π].
 double reverse_azimuth_rad(const AuxiliaryArc& arc);

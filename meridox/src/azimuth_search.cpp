@@ -16,14 +16,13 @@ constexpr double kTruePi = std::numbers::pi;
 // azimuths in [0, π] and meet the latitude of point 2 heading north.
 struct CanonicalPair {
     ReducedLatitude u1, u2;
-    double l_rad;       // longitude difference, 0 .. π
-    bool swapped;       // the points were exchanged
-    bool mirrored;      // east and west were exchanged
-    bool reflected;     // north and south were exchanged
+    double l_rad;    // longitude difference, 0 .. π
+    bool swapped;    // the points were exchanged
+    bool mirrored;   // east and west were exchanged
+    bool reflected;  // north and south were exchanged
 };
 
-CanonicalPair canonical_pair(ReducedLatitude u1, ReducedLatitude u2, double l_rad)
-{
+CanonicalPair canonical_pair(ReducedLatitude u1, ReducedLatitude u2, double l_rad) {
     CanonicalPair c{u1, u2, std::remainder(l_rad, 2.0 * kTruePi), false, false, false};
     if (std::fabs(c.u1.sin_u) < std::fabs(c.u2.sin_u)) {
         std::swap(c.u1, c.u2);
@@ -54,8 +53,7 @@ struct TrialLine {
     double sin_a2, cos_a2;  // forward azimuth at the end
 };
 
-TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentricities& ecc)
-{
+TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentricities& ecc) {
     const double sin_a1 = std::sin(azi1_rad);
     const double cos_a1 = std::cos(azi1_rad);
     const double sin_u1 = c.u1.sin_u;
@@ -74,7 +72,7 @@ TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentriciti
     if (cos_u2 == cos_u1 && sin_u2 == -sin_u1) {
         t.cos_a2 = std::fabs(cos_a1);
     } else {
-        const double widening = sin_u1 * sin_u1 - sin_u2 * sin_u2;   // cos² u2 − cos² u1
+        const double widening = sin_u1 * sin_u1 - sin_u2 * sin_u2;  // cos² u2 − cos² u1
         t.cos_a2 = std::sqrt(std::max(0.0, cos_a1 * cos_a1 * cos_u1 * cos_u1 + widening)) / cos_u2;
     }
 
@@ -86,10 +84,9 @@ TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentriciti
     const double cos_s2 = t.cos_a2 * cos_u2;
     const double sin_w1 = line.sin_alpha0 * sin_u1;
     const double sin_w2 = line.sin_alpha0 * sin_u2;
-    line.sigma = std::atan2(std::max(0.0, cos_s1 * sin_s2 - sin_s1 * cos_s2),
-                            cos_s1 * cos_s2 + sin_s1 * sin_s2);
-    const double omega = std::atan2(std::max(0.0, cos_s1 * sin_w2 - sin_w1 * cos_s2),
-                                    cos_s1 * cos_s2 + sin_w1 * sin_w2);
+    line.sigma = std::atan2(std::max(0.0, cos_s1 * sin_s2 - sin_s1 * cos_s2), cos_s1 * cos_s2 + sin_s1 * sin_s2);
+    const double omega =
+        std::atan2(std::max(0.0, cos_s1 * sin_w2 - sin_w1 * cos_s2), cos_s1 * cos_s2 + sin_w1 * sin_w2);
     line.sin_sigma = std::sin(line.sigma);
     line.cos_sigma = std::cos(line.sigma);
     line.x = 2.0 * sin_u1 * sin_u2 - line.cos2_alpha0 * line.cos_sigma;
@@ -98,20 +95,16 @@ TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentriciti
 }
 
 // An azimuth turned back from the canonical pair to the given one, radians.
-double turned_back(const CanonicalPair& c, double azi_rad)
-{
-    if (c.reflected)
-        azi_rad = kTruePi - azi_rad;
-    if (c.mirrored)
-        azi_rad = -azi_rad;
+double turned_back(const CanonicalPair& c, double azi_rad) {
+    if (c.reflected) azi_rad = kTruePi - azi_rad;
+    if (c.mirrored) azi_rad = -azi_rad;
     return azi_rad;
 }
 
 }  // namespace
 
-SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitude& u2,
-                                  double l_rad, const Eccentricities& ecc)
-{
+SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitude& u2, double l_rad,
+                                  const Eccentricities& ecc) {
     const CanonicalPair c = canonical_pair(u1, u2, l_rad);
 
     // The longitude a line gains before it meets the latitude of point 2
@@ -122,8 +115,7 @@ SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitu
     int passes = 0;
     while (passes < kMaxSearchPasses) {
         const double middle = 0.5 * (low + high);
-        if (!(middle > low && middle < high))
-            break;
+        if (!(middle > low && middle < high)) break;
         ++passes;
         if (trial_line(c, middle, ecc).lambda_rad < c.l_rad)
             low = middle;
@@ -133,8 +125,7 @@ SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitu
     // Of the two ends, the one whose line ends nearer the longitude sought.
     const TrialLine at_low = trial_line(c, low, ecc);
     const TrialLine at_high = trial_line(c, high, ecc);
-    const bool take_low =
-        std::fabs(at_low.lambda_rad - c.l_rad) < std::fabs(at_high.lambda_rad - c.l_rad);
+    const bool take_low = std::fabs(at_low.lambda_rad - c.l_rad) < std::fabs(at_high.lambda_rad - c.l_rad);
     const double azi1_rad = take_low ? low : high;
     const TrialLine& found = take_low ? at_low : at_high;
 
@@ -148,8 +139,7 @@ SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitu
         azi_rad = turned_back(c, azi1_rad);
     }
     azi_rad = std::fmod(azi_rad, 2.0 * kTruePi);
-    if (azi_rad < 0.0)
-        azi_rad += 2.0 * kTruePi;
+    if (azi_rad < 0.0) azi_rad += 2.0 * kTruePi;
     return {azi_rad, found.line, passes};
 }
 

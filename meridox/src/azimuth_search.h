@@ -14,9 +14,9 @@ namespace meridox {
 inline constexpr int kMaxSearchPasses = 64;
 
 struct SearchedLine {
-    double azi1_rad;    // forward azimuth at point 1, radians in [0, 2π)
-    SphereLine line;    // the line on the auxiliary sphere
-    int passes;         // halvings of the azimuth interval
+    double azi1_rad;  // forward azimuth at point 1, radians in [0, 2π)
+    SphereLine line;  // the line on the auxiliary sphere
+    int passes;       // halvings of the azimuth interval
 };
 
 // The shortest line from point 1 to point 2, given by their reduced
@@ -25,7 +25,7 @@ struct SearchedLine {
 // the one leaving point 1 northwards; of the two half meridians between
 // exact antipodes, the one over the pole on point 1's side (the north pole
 // from the equator).
-SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitude& u2,
-                                  double l_rad, const Eccentricities& ecc);
+SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitude& u2, double l_rad,
+                                  const Eccentricities& ecc);
 
 }  // namespace meridox

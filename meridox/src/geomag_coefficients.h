@@ -14,11 +14,11 @@ inline constexpr int kGeomagEntries = 104;
 inline constexpr int kGeomagSlots = 200;
 
 struct GeomagCoefficients {
-    int year;                                // epoch of the coefficients
-    std::array<int, kGeomagSlots> n;         // degree of each entry
-    std::array<int, kGeomagSlots> m;         // order of each entry
-    std::array<double, kGeomagSlots> g_nT;   // g(n, m), nanotesla
-    std::array<double, kGeomagSlots> h_nT;   // h(n, m), nanotesla (0 for m = 0)
+    int year;                               // epoch of the coefficients
+    std::array<int, kGeomagSlots> n;        // degree of each entry
+    std::array<int, kGeomagSlots> m;        // order of each entry
+    std::array<double, kGeomagSlots> g_nT;  // g(n, m), nanotesla
+    std::array<double, kGeomagSlots> h_nT;  // h(n, m), nanotesla (0 for m = 0)
 };
 
 extern const GeomagCoefficients kGeomag2005;

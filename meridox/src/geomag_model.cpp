@@ -20,8 +20,7 @@ constexpr double kHeight_km = 5.0;
 constexpr double kPole_arcsec = 324000.0;
 
 // Field in the geodetic frame: north, east, down, nanotesla.
-field::FieldVector main_field(double lat_arcsec, double lon_arcsec, double a_m, double b_m)
-{
+field::FieldVector main_field(double lat_arcsec, double lon_arcsec, double a_m, double b_m) {
     double phi = lat_arcsec * kRadPerArcsec;
     // At a pole two things go wrong: the rounded radian factor puts ±324000″
     // 1.5e-12 rad beyond it, where cos φ changes sign and the geocentric
@@ -30,8 +29,7 @@ field::FieldVector main_field(double lat_arcsec, double lon_arcsec, double a_m, 
     // pole are therefore evaluated 2e-8 rad (13 cm) from it on the given
     // meridian: dip and horizontal intensity are those of the pole, the
     // declination that of the approach along the meridian.
-    if (std::fabs(lat_arcsec) <= kPole_arcsec)
-        phi = field::clear_of_pole_rad(phi);
+    if (std::fabs(lat_arcsec) <= kPole_arcsec) phi = field::clear_of_pole_rad(phi);
     const double lambda = lon_arcsec * kRadPerArcsec;
     const field::FieldPoint point = field::geodetic_point(phi, lambda, kHeight_km, a_m * 0.001, b_m * 0.001);
     // The table's slot 0 is empty: its terms start at slot 1.
@@ -39,31 +37,20 @@ field::FieldVector main_field(double lat_arcsec, double lon_arcsec, double a_m, 
     return field::main_field(point, terms);
 }
 
-double magnetic_degrees(double rad)
-{
-    return static_cast<double>(rad * kDegPerRadMagnetic);
-}
+double magnetic_degrees(double rad) { return static_cast<double>(rad * kDegPerRadMagnetic); }
 
 }  // namespace
 }  // namespace meridox
 
-extern "C" void fnMV(double lat_arcsec, double lon_arcsec, double a_m, double b_m,
-                     double* dip_deg, double* decl_deg, double* h_nT)
-{
+extern "C" void fnMV(double lat_arcsec, double lon_arcsec, double a_m, double b_m, double* dip_deg, double* decl_deg,
+                     double* h_nT) {
     using namespace meridox;
-    if (dip_deg == nullptr && decl_deg == nullptr && h_nT == nullptr)
-        return;
+    if (dip_deg == nullptr && decl_deg == nullptr && h_nT == nullptr) return;
     const field::FieldVector b = main_field(lat_arcsec, lon_arcsec, a_m, b_m);
     const double horizontal = std::sqrt(b.north_nT * b.north_nT + b.east_nT * b.east_nT);
-    if (dip_deg != nullptr)
-        *dip_deg = magnetic_degrees(std::atan(b.down_nT / horizontal));
-    if (decl_deg != nullptr)
-        *decl_deg = magnetic_degrees(field::declination_rad(b.north_nT, b.east_nT));
-    if (h_nT != nullptr)
-        *h_nT = horizontal;
+    if (dip_deg != nullptr) *dip_deg = magnetic_degrees(std::atan(b.down_nT / horizontal));
+    if (decl_deg != nullptr) *decl_deg = magnetic_degrees(field::declination_rad(b.north_nT, b.east_nT));
+    if (h_nT != nullptr) *h_nT = horizontal;
 }
 
-extern "C" int fnGetYear(void)
-{
-    return meridox::kGeomag2005.year;
-}
+extern "C" int fnGetYear(void) { return meridox::kGeomag2005.year; }

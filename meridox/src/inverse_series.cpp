@@ -2,20 +2,17 @@
 
 namespace meridox {
 
-double longitude_correction_rad(const SphereLine& line, const Eccentricities& ecc)
-{
+double longitude_correction_rad(const SphereLine& line, const Eccentricities& ecc) {
     const double e2 = ecc.e2;
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
     const double c2 = line.cos2_alpha0;
-    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2
-                         + (3.0 * e6 / 128.0) * c2 * c2;
+    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2 + (3.0 * e6 / 128.0) * c2 * c2;
     const double beta = (e4 + e6) / 16.0 - (e6 / 32.0) * c2;
     return line.sin_alpha0 * (alpha * line.sigma - beta * line.x * line.sin_sigma);
 }
 
-double geodesic_length_m(const SphereLine& line, double b_m, const Eccentricities& ecc)
-{
+double geodesic_length_m(const SphereLine& line, double b_m, const Eccentricities& ecc) {
     // Distance series in k² = e′² cos² α0.
     const double ep2 = ecc.ep2;
     const double c2 = line.cos2_alpha0;

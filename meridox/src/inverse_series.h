@@ -10,11 +10,11 @@ namespace meridox {
 // A line on the auxiliary sphere between two points of reduced latitudes
 // u1 and u2.
 struct SphereLine {
-    double sin_alpha0;    // sine of the azimuth at the equator crossing
-    double cos2_alpha0;   // its squared cosine
-    double sigma;         // arc, radians
+    double sin_alpha0;   // sine of the azimuth at the equator crossing
+    double cos2_alpha0;  // its squared cosine
+    double sigma;        // arc, radians
     double sin_sigma, cos_sigma;
-    double x;             // 2 sin u1 sin u2 − cos² α0 cos σ
+    double x;  // 2 sin u1 sin u2 − cos² α0 cos σ
 };
 
 // Longitude on the sphere less longitude on the ellipsoid, radians.

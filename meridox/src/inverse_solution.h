@@ -15,20 +15,19 @@ namespace meridox {
 inline constexpr int kMaxInversePasses = 1000;
 
 struct InverseSolution {
-    double azi1_deg;   // forward azimuth at point 1, degrees, (0, 360]
-    double azi2_deg;   // reverse azimuth at point 2, degrees, (0, 360]
-    double s12_m;      // geodesic distance, metres
-    int passes;        // passes of the longitude iteration (0 for coincident points)
-    bool settled;      // the iteration met its convergence test
-    bool swinging;     // it stopped early, its correction back at the value
-                       // of two passes before
-    int search_passes; // halvings of the azimuth search that replaced an
-                       // iteration stopped at the bound (0 otherwise)
+    double azi1_deg;    // forward azimuth at point 1, degrees, (0, 360]
+    double azi2_deg;    // reverse azimuth at point 2, degrees, (0, 360]
+    double s12_m;       // geodesic distance, metres
+    int passes;         // passes of the longitude iteration (0 for coincident points)
+    bool settled;       // the iteration met its convergence test
+    bool swinging;      // it stopped early, its correction back at the value
+                        // of two passes before
+    int search_passes;  // halvings of the azimuth search that replaced an
+                        // iteration stopped at the bound (0 otherwise)
 };
 
 // Points in arcseconds, semi-axes in metres.
-InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec,
-                                 double lat2_arcsec, double lon2_arcsec,
+InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec, double lat2_arcsec, double lon2_arcsec,
                                  double a_m, double b_m);
 
 }  // namespace meridox

@@ -4,10 +4,8 @@
 
 namespace orvanta {
 
-QString TFileTypeTexts::translate(const char* context, const char* sourceText, const char*,
-                                  int) const {
-    if (context == nullptr || sourceText == nullptr ||
-        std::strcmp(context, "QAbstractFileIconProvider") != 0) {
+QString TFileTypeTexts::translate(const char* context, const char* sourceText, const char*, int) const {
+    if (context == nullptr || sourceText == nullptr || std::strcmp(context, "QAbstractFileIconProvider") != 0) {
         return {};
     }
     struct TText {

@@ -11,8 +11,7 @@ namespace orvanta {
 class TFileTypeTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override;
 };
 
 }  // namespace orvanta

@@ -33,8 +33,7 @@ TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(
     // translation file those texts stay in English. The program's own numbers
     // are printed without QLocale and do not change.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&QtBaseTranslator);
     }
     installTranslator(&FileTypeTexts);

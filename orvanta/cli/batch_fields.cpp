@@ -9,22 +9,19 @@ constexpr std::size_t kAngleEditMaxChars = 14;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t CharCount(const std::string& text)
-{
+std::size_t CharCount(const std::string& text) {
     std::size_t chars = 0;
     for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     return chars;
 }
 
-TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::string& reason)
-{
+TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::string& reason) {
     return {number, name != nullptr ? name->russian : "", reason};
 }
 
 }  // namespace
 
-std::vector<TBatchField> BatchFields(int task)
-{
+std::vector<TBatchField> BatchFields(int task) {
     using F = TBatchField;
     switch (task) {
         case 1: return {F::Lat1, F::Lon1};
@@ -41,8 +38,7 @@ std::vector<TBatchField> BatchFields(int task)
     }
 }
 
-TFieldName BatchFieldName(TBatchField field)
-{
+TFieldName BatchFieldName(TBatchField field) {
     switch (field) {
         case TBatchField::Lat1: return {"широта 1-ой точки", "latitude of point 1"};
         case TBatchField::Lon1: return {"долгота 1-ой точки", "longitude of point 1"};
@@ -56,8 +52,7 @@ TFieldName BatchFieldName(TBatchField field)
     return {"", ""};
 }
 
-bool IsSkippedBatchLine(std::string_view line)
-{
+bool IsSkippedBatchLine(std::string_view line) {
     for (const char c : line) {
         if (c == '#') return true;
         if (!IsBlank(c) && c != '\r') return false;
@@ -65,8 +60,7 @@ bool IsSkippedBatchLine(std::string_view line)
     return true;
 }
 
-bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault)
-{
+bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault) {
     fields.clear();
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::size_t i = 0;
@@ -120,8 +114,7 @@ bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLi
     }
 }
 
-bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault)
-{
+bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault) {
     const std::vector<TBatchField> wanted = BatchFields(options.task);
     if (fields.size() < wanted.size()) {
         const TFieldName name = BatchFieldName(wanted[fields.size()]);
@@ -129,9 +122,9 @@ bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& optio
         return false;
     }
     if (fields.size() > wanted.size()) {
-        fault = FieldFault(wanted.size() + 1, nullptr,
-                           "лишнее поле: задаче " + std::to_string(options.task) + " нужно полей: " +
-                               std::to_string(wanted.size()));
+        fault = FieldFault(
+            wanted.size() + 1, nullptr,
+            "лишнее поле: задаче " + std::to_string(options.task) + " нужно полей: " + std::to_string(wanted.size()));
         return false;
     }
     for (std::size_t k = 0; k < wanted.size(); ++k) {

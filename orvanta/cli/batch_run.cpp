@@ -24,8 +24,7 @@ enum class TLineRead { Line, TooLong, End };
 
 // The next line without its line end, at most kMaxBatchLineBytes long; the
 // rest of a longer line is skipped.
-TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& buffer, std::string_view& line)
-{
+TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& buffer, std::string_view& line) {
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const std::streamsize got = in.gcount();
     if (in.bad() || (got == 0 && in.eof())) return TLineRead::End;
@@ -42,8 +41,7 @@ TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& b
     return TLineRead::Line;
 }
 
-std::optional<TBatchField> FieldOfEdit(TEditId edit)
-{
+std::optional<TBatchField> FieldOfEdit(TEditId edit) {
     switch (edit) {
         case TEditId::LatEdt: return TBatchField::Lat1;
         case TEditId::LonEdt: return TBatchField::Lon1;
@@ -58,8 +56,7 @@ std::optional<TBatchField> FieldOfEdit(TEditId edit)
 }
 
 // The failure of a run that stopped: a message is about the edit read last.
-TCaseFailure RunFailure(const TTerminalWindow& window, int task)
-{
+TCaseFailure RunFailure(const TTerminalWindow& window, int task) {
     TCaseFailure failure;
     failure.reason = StopReason(window);
     if (window.Messages().empty() || !window.LastEditRead()) return failure;
@@ -86,29 +83,24 @@ struct TBatchCase {
 class TCaseWorker {
 public:
     explicit TCaseWorker(const TCliOptions& options)
-        : options_(options), window_(options_), output_(MakeCaseOutput(options))
-    {
-    }
+        : options_(options), window_(options_), output_(MakeCaseOutput(options)) {}
     TCaseWorker(const TCaseWorker&) = delete;
     TCaseWorker& operator=(const TCaseWorker&) = delete;
 
-    void Run(const std::vector<TBatchCase>& block)
-    {
+    void Run(const std::vector<TBatchCase>& block) {
         out_.str({});
         err_.str({});
         failed_ = 0;
         for (const TBatchCase& c : block) RunCase(c);
     }
-    void WriteAnswers(std::ostream& out, std::ostream& err) const
-    {
+    void WriteAnswers(std::ostream& out, std::ostream& err) const {
         out << out_.view();
         err << err_.view();
     }
     long Failed() const { return failed_; }
 
 private:
-    void RunCase(const TBatchCase& c)
-    {
+    void RunCase(const TBatchCase& c) {
         window_.ResetCase();
         TLineFault refused;
         if (c.tooLong) {
@@ -123,8 +115,7 @@ private:
             Fail(c.lineNumber, RunFailure(window_, options_.task));
         }
     }
-    void Fail(long lineNumber, const TCaseFailure& failure)
-    {
+    void Fail(long lineNumber, const TCaseFailure& failure) {
         ++failed_;
         output_->Failed(out_, lineNumber, window_, failure);
         err_ << "orvanta-calc: строка " << lineNumber << ", " << FailureText(failure) << "\n";
@@ -140,8 +131,7 @@ private:
 };
 
 // Reads the next block of cases; false when the input has no more lines.
-bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& block)
-{
+bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& block) {
     block.clear();
     std::array<char, kMaxBatchLineBytes + 2> buffer{};
     while (block.size() < kLinesPerBlock) {
@@ -157,8 +147,7 @@ bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& bloc
 
 }  // namespace
 
-TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err)
-{
+TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err) {
     const int workerCount = std::max(1, options.threads);
     std::vector<std::unique_ptr<TCaseWorker>> workers;
     for (int k = 0; k < workerCount; ++k) workers.push_back(std::make_unique<TCaseWorker>(options));

@@ -11,24 +11,21 @@ namespace {
 
 // Decimals of a number by the unit its name ends in: degrees to 1e-9
 // (0.1 mm on the ground), metres to 0.1 mm, other units to 1e-6.
-int DecimalsFor(std::string_view name)
-{
+int DecimalsFor(std::string_view name) {
     if (name.ends_with("_deg")) return 9;
     if (name.ends_with("_m")) return 4;
     if (name.ends_with("_clockwise")) return 0;
     return 6;
 }
 
-void AppendNumber(std::string& out, std::string_view name, double value)
-{
+void AppendNumber(std::string& out, std::string_view name, double value) {
     std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                      DecimalsFor(name));
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, DecimalsFor(name));
     if (result.ec == std::errc()) out.append(buffer.data(), result.ptr);
 }
 
-const TResultField* FindField(const std::vector<TResultField>& fields, std::string_view name)
-{
+const TResultField* FindField(const std::vector<TResultField>& fields, std::string_view name) {
     for (const TResultField& field : fields) {
         if (field.name == name) return &field;
     }
@@ -36,8 +33,7 @@ const TResultField* FindField(const std::vector<TResultField>& fields, std::stri
 }
 
 // "a,b" stays, a text with a comma, quote or line end goes in quotes.
-std::string CsvText(const std::string& text)
-{
+std::string CsvText(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -48,13 +44,11 @@ std::string CsvText(const std::string& text)
 class TLogOutput : public TCaseOutput {
 public:
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long, const TTerminalWindow& window) override
-    {
+    void Completed(std::ostream& out, long, const TTerminalWindow& window) override {
         window.PrintLog(out, false);
         out << '\n';
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) override
-    {
+    void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) override {
         window.PrintLog(out, false);
         out << "Ошибка в строке " << line << ": " << FailureText(failure) << "\n\n";
     }
@@ -64,20 +58,17 @@ public:
 // the numbers of its results and, for a failed case, the reason.
 class TCsvOutput : public TCaseOutput {
 public:
-    explicit TCsvOutput(const TCliOptions& options)
-    {
+    explicit TCsvOutput(const TCliOptions& options) {
         for (const std::string_view name : ResultFieldNames(options.task, options.unit, options.unit2)) {
             if (!name.ends_with("_text")) columns_.push_back(name);
         }
     }
-    void Begin(std::ostream& out) override
-    {
+    void Begin(std::ostream& out) override {
         std::string header = "line,status";
         for (const std::string_view name : columns_) header.append(",").append(name);
         out << header << ",message\n";
     }
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override
-    {
+    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override {
         row_ = std::to_string(line) + ",ok";
         for (const std::string_view name : columns_) {
             row_ += ',';
@@ -86,8 +77,7 @@ public:
         row_ += ",\n";
         out << row_;
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override
-    {
+    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override {
         row_ = std::to_string(line) + ",failed";
         row_.append(columns_.size(), ',');
         out << row_ << ',' << CsvText(FailureText(failure)) << '\n';
@@ -103,8 +93,7 @@ class TJsonOutput : public TCaseOutput {
 public:
     explicit TJsonOutput(const TCliOptions& options) : task_(options.task) {}
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override
-    {
+    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override {
         Open(line, "ok");
         for (const TResultField& field : window.Results()) {
             row_.append(", \"").append(field.name).append("\": ");
@@ -117,8 +106,7 @@ public:
         row_ += "}\n";
         out << row_;
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override
-    {
+    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override {
         Open(line, "failed");
         if (failure.fieldNumber) {
             row_ += ", \"field\": " + std::to_string(*failure.fieldNumber);
@@ -130,8 +118,7 @@ public:
 
 private:
     // A single run (line 0) has no line number.
-    void Open(long line, const char* status)
-    {
+    void Open(long line, const char* status) {
         row_ = "{";
         if (line > 0) row_ += "\"line\": " + std::to_string(line) + ", ";
         row_ += "\"status\": \"" + std::string(status) + "\", \"task\": " + std::to_string(task_);
@@ -142,16 +129,14 @@ private:
 
 }  // namespace
 
-std::string FailureText(const TCaseFailure& failure)
-{
+std::string FailureText(const TCaseFailure& failure) {
     if (!failure.fieldNumber) return failure.reason;
     std::string text = "поле " + std::to_string(*failure.fieldNumber);
     if (!failure.fieldName.empty()) text += " (" + failure.fieldName + ")";
     return text + ": " + failure.reason;
 }
 
-std::unique_ptr<TCaseOutput> MakeCaseOutput(const TCliOptions& options)
-{
+std::unique_ptr<TCaseOutput> MakeCaseOutput(const TCliOptions& options) {
     switch (options.output) {
         case TOutputMode::Csv: return std::make_unique<TCsvOutput>(options);
         case TOutputMode::Json: return std::make_unique<TJsonOutput>(options);

@@ -22,10 +22,10 @@ struct TLetter {
 };
 
 // Hemisphere letters and the combo index each one selects.
-constexpr std::array<TLetter, 8> kLatitudeLetters{{{"N", 0}, {"n", 0}, {"с", 0}, {"С", 0},
-                                                    {"S", 1}, {"s", 1}, {"ю", 1}, {"Ю", 1}}};
-constexpr std::array<TLetter, 8> kLongitudeLetters{{{"W", 0}, {"w", 0}, {"з", 0}, {"З", 0},
-                                                     {"E", 1}, {"e", 1}, {"в", 1}, {"В", 1}}};
+constexpr std::array<TLetter, 8> kLatitudeLetters{
+    {{"N", 0}, {"n", 0}, {"с", 0}, {"С", 0}, {"S", 1}, {"s", 1}, {"ю", 1}, {"Ю", 1}}};
+constexpr std::array<TLetter, 8> kLongitudeLetters{
+    {{"W", 0}, {"w", 0}, {"з", 0}, {"З", 0}, {"E", 1}, {"e", 1}, {"в", 1}, {"В", 1}}};
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -35,8 +35,7 @@ std::string Trimmed(std::string_view text) {
 }
 
 template <std::size_t N>
-void SplitLetter(const std::string& text, const std::array<TLetter, N>& letters, std::string& digits,
-                 int& index) {
+void SplitLetter(const std::string& text, const std::array<TLetter, N>& letters, std::string& digits, int& index) {
     const std::string_view view(text);
     for (const TLetter& letter : letters) {
         if (view.starts_with(letter.text)) {
@@ -86,8 +85,7 @@ bool ParseRef(const std::string& text, int& index) {
 }
 
 TUsageError BadValue(const std::string& option, const std::string& value) {
-    return {"недопустимое значение «" + value + "» для " + option,
-            "invalid value '" + value + "' for " + option};
+    return {"недопустимое значение «" + value + "» для " + option, "invalid value '" + value + "' for " + option};
 }
 
 bool FitsEdit(const std::string& option, const std::string& text, std::size_t maxChars, TUsageError& error) {
@@ -124,10 +122,9 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
         error = {"--out нужен только вместе с --export", "--out goes with --export only"};
         return false;
     }
-    const bool openAirOption = options.given.count("--openair-class") != 0 ||
-                               options.given.count("--openair-name") != 0 ||
-                               options.given.count("--openair-lower") != 0 ||
-                               options.given.count("--openair-upper") != 0;
+    const bool openAirOption =
+        options.given.count("--openair-class") != 0 || options.given.count("--openair-name") != 0 ||
+        options.given.count("--openair-lower") != 0 || options.given.count("--openair-upper") != 0;
     if (openAirOption && options.exportFormat != TExportFormat::OpenAir) {
         error = {"параметры --openair-* нужны только вместе с --export openair",
                  "the --openair-* options go with --export openair only"};
@@ -303,8 +300,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
                 return false;
             }
             TOpenAirHeader& header = options.openAir;
-            (arg == "--openair-class"  ? header.airspaceClass
-             : arg == "--openair-name" ? header.name
+            (arg == "--openair-class"   ? header.airspaceClass
+             : arg == "--openair-name"  ? header.name
              : arg == "--openair-lower" ? header.lowerLimit
                                         : header.upperLimit) = v[0];
         } else if (arg == "--unit" || arg == "--unit2") {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "fieldmodels/model_choice.h"
 #include "exports/export_format.h"
 #include "exports/openair_writer.h"
+#include "fieldmodels/model_choice.h"
 #include "tasks/window_ops.h"
 #include "values/coord_format.h"
 
@@ -35,10 +35,10 @@ struct TCliOptions {
     TCoordFormat format;
     std::optional<TPointInput> point1;
     std::optional<TPointInput> point2;
-    std::optional<std::string> azimuth;  // AzEdt
-    int azimuthRef = 0;                  // AzBox: 0 маг, 1 ист
-    std::optional<std::string> angle;    // AzEdt1
-    int angleRef = 0;                    // AzBox1
+    std::optional<std::string> azimuth;    // AzEdt
+    int azimuthRef = 0;                    // AzBox: 0 маг, 1 ист
+    std::optional<std::string> angle;      // AzEdt1
+    int angleRef = 0;                      // AzBox1
     std::optional<std::string> distance;   // DistEdt
     int unit = 0;                          // UnitBox
     std::optional<std::string> distance2;  // DistEdt1
@@ -49,7 +49,7 @@ struct TCliOptions {
     bool help = false;
     std::optional<std::string> batchFile;  // --batch: the file of cases, "-" for standard input
     TOutputMode output = TOutputMode::Log;
-    int threads = 1;                       // --threads: cases run side by side in a batch
+    int threads = 1;                            // --threads: cases run side by side in a batch
     std::optional<TExportFormat> exportFormat;  // --export
     std::optional<std::string> outFile;         // --out: the exported file
     TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper

@@ -3,7 +3,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+// windows.h first: shellapi.h builds on its types.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdio>

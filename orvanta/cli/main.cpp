@@ -15,10 +15,10 @@
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
-#include "orvanta_version.h"
-#include "tasks/calc_run.h"
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
+#include "orvanta_version.h"
+#include "tasks/calc_run.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::T
     std::string text;
     if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
         !ExportFigure(figure, *options.exportFormat, options.openAir, text, failure)) {
-        std::cerr << "orvanta-calc: " << failure.russian << "\n" << "orvanta-calc: " << failure.english << "\n";
+        std::cerr << "orvanta-calc: " << failure.russian << "\n"
+                  << "orvanta-calc: " << failure.english << "\n";
         return kExitStopped;
     }
     std::ofstream out(*options.outFile, std::ios::binary | std::ios::trunc);

@@ -5,8 +5,7 @@ namespace orvanta::cli {
 
 int ProcessorCount() { return 1; }
 
-void RunSideBySide(const std::vector<std::function<void()>>& jobs)
-{
+void RunSideBySide(const std::vector<std::function<void()>>& jobs) {
     for (const std::function<void()>& job : jobs) job();
 }
 

@@ -9,21 +9,21 @@ namespace orvanta {
 // four-arc approximation. The compass names tell each point's place before
 // the figure is turned.
 struct TEllipseBoundary {
-    double a = 0.0;              // semi-major axis of the ellipsoid (metres)
-    double b = 0.0;              // semi-minor axis of the ellipsoid (metres)
-    double angle = 0.0;          // turning angle (degrees, counter-clockwise on the map)
-    double centreLatDeg = 0.0;   // centre latitude (degrees, north positive)
-    double centreLonDeg = 0.0;   // centre longitude (degrees, east positive)
-    double X = 0.0;              // east-west semi-axis (metres)
-    double Y = 0.0;              // north-south semi-axis (metres)
-    TArcsecPoint JSW;            // junction south-west (arcseconds)
-    TArcsecPoint JNW;            // junction north-west
-    TArcsecPoint JNE;            // junction north-east
-    TArcsecPoint JSE;            // junction south-east
-    TArcsecPoint CW;             // centre of the west arc
-    TArcsecPoint CN;             // centre of the north arc
-    TArcsecPoint CE;             // centre of the east arc
-    TArcsecPoint CS;             // centre of the south arc
+    double a = 0.0;             // semi-major axis of the ellipsoid (metres)
+    double b = 0.0;             // semi-minor axis of the ellipsoid (metres)
+    double angle = 0.0;         // turning angle (degrees, counter-clockwise on the map)
+    double centreLatDeg = 0.0;  // centre latitude (degrees, north positive)
+    double centreLonDeg = 0.0;  // centre longitude (degrees, east positive)
+    double X = 0.0;             // east-west semi-axis (metres)
+    double Y = 0.0;             // north-south semi-axis (metres)
+    TArcsecPoint JSW;           // junction south-west (arcseconds)
+    TArcsecPoint JNW;           // junction north-west
+    TArcsecPoint JNE;           // junction north-east
+    TArcsecPoint JSE;           // junction south-east
+    TArcsecPoint CW;            // centre of the west arc
+    TArcsecPoint CN;            // centre of the north arc
+    TArcsecPoint CE;            // centre of the east arc
+    TArcsecPoint CS;            // centre of the south arc
 };
 
 // The eight points of the four-centre construction in the plane, before turning.

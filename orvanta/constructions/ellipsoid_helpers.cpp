@@ -24,8 +24,8 @@ double ConformalToGeodetic(double e2, double chi) {
     const double a4 = 7.0 * e4 / 48.0 + 29.0 * e6 / 240.0 + 811.0 * e8 / 11520.0;
     const double a6 = 7.0 * e6 / 120.0 + 81.0 * e8 / 1120.0;
     const double a8 = 4279.0 * e8 / 161280.0;
-    return chi + a2 * std::sin(2.0 * chi) + a4 * std::sin(4.0 * chi) + a6 * std::sin(6.0 * chi)
-           + a8 * std::sin(8.0 * chi);
+    return chi + a2 * std::sin(2.0 * chi) + a4 * std::sin(4.0 * chi) + a6 * std::sin(6.0 * chi) +
+           a8 * std::sin(8.0 * chi);
 }
 
 double ClampedAsin(double x) {

@@ -23,9 +23,7 @@ constexpr double kPoleSec = 324000.0;
 
 // Whether a refined angle (radians) lies farther than `limit` from its
 // first approximation, so that it belongs to the other half-turn.
-bool IsFolded(double refined, double first, double limit) {
-    return std::fabs(refined - first) > limit;
-}
+bool IsFolded(double refined, double first, double limit) { return std::fabs(refined - first) > limit; }
 
 }  // namespace
 
@@ -44,8 +42,8 @@ TPlaneFrame MakePlaneFrame(double a, double b, double lat0Sec, double lon0Sec, d
         frame.ecc = std::sqrt(frame.e2);
         frame.nc = 1.0;
         const double lat1 = kPolarParallelSec * kRadPerArcsec;
-        frame.Kp = PrimeVerticalRadius(a, frame.e2, lat1) * std::cos(lat1)
-                   * std::pow(IsometricFactor(frame.e2, lat1), frame.nc) / frame.nc;
+        frame.Kp = PrimeVerticalRadius(a, frame.e2, lat1) * std::cos(lat1) *
+                   std::pow(IsometricFactor(frame.e2, lat1), frame.nc) / frame.nc;
         frame.rho0 = frame.Kp / std::pow(IsometricFactor(frame.e2, std::fabs(lat0Sec * kRadPerArcsec)), frame.nc);
     }
     return frame;

@@ -29,8 +29,7 @@ struct TBearing {
     double distance_m = 0.0;
 };
 
-TBearing BearingOf(const TMapFigure& figure, TArcsecPoint from, TArcsecPoint to)
-{
+TBearing BearingOf(const TMapFigure& figure, TArcsecPoint from, TArcsecPoint to) {
     TBearing bearing;
     double reverseDeg = 0.0;
     fnDMPU(from.lat, from.lon, to.lat, to.lon, figure.a_m, figure.b_m, &bearing.azimuthDeg, &reverseDeg,
@@ -38,8 +37,7 @@ TBearing BearingOf(const TMapFigure& figure, TArcsecPoint from, TArcsecPoint to)
     return bearing;
 }
 
-TArcsecPoint PointAt(const TMapFigure& figure, TArcsecPoint from, double azimuthDeg, double distance_m)
-{
+TArcsecPoint PointAt(const TMapFigure& figure, TArcsecPoint from, double azimuthDeg, double distance_m) {
     TArcsecPoint end;
     double reverseDeg = 0.0;
     fnLatLon(from.lat, from.lon, azimuthDeg, distance_m, figure.a_m, figure.b_m, &end.lat, &end.lon, &reverseDeg);
@@ -47,8 +45,7 @@ TArcsecPoint PointAt(const TMapFigure& figure, TArcsecPoint from, double azimuth
 }
 
 // `lonSec` moved by whole turns to within half a turn of `nearSec` (arcseconds).
-double LongitudeNear(double lonSec, double nearSec)
-{
+double LongitudeNear(double lonSec, double nearSec) {
     return lonSec - kArcsecPerTurn * std::round((lonSec - nearSec) / kArcsecPerTurn);
 }
 
@@ -63,8 +60,7 @@ struct TArcSweep {
     double RadiusAt(double t) const { return startRadius_m + t * (endRadius_m - startRadius_m); }
 };
 
-TArcSweep SweepOf(const TMapFigure& figure, const TBoundaryArc& arc)
-{
+TArcSweep SweepOf(const TMapFigure& figure, const TBoundaryArc& arc) {
     const TBearing start = BearingOf(figure, arc.centre, arc.start);
     const TBearing end = BearingOf(figure, arc.centre, arc.end);
     TArcSweep sweep;
@@ -83,8 +79,7 @@ TArcSweep SweepOf(const TMapFigure& figure, const TBoundaryArc& arc)
 
 // Number of edges whose sagitta on a circle of the arc's larger radius
 // stays within the first guess's share of maxDeviation_m.
-int FirstGuessEdges(const TArcSweep& sweep, double maxDeviation_m)
-{
+int FirstGuessEdges(const TArcSweep& sweep, double maxDeviation_m) {
     const double radius_m = std::max(sweep.startRadius_m, sweep.endRadius_m);
     const double target_m = kFirstGuessShare * maxDeviation_m;
     const double sweepRad = std::abs(sweep.sweepDeg) * kRadPerDeg;
@@ -98,8 +93,7 @@ int FirstGuessEdges(const TArcSweep& sweep, double maxDeviation_m)
 
 // The arc's vertices from its start up to, not including, its end.
 std::vector<TArcsecPoint> ArcVertices(const TMapFigure& figure, const TBoundaryArc& arc, const TArcSweep& sweep,
-                                      int edges)
-{
+                                      int edges) {
     std::vector<TArcsecPoint> vertices;
     vertices.reserve(static_cast<std::size_t>(edges));
     vertices.push_back(arc.start);
@@ -115,8 +109,7 @@ std::vector<TArcsecPoint> ArcVertices(const TMapFigure& figure, const TBoundaryA
 // Largest distance (metres) of an edge's middle from the arc, over all edges;
 // `end` closes the last edge.
 double WorstEdgeDeviation(const TMapFigure& figure, const TBoundaryArc& arc, const TArcSweep& sweep,
-                          const std::vector<TArcsecPoint>& vertices, TArcsecPoint end)
-{
+                          const std::vector<TArcsecPoint>& vertices, TArcsecPoint end) {
     double worst_m = 0.0;
     const int edges = static_cast<int>(vertices.size());
     for (int k = 0; k < edges; ++k) {
@@ -135,8 +128,7 @@ double WorstEdgeDeviation(const TMapFigure& figure, const TBoundaryArc& arc, con
 }  // namespace
 
 bool DensifyBoundary(const TMapFigure& figure, double maxDeviation_m, std::vector<TArcsecPoint>& ring,
-                     TExportError& error)
-{
+                     TExportError& error) {
     ring.clear();
     for (const TBoundaryArc& arc : figure.arcs) {
         const TArcSweep sweep = SweepOf(figure, arc);

@@ -18,9 +18,9 @@ struct TLatLonDeg {
 
 // The transformation that was used, for the exported file.
 struct TDatumShiftNote {
-    std::string code;     // authority and code, e.g. "EPSG:5044"
-    std::string name;     // e.g. "Pulkovo 1942 to WGS 84 (20)"
-    double accuracy_m;    // stated accuracy (metres), negative when not known
+    std::string code;   // authority and code, e.g. "EPSG:5044"
+    std::string name;   // e.g. "Pulkovo 1942 to WGS 84 (20)"
+    double accuracy_m;  // stated accuracy (metres), negative when not known
 };
 
 // Whether this build can shift СК-42 coordinates at all.

@@ -19,8 +19,7 @@ struct TObjectRelease {
 using TContext = std::unique_ptr<PJ_CONTEXT, TContextRelease>;
 using TObject = std::unique_ptr<PJ, TObjectRelease>;
 
-TExportError ProjFailure(PJ_CONTEXT* context, const std::string& what)
-{
+TExportError ProjFailure(PJ_CONTEXT* context, const std::string& what) {
     const char* reason = proj_context_errno_string(context, proj_context_errno(context));
     const std::string detail = (reason != nullptr && *reason != '\0') ? std::string(": ") + reason : std::string();
     return {"Пересчёт из СК-42 в WGS 84 невозможен (PROJ, " + what + detail + ")",
@@ -38,8 +37,7 @@ bool IsFinite(const PJ_COORD& c) { return std::isfinite(c.v[0]) && std::isfinite
 // latitudes, possibly across the 180th meridian) holds the point. PROJ
 // falls back on a transformation of another area for a point outside them
 // all; such a shift would be wrong by tens of metres.
-bool AreaHolds(PJ_CONTEXT* context, PJ* operation, const TLatLonDeg& p)
-{
+bool AreaHolds(PJ_CONTEXT* context, PJ* operation, const TLatLonDeg& p) {
     double west = 0.0;
     double south = 0.0;
     double east = 0.0;
@@ -53,8 +51,7 @@ bool AreaHolds(PJ_CONTEXT* context, PJ* operation, const TLatLonDeg& p)
 
 bool DatumShiftAvailable() { return true; }
 
-bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error)
-{
+bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
     if (points.empty()) return true;
     const TContext context(proj_context_create());
     if (!context) {

@@ -6,8 +6,7 @@ namespace orvanta {
 
 bool DatumShiftAvailable() { return false; }
 
-bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>&, TDatumShiftNote&, TExportError& error)
-{
+bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>&, TDatumShiftNote&, TExportError& error) {
     error = {"Эта сборка не умеет пересчитывать СК-42 в WGS 84: выберите эллипсоид WGS 84",
              "this build cannot transform SK-42 to WGS 84: choose the WGS 84 ellipsoid"};
     return false;

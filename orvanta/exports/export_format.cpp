@@ -2,8 +2,7 @@
 
 namespace orvanta {
 
-bool ParseExportFormat(std::string_view name, TExportFormat& format)
-{
+bool ParseExportFormat(std::string_view name, TExportFormat& format) {
     if (name == "openair") {
         format = TExportFormat::OpenAir;
     } else if (name == "geojson") {
@@ -16,8 +15,7 @@ bool ParseExportFormat(std::string_view name, TExportFormat& format)
     return true;
 }
 
-const char* ExportFileExtension(TExportFormat format)
-{
+const char* ExportFileExtension(TExportFormat format) {
     switch (format) {
         case TExportFormat::OpenAir: return ".txt";
         case TExportFormat::GeoJson: return ".geojson";

@@ -4,8 +4,7 @@
 
 namespace orvanta {
 
-std::string TransformationText(const TWgs84Figure& figure)
-{
+std::string TransformationText(const TWgs84Figure& figure) {
     if (!figure.shift) return "none";
     const TDatumShiftNote& shift = *figure.shift;
     std::string text = shift.code.empty() ? shift.name : shift.code + " " + shift.name;
@@ -13,8 +12,7 @@ std::string TransformationText(const TWgs84Figure& figure)
     return text;
 }
 
-std::vector<std::string> ExportNoteLines(const TWgs84Figure& figure, bool withPolygons)
-{
+std::vector<std::string> ExportNoteLines(const TWgs84Figure& figure, bool withPolygons) {
     std::vector<std::string> lines{"Orvanta export. Coordinates: WGS 84 (EPSG:4326)."};
     if (figure.shift) {
         lines.push_back("Computed on the Krasovsky ellipsoid in SK-42 (Pulkovo 1942, EPSG:4284) coordinates,");

@@ -7,8 +7,7 @@
 namespace orvanta {
 
 bool ExportFigure(const TMapFigure& figure, TExportFormat format, const TOpenAirHeader& header, std::string& text,
-                  TExportError& error)
-{
+                  TExportError& error) {
     TWgs84Figure wgs84;
     if (!MakeWgs84Figure(figure, kMaxChordDeviation_m, wgs84, error)) return false;
     switch (format) {

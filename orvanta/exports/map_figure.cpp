@@ -13,8 +13,7 @@ constexpr double kArcsecPerDeg = 3600.0;
 
 // The end of the geodesic of length distance_m (metres) from `from` at the
 // true azimuth azimuthDeg (degrees).
-TArcsecPoint PointAt(double a_m, double b_m, TArcsecPoint from, double azimuthDeg, double distance_m)
-{
+TArcsecPoint PointAt(double a_m, double b_m, TArcsecPoint from, double azimuthDeg, double distance_m) {
     TArcsecPoint end;
     double reverseDeg = 0.0;
     fnLatLon(from.lat, from.lon, azimuthDeg, distance_m, a_m, b_m, &end.lat, &end.lon, &reverseDeg);
@@ -23,13 +22,9 @@ TArcsecPoint PointAt(double a_m, double b_m, TArcsecPoint from, double azimuthDe
 
 }  // namespace
 
-TDatum DatumOfEllipsoid(double a_m)
-{
-    return a_m == kKrasovskyA_m ? TDatum::Sk42 : TDatum::Wgs84;
-}
+TDatum DatumOfEllipsoid(double a_m) { return a_m == kKrasovskyA_m ? TDatum::Sk42 : TDatum::Wgs84; }
 
-TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m)
-{
+TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m) {
     const TArcsecPoint east = PointAt(a_m, b_m, centre, 90.0, radius_m);
     const TArcsecPoint west = PointAt(a_m, b_m, centre, 270.0, radius_m);
     TMapFigure figure;
@@ -45,8 +40,7 @@ TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radi
     return figure;
 }
 
-TMapFigure EllipseFigure(const TEllipseBoundary& boundary)
-{
+TMapFigure EllipseFigure(const TEllipseBoundary& boundary) {
     const TArcsecPoint centre{boundary.centreLatDeg * kArcsecPerDeg, boundary.centreLonDeg * kArcsecPerDeg};
     TMapFigure figure;
     figure.title = "Граница-эллипс (четыре дуги)";
@@ -74,17 +68,15 @@ TMapFigure EllipseFigure(const TEllipseBoundary& boundary)
     return figure;
 }
 
-TMapFigure CrossingFigure(double a_m, double b_m, TArcsecPoint point1, TArcsecPoint point2, TArcsecPoint crossing)
-{
+TMapFigure CrossingFigure(double a_m, double b_m, TArcsecPoint point1, TArcsecPoint point2, TArcsecPoint crossing) {
     TMapFigure figure;
     figure.title = "Точка пересечения двух курсов";
     figure.datum = DatumOfEllipsoid(a_m);
     figure.a_m = a_m;
     figure.b_m = b_m;
     figure.centre = crossing;
-    figure.points = {{"Точка пересечения", "crossing", crossing},
-                     {"Точка 1", "point1", point1},
-                     {"Точка 2", "point2", point2}};
+    figure.points = {
+        {"Точка пересечения", "crossing", crossing}, {"Точка 1", "point1", point1}, {"Точка 2", "point2", point2}};
     return figure;
 }
 

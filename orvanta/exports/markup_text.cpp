@@ -13,8 +13,7 @@ constexpr int kDegreeDecimals = 7;
 
 }  // namespace
 
-std::string JsonString(const std::string& text)
-{
+std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -32,8 +31,7 @@ std::string JsonString(const std::string& text)
     return out + "\"";
 }
 
-std::string XmlEscaped(const std::string& text)
-{
+std::string XmlEscaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
@@ -48,8 +46,7 @@ std::string XmlEscaped(const std::string& text)
     return out;
 }
 
-std::string LonLatText(const TLatLonDeg& p, const char* separator)
-{
+std::string LonLatText(const TLatLonDeg& p, const char* separator) {
     return FixedText(p.lon, kDegreeDecimals) + separator + FixedText(p.lat, kDegreeDecimals);
 }
 

@@ -14,8 +14,7 @@ namespace {
 constexpr double kMetresPerNauticalMile = 1852.0;
 
 // Whole degrees, minutes and seconds of |deg|, the seconds rounded.
-std::string DegreesMinutesSeconds(double deg, int degreeDigits)
-{
+std::string DegreesMinutesSeconds(double deg, int degreeDigits) {
     const long total = std::lround(std::abs(deg) * 3600.0);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*ld:%02ld:%02ld", degreeDigits, total / 3600, (total / 60) % 60,
@@ -23,8 +22,7 @@ std::string DegreesMinutesSeconds(double deg, int degreeDigits)
     return buffer;
 }
 
-bool HasLineBreak(const std::string& text)
-{
+bool HasLineBreak(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
 }
 
@@ -32,14 +30,12 @@ std::string CentreRecord(const TLatLonDeg& centre) { return "V X=" + OpenAirCoor
 
 }  // namespace
 
-std::string OpenAirCoordinates(const TLatLonDeg& p)
-{
+std::string OpenAirCoordinates(const TLatLonDeg& p) {
     return DegreesMinutesSeconds(p.lat, 2) + (p.lat < 0.0 ? " S " : " N ") + DegreesMinutesSeconds(p.lon, 3) +
            (p.lon < 0.0 ? " W" : " E");
 }
 
-bool WriteOpenAir(const TWgs84Figure& figure, const TOpenAirHeader& header, std::string& text, TExportError& error)
-{
+bool WriteOpenAir(const TWgs84Figure& figure, const TOpenAirHeader& header, std::string& text, TExportError& error) {
     if (figure.arcs.empty() && !figure.circleRadius_m) {
         error = {"В формате OpenAir записываются только границы (задачи 5 и 9)",
                  "OpenAir holds boundaries only (tasks 5 and 9)"};

@@ -10,10 +10,10 @@ namespace orvanta {
 
 // The header records of one airspace.
 struct TOpenAirHeader {
-    std::string airspaceClass = "R";          // AC: R restricted, Q danger, P prohibited, A..G, CTR, ...
-    std::string name = "ORVANTA BOUNDARY";    // AN
-    std::string lowerLimit = "SFC";           // AL
-    std::string upperLimit = "UNL";           // AH
+    std::string airspaceClass = "R";        // AC: R restricted, Q danger, P prohibited, A..G, CTR, ...
+    std::string name = "ORVANTA BOUNDARY";  // AN
+    std::string lowerLimit = "SFC";         // AL
+    std::string upperLimit = "UNL";         // AH
 };
 
 // "DD:MM:SS N DDD:MM:SS E", rounded to the whole second.

@@ -11,8 +11,7 @@ namespace {
 
 constexpr double kArcsecPerDeg = 3600.0;
 
-std::optional<double> NumberOf(const std::vector<TResultField>& results, std::string_view name)
-{
+std::optional<double> NumberOf(const std::vector<TResultField>& results, std::string_view name) {
     for (const TResultField& field : results) {
         if (field.name == name && !field.isText) return field.number;
     }
@@ -22,8 +21,7 @@ std::optional<double> NumberOf(const std::vector<TResultField>& results, std::st
 }  // namespace
 
 bool FigureFromResults(int task, TEllipsoidChoice ellipsoidChoice, const std::vector<TResultField>& results,
-                       TMapFigure& figure, TExportError& error)
-{
+                       TMapFigure& figure, TExportError& error) {
     const TEllipsoid ellipsoid = EllipsoidFor(ellipsoidChoice);
     const auto number = [&](std::string_view name) { return NumberOf(results, name); };
     const auto lat1 = number("lat1_deg");

@@ -17,8 +17,7 @@ TLatLonDeg Degrees(TArcsecPoint p) { return {p.lat / kArcsecPerDeg, p.lon / kArc
 // datum shift moves them all: the centre first (it chooses the
 // transformation), then the named points, the arcs' centres and ends, and
 // the boundary's vertices.
-std::vector<TLatLonDeg> AllPoints(const TMapFigure& figure, const std::vector<TArcsecPoint>& ring)
-{
+std::vector<TLatLonDeg> AllPoints(const TMapFigure& figure, const std::vector<TArcsecPoint>& ring) {
     std::vector<TLatLonDeg> all{Degrees(figure.centre)};
     for (const TNamedPoint& p : figure.points) all.push_back(Degrees(p.at));
     for (const TBoundaryArc& arc : figure.arcs) {
@@ -30,8 +29,7 @@ std::vector<TLatLonDeg> AllPoints(const TMapFigure& figure, const std::vector<TA
     return all;
 }
 
-bool AllFinite(const std::vector<TLatLonDeg>& points)
-{
+bool AllFinite(const std::vector<TLatLonDeg>& points) {
     for (const TLatLonDeg& p : points) {
         if (!std::isfinite(p.lat) || !std::isfinite(p.lon)) return false;
     }
@@ -42,8 +40,7 @@ TLatLonDeg Normal(TLatLonDeg p) { return {p.lat, NormalLongitude(p.lon)}; }
 
 // Longitudes of the ring made continuous again after the shift, which may
 // have brought some of them back into -180..180.
-void UnwrapLongitudes(std::vector<TLatLonDeg>& ring)
-{
+void UnwrapLongitudes(std::vector<TLatLonDeg>& ring) {
     for (std::size_t k = 1; k < ring.size(); ++k) {
         ring[k].lon -= 360.0 * std::round((ring[k].lon - ring[k - 1].lon) / 360.0);
     }
@@ -51,8 +48,7 @@ void UnwrapLongitudes(std::vector<TLatLonDeg>& ring)
 
 }  // namespace
 
-bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error)
-{
+bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error) {
     std::vector<TArcsecPoint> ring;
     if (!DensifyBoundary(figure, maxDeviation_m, ring, error)) return false;
     std::vector<TLatLonDeg> all = AllPoints(figure, ring);

@@ -11,24 +11,20 @@ namespace {
 
 // The compiled-in texts are checked by the tests; a reading error here is a
 // broken build, not an input error.
-TFieldModel Checked(TModelReading reading, const char* name)
-{
-    if (!reading.model)
-        throw std::logic_error("compiled-in field model unreadable: " + reading.error);
+TFieldModel Checked(TModelReading reading, const char* name) {
+    if (!reading.model) throw std::logic_error("compiled-in field model unreadable: " + reading.error);
     reading.model->name = name;
     return std::move(*reading.model);
 }
 
 }  // namespace
 
-const TFieldModel& Igrf14()
-{
+const TFieldModel& Igrf14() {
     static const TFieldModel model = Checked(ReadShcModel(kIgrf14Text, "igrf14.shc", "IGRF-14"), "IGRF-14");
     return model;
 }
 
-const TFieldModel& Wmm2025()
-{
+const TFieldModel& Wmm2025() {
     static const TFieldModel model = Checked(ReadCofModel(kWmm2025Text, "wmm2025.cof"), "WMM2025");
     return model;
 }

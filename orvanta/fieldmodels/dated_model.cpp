@@ -13,8 +13,7 @@ namespace {
 constexpr double kArcsecPerDeg = 3600.0;
 
 // "2030.0": one decimal, a point whatever the process locale.
-std::string YearText(double year)
-{
+std::string YearText(double year) {
     char text[32];
     const std::to_chars_result end = std::to_chars(text, text + sizeof text, year, std::chars_format::fixed, 1);
     return std::string(text, end.ptr);
@@ -23,49 +22,35 @@ std::string YearText(double year)
 }  // namespace
 
 TDatedModel::TDatedModel(TFieldModel model, TCalendarDate date)
-    : model_(std::move(model)), date_(date), year_(DecimalYear(date))
-{
-}
+    : model_(std::move(model)), date_(date), year_(DecimalYear(date)) {}
 
-TMagneticElements TDatedModel::ElementsAt(double latArcsec, double lonArcsec, double a_m, double b_m) const
-{
-    const TGeodeticPoint point{latArcsec / kArcsecPerDeg, lonArcsec / kArcsecPerDeg, kEvaluationHeight_km, a_m,
-                               b_m};
+TMagneticElements TDatedModel::ElementsAt(double latArcsec, double lonArcsec, double a_m, double b_m) const {
+    const TGeodeticPoint point{latArcsec / kArcsecPerDeg, lonArcsec / kArcsecPerDeg, kEvaluationHeight_km, a_m, b_m};
     // The model covers year_: PrepareDatedModel made sure of it.
     return *EvaluateModel(model_, year_, point);
 }
 
-std::string TDatedModel::HeadingText() const
-{
-    return "* модель " + model_.name + " на " + LogDateText(date_);
-}
+std::string TDatedModel::HeadingText() const { return "* модель " + model_.name + " на " + LogDateText(date_); }
 
-TDatedModelPreparation PrepareDatedModel(const TModelChoice& choice, const TCalendarDate& today)
-{
+TDatedModelPreparation PrepareDatedModel(const TModelChoice& choice, const TCalendarDate& today) {
     TFieldModel model;
     switch (choice.kind) {
-    case TModelKind::Igrf14:
-        model = Igrf14();
-        break;
-    case TModelKind::Wmm2025:
-        model = Wmm2025();
-        break;
-    case TModelKind::File: {
-        TModelReading reading = ReadModelFile(choice.filePath);
-        if (!reading.model)
-            return {std::nullopt, reading.error};
-        model = std::move(*reading.model);
-        break;
-    }
-    case TModelKind::Builtin2005:
-        return {std::nullopt, "Модель 2005 года встроена в Meridox и не привязана к дате"};
+        case TModelKind::Igrf14: model = Igrf14(); break;
+        case TModelKind::Wmm2025: model = Wmm2025(); break;
+        case TModelKind::File: {
+            TModelReading reading = ReadModelFile(choice.filePath);
+            if (!reading.model) return {std::nullopt, reading.error};
+            model = std::move(*reading.model);
+            break;
+        }
+        case TModelKind::Builtin2005:
+            return {std::nullopt, "Модель 2005 года встроена в Meridox и не привязана к дате"};
     }
     const TCalendarDate date = choice.date.value_or(today);
     const double year = DecimalYear(date);
     if (!model.Covers(year))
         return {std::nullopt, "Модель " + model.name + " действует с " + YearText(model.FirstYear()) + " по " +
-                                  YearText(model.LastYear()) + " год, дата " + LogDateText(date) +
-                                  " вне этих лет !"};
+                                  YearText(model.LastYear()) + " год, дата " + LogDateText(date) + " вне этих лет !"};
     return {TDatedModel(std::move(model), date), {}};
 }
 

@@ -4,21 +4,15 @@
 
 namespace orvanta::fieldmodels {
 
-bool TFieldModel::Covers(double year) const
-{
-    return !spans.empty() && year >= FirstYear() && year <= LastYear();
-}
+bool TFieldModel::Covers(double year) const { return !spans.empty() && year >= FirstYear() && year <= LastYear(); }
 
-const TModelSpan& TFieldModel::SpanAt(double year) const
-{
+const TModelSpan& TFieldModel::SpanAt(double year) const {
     std::size_t index = 0;
-    while (index + 1 < spans.size() && year >= spans[index + 1].startYear)
-        ++index;
+    while (index + 1 < spans.size() && year >= spans[index + 1].startYear) ++index;
     return spans[index];
 }
 
-TDatedCoefficients TFieldModel::At(double year) const
-{
+TDatedCoefficients TFieldModel::At(double year) const {
     const TModelSpan& span = SpanAt(year);
     const double years = year - span.startYear;
     TDatedCoefficients dated;

@@ -16,10 +16,7 @@ namespace orvanta::fieldmodels {
 using TTermValues = std::array<double, meridox::field::term_count(meridox::field::kMaxDegree)>;
 
 // Place of the term (n, m) in term order, 0-based.
-constexpr int TermIndex(int n, int m)
-{
-    return n * (n + 1) / 2 - 1 + m;
-}
+constexpr int TermIndex(int n, int m) { return n * (n + 1) / 2 - 1 + m; }
 
 // One stretch of time in which every coefficient changes linearly:
 // coefficient(year) = value at the start + yearly change × (year − start).

@@ -11,8 +11,7 @@ namespace field = meridox::field;
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
-TMagneticElements ElementsAt(const TFieldModel& model, double year, const field::FieldPoint& point)
-{
+TMagneticElements ElementsAt(const TFieldModel& model, double year, const field::FieldPoint& point) {
     // The coefficients at the date, as TFieldModel::At gives them, without
     // copying the span's yearly changes.
     const TModelSpan& span = model.SpanAt(year);
@@ -46,10 +45,8 @@ TMagneticElements ElementsAt(const TFieldModel& model, double year, const field:
 
 }  // namespace
 
-std::optional<TMagneticElements> EvaluateModel(const TFieldModel& model, double year, const TGeodeticPoint& point)
-{
-    if (!model.Covers(year))
-        return std::nullopt;
+std::optional<TMagneticElements> EvaluateModel(const TFieldModel& model, double year, const TGeodeticPoint& point) {
+    if (!model.Covers(year)) return std::nullopt;
     const double lat_rad = field::clear_of_pole_rad(point.lat_deg * kRadPerDeg);
     const field::FieldPoint at = field::geodetic_point(lat_rad, point.lon_deg * kRadPerDeg, point.height_km,
                                                        point.a_m * 0.001, point.b_m * 0.001);
@@ -57,10 +54,8 @@ std::optional<TMagneticElements> EvaluateModel(const TFieldModel& model, double 
 }
 
 std::optional<TMagneticElements> EvaluateModelGeocentric(const TFieldModel& model, double year, double colat_deg,
-                                                         double lon_deg, double radius_km)
-{
-    if (!model.Covers(year))
-        return std::nullopt;
+                                                         double lon_deg, double radius_km) {
+    if (!model.Covers(year)) return std::nullopt;
     return ElementsAt(model, year, field::geocentric_point(colat_deg * kRadPerDeg, lon_deg * kRadPerDeg, radius_km));
 }
 

@@ -21,13 +21,13 @@ struct TGeodeticPoint {
 };
 
 struct TMagneticElements {
-    double north_nT;      // X, geodetic north
-    double east_nT;       // Y
-    double down_nT;       // Z
-    double horizontal_nT; // H
-    double total_nT;      // F
-    double decl_deg;      // declination, east positive, [−180, 180)
-    double dip_deg;       // inclination, down positive
+    double north_nT;               // X, geodetic north
+    double east_nT;                // Y
+    double down_nT;                // Z
+    double horizontal_nT;          // H
+    double total_nT;               // F
+    double decl_deg;               // declination, east positive, [−180, 180)
+    double dip_deg;                // inclination, down positive
     double declChange_degPerYear;  // yearly change of the declination, east positive
 };
 

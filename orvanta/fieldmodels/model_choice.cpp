@@ -15,19 +15,15 @@ constexpr std::array<std::pair<TModelKind, std::string_view>, 4> kNames = {{
 
 }  // namespace
 
-std::string_view ModelKindName(TModelKind kind)
-{
+std::string_view ModelKindName(TModelKind kind) {
     for (const auto& [k, name] : kNames)
-        if (k == kind)
-            return name;
+        if (k == kind) return name;
     return kNames.front().second;
 }
 
-std::optional<TModelKind> ModelKindFromName(std::string_view name)
-{
+std::optional<TModelKind> ModelKindFromName(std::string_view name) {
     for (const auto& [kind, n] : kNames)
-        if (n == name)
-            return kind;
+        if (n == name) return kind;
     return std::nullopt;
 }
 

@@ -14,7 +14,7 @@ enum class TModelKind {
     Builtin2005,  // Meridox's built-in 2005 table, the described default
     Igrf14,
     Wmm2025,
-    File,         // a COF or SHC file of the navigator's own
+    File,  // a COF or SHC file of the navigator's own
 };
 
 struct TModelChoice {

@@ -11,19 +11,16 @@ constexpr int kMaxDegree = meridox::field::kMaxDegree;
 // Most years a model file may list.
 constexpr int kMostYears = 100;
 
-bool IsComment(std::string_view line)
-{
+bool IsComment(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line[first] == '#';
 }
 
 // The data lines: neither blank nor comments.
-std::vector<TTextLine> DataLines(std::string_view text)
-{
+std::vector<TTextLine> DataLines(std::string_view text) {
     std::vector<TTextLine> lines;
     for (const TTextLine& line : SplitLines(text))
-        if (!IsBlank(line.text) && !IsComment(line.text))
-            lines.push_back(line);
+        if (!IsBlank(line.text) && !IsComment(line.text)) lines.push_back(line);
     return lines;
 }
 
@@ -33,39 +30,31 @@ struct TRowKind {
     int m;
     bool isH;
 
-    std::string Text() const
-    {
-        return "n=" + std::to_string(n) + " m=" + std::to_string(m) + (isH ? " (h)" : " (g)");
-    }
+    std::string Text() const { return "n=" + std::to_string(n) + " m=" + std::to_string(m) + (isH ? " (h)" : " (g)"); }
 };
 
-std::vector<TRowKind> ExpectedRows(int degree)
-{
+std::vector<TRowKind> ExpectedRows(int degree) {
     std::vector<TRowKind> rows;
     for (int n = 1; n <= degree; ++n)
         for (int m = 0; m <= n; ++m) {
             rows.push_back({n, m, false});
-            if (m > 0)
-                rows.push_back({n, m, true});
+            if (m > 0) rows.push_back({n, m, true});
         }
     return rows;
 }
 
 }  // namespace
 
-TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std::string_view modelName)
-{
+TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std::string_view modelName) {
     const std::vector<TTextLine> lines = DataLines(text);
-    if (lines.empty())
-        return ReadingError(fileName, 0, "в файле нет ни одной строки данных");
+    if (lines.empty()) return ReadingError(fileName, 0, "в файле нет ни одной строки данных");
 
     // Parameters.
     const TTextLine& parameters = lines[0];
     const std::vector<std::string_view> words = SplitWords(parameters.text);
     std::vector<int> whole;
     for (std::size_t k = 0; k < words.size() && k < 5; ++k)
-        if (const std::optional<int> value = ReadWholeNumber(words[k]))
-            whole.push_back(*value);
+        if (const std::optional<int> value = ReadWholeNumber(words[k])) whole.push_back(*value);
     if ((words.size() != 5 && words.size() != 7) || whole.size() != 5)
         return ReadingError(fileName, parameters.number,
                             "ожидалась строка параметров: наименьшая и наибольшая степень, число лет, "
@@ -73,8 +62,7 @@ TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std
     const int minDegree = whole[0];
     const int degree = whole[1];
     const int yearCount = whole[2];
-    if (minDegree != 1)
-        return ReadingError(fileName, parameters.number, "модель должна начинаться с первой степени");
+    if (minDegree != 1) return ReadingError(fileName, parameters.number, "модель должна начинаться с первой степени");
     if (degree < 1 || degree > kMaxDegree)
         return ReadingError(fileName, parameters.number, "наибольшая степень должна быть от 1 до 13");
     if (yearCount < 2 || yearCount > kMostYears)
@@ -84,22 +72,19 @@ TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std
                             "поддерживается только линейное изменение между годами (порядок сплайна 2, шаг 1)");
 
     // Years.
-    if (lines.size() < 2)
-        return ReadingError(fileName, parameters.number, "файл кончился, нет строки лет модели");
+    if (lines.size() < 2) return ReadingError(fileName, parameters.number, "файл кончился, нет строки лет модели");
     const TTextLine& yearLine = lines[1];
     const std::vector<std::string_view> yearWords = SplitWords(yearLine.text);
     std::vector<double> years;
     for (const std::string_view word : yearWords)
-        if (const std::optional<double> year = ReadNumber(word))
-            years.push_back(*year);
+        if (const std::optional<double> year = ReadNumber(word)) years.push_back(*year);
     const std::string yearsExpected = "ожидалось " + std::to_string(yearCount) + " лет модели по возрастанию";
     if (yearWords.size() != static_cast<std::size_t>(yearCount) || years.size() != yearWords.size())
         return ReadingError(fileName, yearLine.number, yearsExpected);
     for (int k = 0; k < yearCount; ++k) {
         if (years[k] < kEarliestYear || years[k] > kLatestYear)
             return ReadingError(fileName, yearLine.number, "годы модели должны лежать между 1000 и 3000");
-        if (k > 0 && years[k] <= years[k - 1])
-            return ReadingError(fileName, yearLine.number, yearsExpected);
+        if (k > 0 && years[k] <= years[k - 1]) return ReadingError(fileName, yearLine.number, yearsExpected);
     }
     if (words.size() == 7) {
         const std::optional<double> first = ReadNumber(words[5]);
@@ -119,8 +104,7 @@ TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std
             return ReadingError(fileName, lines.back().number, "файл кончился, нет строки " + row.Text());
         const TTextLine& line = lines[index++];
         const std::vector<std::string_view> rowWords = SplitWords(line.text);
-        const std::string rowExpected =
-            "ожидалась строка " + row.Text() + " и " + std::to_string(yearCount) + " чисел";
+        const std::string rowExpected = "ожидалась строка " + row.Text() + " и " + std::to_string(yearCount) + " чисел";
         if (rowWords.size() != static_cast<std::size_t>(yearCount) + 2)
             return ReadingError(fileName, line.number, rowExpected);
         const std::optional<int> n = ReadWholeNumber(rowWords[0]);
@@ -130,8 +114,7 @@ TModelReading ReadShcModel(std::string_view text, std::string_view fileName, std
         const int term = TermIndex(row.n, row.m);
         for (int k = 0; k < yearCount; ++k) {
             const std::optional<double> value = ReadNumber(rowWords[2 + k]);
-            if (!value)
-                return ReadingError(fileName, line.number, rowExpected);
+            if (!value) return ReadingError(fileName, line.number, rowExpected);
             if (std::fabs(*value) > kLargestCoefficient_nT)
                 return ReadingError(fileName, line.number, "коэффициент больше 1000000 нТл по модулю");
             (row.isH ? h : g)[k][term] = *value;

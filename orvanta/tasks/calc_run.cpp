@@ -147,8 +147,8 @@ bool TCalcRun::ReadPoint(int number) {
     point.declDeg = decl.deg;
     point.declMeaningful = decl.Meaningful();
     AppendDeclination(decl);
-    RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(),
-                point.lon.Degrees(), texts.lat, texts.lon, point.declDeg);
+    RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(), point.lon.Degrees(),
+                texts.lat, texts.lon, point.declDeg);
     return true;
 }
 
@@ -158,8 +158,8 @@ bool TCalcRun::ReadDistances(bool withSecond) {
 }
 
 void TCalcRun::SolveInverse() {
-    fnDMPU(point1_.lat.ArcSeconds(), point1_.lon.ArcSeconds(), point2_.lat.ArcSeconds(),
-           point2_.lon.ArcSeconds(), A(), B(), &inverse_.az12Deg, &inverse_.az21Deg, &inverse_.dist_m);
+    fnDMPU(point1_.lat.ArcSeconds(), point1_.lon.ArcSeconds(), point2_.lat.ArcSeconds(), point2_.lon.ArcSeconds(), A(),
+           B(), &inverse_.az12Deg, &inverse_.az21Deg, &inverse_.dist_m);
 }
 
 void TCalcRun::AppendResultsHead() { Append(SectionHead("* Результаты :")); }
@@ -195,16 +195,20 @@ void TCalcRun::AppendDeclination(const TDeclination& decl) {
     }
     if (!decl.Meaningful()) {
         Append(ValuePiece("не определено", true));
-        Append(ErrorLine(StrPrintf("* горизонтальная составляющая поля %.0lf нТл: у магнитного полюса "
-                                   "склонение не имеет смысла", decl.horizontal_nT)));
+        Append(
+            ErrorLine(StrPrintf("* горизонтальная составляющая поля %.0lf нТл: у магнитного полюса "
+                                "склонение не имеет смысла",
+                                decl.horizontal_nT)));
         return;
     }
     Append(ValuePiece(StrPrintf("%.1lf", decl.deg), false));
     Append(LabelPiece("  изм/год "));
     Append(ValuePiece(StrPrintf("%+.2lf", decl.changeDegPerYear), true));
     if (decl.horizontal_nT < fieldmodels::kCautionBelow_nT)
-        Append(HeadingNote(StrPrintf("* осторожно: горизонтальная составляющая поля %.0lf нТл, "
-                                     "склонение ненадёжно", decl.horizontal_nT)));
+        Append(
+            HeadingNote(StrPrintf("* осторожно: горизонтальная составляющая поля %.0lf нТл, "
+                                  "склонение ненадёжно",
+                                  decl.horizontal_nT)));
 }
 
 void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
@@ -222,8 +226,10 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
 bool TCalcRun::MagneticAzimuthUsable(int number) const {
     const TRunPoint& point = number == 1 ? point1_ : point2_;
     if (point.declMeaningful) return true;
-    window_.ShowMessage(StrPrintf("Магнитный азимут в %d-ой точке не имеет смысла: склонение у магнитного "
-                                  "полюса не определено !", number));
+    window_.ShowMessage(
+        StrPrintf("Магнитный азимут в %d-ой точке не имеет смысла: склонение у магнитного "
+                  "полюса не определено !",
+                  number));
     return false;
 }
 

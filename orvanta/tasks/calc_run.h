@@ -25,8 +25,8 @@ TEllipsoid EllipsoidFor(TEllipsoidChoice choice);
 // The magnetic declination at a point, and with a dated model what more
 // the log says of it.
 struct TDeclination {
-    double deg = 0.0;  // degrees, east positive
-    bool dated = false;  // from a dated model: the fields below are set
+    double deg = 0.0;               // degrees, east positive
+    bool dated = false;             // from a dated model: the fields below are set
     double changeDegPerYear = 0.0;  // yearly change, east positive
     double horizontal_nT = 0.0;     // horizontal intensity of the field
     // Whether the declination means anything there: not near a magnetic
@@ -38,7 +38,7 @@ struct TDeclination {
 struct TRunPoint {
     CPntLat lat;
     CPntLon lon;
-    double declDeg = 0.0;  // magnetic declination, degrees, east positive
+    double declDeg = 0.0;        // magnetic declination, degrees, east positive
     bool declMeaningful = true;  // false near a magnetic pole (dated models only)
 };
 

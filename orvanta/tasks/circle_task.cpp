@@ -4,8 +4,8 @@
 
 #include <meridox/meridox.h>
 
-#include "tasks/boundary_notation.h"
 #include "constructions/plane_mapping.h"
+#include "tasks/boundary_notation.h"
 #include "tasks/construction_tasks.h"
 #include "tasks/result_recording.h"
 

@@ -30,8 +30,8 @@ bool RunDirectTask(TCalcRun& run) {
     double latArcsec = 0.0;
     double lonArcsec = 0.0;
     double reverseDeg = 0.0;
-    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec,
-             &lonArcsec, &reverseDeg);
+    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec, &lonArcsec,
+             &reverseDeg);
     run.WriteResultPoint(latArcsec, lonArcsec);
     run.Append(LabelPiece("  обр.ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", reverseDeg), true));

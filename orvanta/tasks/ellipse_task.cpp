@@ -1,8 +1,8 @@
 // Task 9: the boundary of a turned ellipse round point 1 as four arcs.
 #include <cmath>
 
-#include "tasks/boundary_notation.h"
 #include "constructions/ellipse_boundary.h"
+#include "tasks/boundary_notation.h"
 #include "tasks/construction_tasks.h"
 #include "tasks/result_recording.h"
 #include "values/angle.h"
@@ -12,8 +12,8 @@ namespace orvanta {
 namespace {
 
 bool AllPointsFinite(const TEllipseBoundary& boundary) {
-    for (const TArcsecPoint& p : {boundary.JSW, boundary.JNW, boundary.JNE, boundary.JSE, boundary.CW, boundary.CN,
-                                  boundary.CE, boundary.CS}) {
+    for (const TArcsecPoint& p :
+         {boundary.JSW, boundary.JNW, boundary.JNE, boundary.JSE, boundary.CW, boundary.CN, boundary.CE, boundary.CS}) {
         if (!std::isfinite(p.lat) || !std::isfinite(p.lon)) {
             return false;
         }

@@ -18,14 +18,12 @@ void THistoryList::Add(const std::string& text, bool append) {
     }
 }
 
-THistoryEntryParts SplitHistoryEntry(const std::string& entry,
-                                     const std::vector<std::string>& knownUnits) {
+THistoryEntryParts SplitHistoryEntry(const std::string& entry, const std::vector<std::string>& knownUnits) {
     constexpr std::size_t kUnitChars = 3;
     const std::string unit = LastChars(entry, kUnitChars);
     const bool hasUnit =
         CharCount(entry) >= kUnitChars &&
-        (knownUnits.empty() ||
-         std::find(knownUnits.begin(), knownUnits.end(), unit) != knownUnits.end());
+        (knownUnits.empty() || std::find(knownUnits.begin(), knownUnits.end(), unit) != knownUnits.end());
     if (!hasUnit) {
         return {entry, {}};
     }

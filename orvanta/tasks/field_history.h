@@ -33,7 +33,6 @@ struct THistoryEntryParts {
 // ("км ", "маг"). When `knownUnits` is not empty, an entry whose last three
 // characters are none of them has no unit and is taken whole: so an angle
 // entry made without a direction ("12.5") is applied unchanged.
-THistoryEntryParts SplitHistoryEntry(const std::string& entry,
-                                     const std::vector<std::string>& knownUnits);
+THistoryEntryParts SplitHistoryEntry(const std::string& entry, const std::vector<std::string>& knownUnits);
 
 }  // namespace orvanta

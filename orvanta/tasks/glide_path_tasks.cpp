@@ -60,8 +60,8 @@ bool RunGlidePointTask(TCalcRun& run) {
     double latArcsec = 0.0;
     double lonArcsec = 0.0;
     double reverseDeg = 0.0;  // not shown by this task
-    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec,
-             &lonArcsec, &reverseDeg);
+    fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), azimuth, dist_m, run.A(), run.B(), &latArcsec, &lonArcsec,
+             &reverseDeg);
     run.WriteResultPoint(latArcsec, lonArcsec);
     return true;
 }

@@ -4,9 +4,9 @@
 
 #include "constructions/course_intersection.h"
 #include "tasks/construction_tasks.h"
-#include "tasks/result_recording.h"
 #include "tasks/field_items.h"
 #include "tasks/print_format.h"
+#include "tasks/result_recording.h"
 #include "tasks/task_table.h"
 
 namespace orvanta {
@@ -31,8 +31,7 @@ int PictureOf(TCrossing outcome) {
 
 // The red line of courses that meet only far away: how many degrees of
 // longitude from point 1 and in which direction, or at which pole.
-std::string FarCrossingLine(TCrossing outcome, const TArcsecPoint& crossing, double lon1Sec)
-{
+std::string FarCrossingLine(TCrossing outcome, const TArcsecPoint& crossing, double lon1Sec) {
     if (outcome == TCrossing::AtPole) {
         return crossing.lat > 0.0 ? kCrossingAtNorthPoleLine : kCrossingAtSouthPoleLine;
     }
@@ -63,8 +62,9 @@ bool RunIntersectionTask(TCalcRun& run) {
     RecordNumber(window, "course2_true_deg", azimuth2Deg);
 
     TArcsecPoint crossing;
-    const TCrossing outcome = IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
-                                         p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
+    const TCrossing outcome =
+        IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
+                         p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
     window.LoadViewPicture(PictureOf(outcome));
     if (outcome == TCrossing::Parallel) {
         run.Append(ErrorLine(kParallelCoursesLine));

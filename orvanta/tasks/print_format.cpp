@@ -16,13 +16,13 @@ namespace {
 
 // One conversion of a format: %[flags][width][.precision][length]kind.
 struct TConversion {
-    bool leftAlign = false;   // -
-    bool plusSign = false;    // +
-    bool spaceSign = false;   // space
-    bool zeroPad = false;     // 0
+    bool leftAlign = false;  // -
+    bool plusSign = false;   // +
+    bool spaceSign = false;  // space
+    bool zeroPad = false;    // 0
     int width = 0;
-    int precision = -1;       // -1: none given
-    int longs = 0;            // count of 'l'
+    int precision = -1;  // -1: none given
+    int longs = 0;       // count of 'l'
     char kind = '\0';
 };
 
@@ -32,8 +32,7 @@ constexpr std::size_t kNumberRoom = 512;
 constexpr int kMaxPrecision = 150;
 
 // Pads `body` (after its sign, if zero padding) to the conversion's width.
-std::string Padded(std::string_view sign, std::string_view body, const TConversion& conversion,
-                   bool zeroPadAllowed) {
+std::string Padded(std::string_view sign, std::string_view body, const TConversion& conversion, bool zeroPadAllowed) {
     const std::size_t length = sign.size() + body.size();
     const std::size_t width = conversion.width > 0 ? static_cast<std::size_t>(conversion.width) : 0;
     const std::size_t fill = width > length ? width - length : 0;
@@ -66,7 +65,8 @@ std::string FloatText(double value, const TConversion& conversion) {
                                                    : std::chars_format::general;
     std::array<char, kNumberRoom> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, precision);
-    std::string_view digits(buffer.data(), result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - buffer.data()) : 0);
+    std::string_view digits(buffer.data(),
+                            result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - buffer.data()) : 0);
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
     std::string body(digits);
@@ -135,11 +135,16 @@ int ReadCount(std::string_view format, std::size_t& pos, va_list& args) {
 bool ReadConversion(std::string_view format, std::size_t& pos, TConversion& conversion, va_list& args) {
     for (; pos < format.size(); ++pos) {
         const char flag = format[pos];
-        if (flag == '-') conversion.leftAlign = true;
-        else if (flag == '+') conversion.plusSign = true;
-        else if (flag == ' ') conversion.spaceSign = true;
-        else if (flag == '0') conversion.zeroPad = true;
-        else break;
+        if (flag == '-')
+            conversion.leftAlign = true;
+        else if (flag == '+')
+            conversion.plusSign = true;
+        else if (flag == ' ')
+            conversion.spaceSign = true;
+        else if (flag == '0')
+            conversion.zeroPad = true;
+        else
+            break;
     }
     conversion.width = ReadCount(format, pos, args);
     if (conversion.width < 0) {
@@ -157,8 +162,7 @@ bool ReadConversion(std::string_view format, std::size_t& pos, TConversion& conv
     }
     if (pos >= format.size()) return false;
     conversion.kind = format[pos++];
-    return std::string_view("diuxXcsfFeEgG").find(conversion.kind) != std::string_view::npos &&
-           conversion.longs <= 2;
+    return std::string_view("diuxXcsfFeEgG").find(conversion.kind) != std::string_view::npos && conversion.longs <= 2;
 }
 
 std::string ConvertedArgument(const TConversion& conversion, va_list& args) {
@@ -178,12 +182,9 @@ std::string ConvertedArgument(const TConversion& conversion, va_list& args) {
                                                                      : va_arg(args, unsigned long long);
             return UnsignedText(value, conversion);
         }
-        case 'c':
-            return Padded("", std::string(1, static_cast<char>(va_arg(args, int))), conversion, false);
-        case 's':
-            return StringText(va_arg(args, const char*), conversion);
-        default:
-            return FloatText(va_arg(args, double), conversion);
+        case 'c': return Padded("", std::string(1, static_cast<char>(va_arg(args, int))), conversion, false);
+        case 's': return StringText(va_arg(args, const char*), conversion);
+        default: return FloatText(va_arg(args, double), conversion);
     }
 }
 

@@ -11,15 +11,13 @@ using TNames = std::vector<std::string_view>;
 
 void Add(TNames& names, const TNames& more) { names.insert(names.end(), more.begin(), more.end()); }
 
-TNames NamesOf(const TPointFieldNames& point)
-{
+TNames NamesOf(const TPointFieldNames& point) {
     return {point.latDeg, point.lonDeg, point.latText, point.lonText, point.declDeg};
 }
 
 TNames PointNames(int number) { return NamesOf(number == 1 ? kPoint1FieldNames : kPoint2FieldNames); }
 
-TNames DistanceNames(int which, int unit)
-{
+TNames DistanceNames(int which, int unit) {
     TNames names{DistanceMetresName(which)};
     const std::string_view inUnit = DistanceUnitName(which, unit);
     if (!inUnit.empty()) names.push_back(inUnit);
@@ -30,8 +28,7 @@ const TNames kResultPoint = NamesOf(kResultPointFieldNames);
 const TNames kInverseAzimuths{"mag_az12_deg", "mag_az21_deg", "true_az12_deg", "true_az21_deg"};
 const TNames kDistanceLines{"dist_m", "dist_nm", "dist_km", "dist_ft"};
 
-TNames ArcNames(int count)
-{
+TNames ArcNames(int count) {
     TNames names;
     for (int arc = 1; arc <= count; ++arc) {
         const TArcFieldNames& a = ArcFieldNames(arc);
@@ -43,8 +40,7 @@ TNames ArcNames(int count)
 
 }  // namespace
 
-const TArcFieldNames& ArcFieldNames(int arc)
-{
+const TArcFieldNames& ArcFieldNames(int arc) {
     static constexpr std::array<TArcFieldNames, 4> kArcs{{
         {"arc1_start_lat_deg", "arc1_start_lon_deg", "arc1_start_text", "arc1_centre_lat_deg", "arc1_centre_lon_deg",
          "arc1_centre_text", "arc1_end_lat_deg", "arc1_end_lon_deg", "arc1_clockwise"},
@@ -60,16 +56,14 @@ const TArcFieldNames& ArcFieldNames(int arc)
 
 std::string_view DistanceMetresName(int which) { return which == 0 ? "distance1_m" : "distance2_m"; }
 
-std::string_view DistanceUnitName(int which, int unit)
-{
+std::string_view DistanceUnitName(int which, int unit) {
     static constexpr std::array<std::string_view, 4> kFirst{"", "distance1_km", "distance1_ft", "distance1_nm"};
     static constexpr std::array<std::string_view, 4> kSecond{"", "distance2_km", "distance2_ft", "distance2_nm"};
     if (unit < 0 || unit > 3) return {};
     return (which == 0 ? kFirst : kSecond)[static_cast<std::size_t>(unit)];
 }
 
-std::vector<std::string_view> ResultFieldNames(int task, int unit1, int unit2)
-{
+std::vector<std::string_view> ResultFieldNames(int task, int unit1, int unit2) {
     TNames names = PointNames(1);
     switch (task) {
         case 2:

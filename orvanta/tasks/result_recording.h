@@ -9,21 +9,18 @@
 // Short ways for the run's steps to hand a result to the window beside the log.
 namespace orvanta {
 
-inline void RecordNumber(TWindowOps& window, std::string_view name, double value)
-{
+inline void RecordNumber(TWindowOps& window, std::string_view name, double value) {
     window.RecordResult({name, value, {}, false});
 }
 
-inline void RecordText(TWindowOps& window, std::string_view name, std::string text)
-{
+inline void RecordText(TWindowOps& window, std::string_view name, std::string text) {
     window.RecordResult({name, 0.0, std::move(text), true});
 }
 
 // A point's five fields: latitude and longitude in signed degrees, its
 // texts and its declination (degrees).
 inline void RecordPoint(TWindowOps& window, const TPointFieldNames& names, double latDeg, double lonDeg,
-                        const std::string& latText, const std::string& lonText, double declDeg)
-{
+                        const std::string& latText, const std::string& lonText, double declDeg) {
     RecordNumber(window, names.latDeg, latDeg);
     RecordNumber(window, names.lonDeg, lonDeg);
     RecordText(window, names.latText, latText);
@@ -35,8 +32,7 @@ inline void RecordPoint(TWindowOps& window, const TPointFieldNames& names, doubl
 // (arcseconds), with the texts the log prints for the start and the centre.
 inline void RecordArc(TWindowOps& window, int arc, double startLatSec, double startLonSec, double centreLatSec,
                       double centreLonSec, double endLatSec, double endLonSec, const std::string& startText,
-                      const std::string& centreText, bool clockwise)
-{
+                      const std::string& centreText, bool clockwise) {
     const TArcFieldNames& names = ArcFieldNames(arc);
     RecordNumber(window, names.startLatDeg, startLatSec / 3600.0);
     RecordNumber(window, names.startLonDeg, startLonSec / 3600.0);

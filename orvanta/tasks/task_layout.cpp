@@ -19,9 +19,7 @@ constexpr int kOnlyAngleRowTop = 4;
 
 }  // namespace
 
-int TTaskLayout::PictureNumber(int appIndex) const {
-    return landingChoice ? pictureBase + appIndex : pictureBase;
-}
+int TTaskLayout::PictureNumber(int appIndex) const { return landingChoice ? pictureBase + appIndex : pictureBase; }
 
 TTaskLayout TaskLayout(int task) {
     const TTaskItem& item = TaskItem(IsTaskNumber(task) ? task : 1);

@@ -46,11 +46,11 @@ struct TTaskRunSteps {
 
 // One task.
 struct TTaskItem {
-    int tag = 0;                    // task number 1..10, also its position in the menu ZadMenu + 1
-    std::string_view caption;       // menu item and title above the log (UTF-8)
-    int imageIndex = 0;             // index in the image list ILst
-    bool shownInMenu = false;       // tasks 5 to 10 are built in but hidden
-    int picture = 0;                // picture number in the view; with inputs.takeoff the landing one
+    int tag = 0;               // task number 1..10, also its position in the menu ZadMenu + 1
+    std::string_view caption;  // menu item and title above the log (UTF-8)
+    int imageIndex = 0;        // index in the image list ILst
+    bool shownInMenu = false;  // tasks 5 to 10 are built in but hidden
+    int picture = 0;           // picture number in the view; with inputs.takeoff the landing one
     TTaskInputs inputs = {};
     TDistanceCaptions distanceCaptions = kRangeCaptions;
     TTaskRunSteps run = {};

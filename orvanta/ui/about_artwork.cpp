@@ -11,15 +11,13 @@ namespace orvanta {
 
 namespace {
 
-QPixmap TransparentPixmap(int width, int height)
-{
+QPixmap TransparentPixmap(int width, int height) {
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
-QFont PictureFont(int pixelSize, bool bold)
-{
+QFont PictureFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -28,8 +26,7 @@ QFont PictureFont(int pixelSize, bool bold)
 
 }  // namespace
 
-QPixmap MakeLogoPicture()
-{
+QPixmap MakeLogoPicture() {
     // Soft steel-blue tile with two breeze waves and the maker's name, so
     // that navy, black and white credit lines all stay readable over it.
     constexpr int kWidth = 131;
@@ -43,8 +40,7 @@ QPixmap MakeLogoPicture()
         QPainterPath wave;
         const double baseY = 18.0 + row * 30.0;
         wave.moveTo(-4, baseY);
-        for (int x = -4; x <= kWidth + 4; x += 2)
-            wave.lineTo(x, baseY + 5.0 * std::sin(x * 2.0 * M_PI / kWidth * 2.0));
+        for (int x = -4; x <= kWidth + 4; x += 2) wave.lineTo(x, baseY + 5.0 * std::sin(x * 2.0 * M_PI / kWidth * 2.0));
         painter.drawPath(wave);
     }
     painter.setPen(QColor(126, 148, 182));
@@ -53,8 +49,7 @@ QPixmap MakeLogoPicture()
     return pixmap;
 }
 
-QPixmap MakeNamePicture()
-{
+QPixmap MakeNamePicture() {
     constexpr int kWidth = 97;
     constexpr int kHeight = 15;
     QPixmap pixmap = TransparentPixmap(kWidth, kHeight);
@@ -68,8 +63,7 @@ QPixmap MakeNamePicture()
     return pixmap;
 }
 
-QPixmap MakeEmblemPicture()
-{
+QPixmap MakeEmblemPicture() {
     // A shield with an eight-pointed compass star.
     constexpr int kWidth = 76;
     constexpr int kHeight = 97;

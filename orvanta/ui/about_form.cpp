@@ -19,8 +19,8 @@
 #include <array>
 #include <cstdio>
 
-#include "ui/about_artwork.h"
 #include "orvanta_version.h"
+#include "ui/about_artwork.h"
 #include "ui/fonts.h"
 
 namespace orvanta {
@@ -47,11 +47,9 @@ constexpr char kShortcutFileName[] = "tmp.url";
 // name without following it: a link placed there by someone else is
 // replaced, not written through. The text goes first into a new file of a
 // unique name beside it. False when anything fails; nothing is left behind.
-bool ReplaceFileWith(const QString& path, const QByteArray& content)
-{
+bool ReplaceFileWith(const QString& path, const QByteArray& content) {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open() || file.write(content) != content.size() || !file.flush())
-        return false;
+    if (!file.open() || file.write(content) != content.size() || !file.flush()) return false;
     file.close();
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return false;
@@ -61,8 +59,7 @@ bool ReplaceFileWith(const QString& path, const QByteArray& content)
 
 }  // namespace
 
-std::span<const TCreditLine> NormalCredits()
-{
+std::span<const TCreditLine> NormalCredits() {
     static const std::array<TCreditLine, 9> lines = {{
         {QStringLiteral("Орванта"), true, kClNavy, 12, 2},
         {QStringLiteral("версия %1 (2025–2026)").arg(QLatin1String(kOrvantaVersion)), true, kClNavy, 8, 2},
@@ -77,8 +74,7 @@ std::span<const TCreditLine> NormalCredits()
     return lines;
 }
 
-std::span<const TCreditLine> AuthorCredits()
-{
+std::span<const TCreditLine> AuthorCredits() {
     static const std::array<TCreditLine, 3> lines = {{
         {QStringLiteral("Т . Н . Р ."), true, kClBlue, 20, 5},
         {QStringLiteral("Ш т у р м а н"), true, kClRed, 14, 10},
@@ -90,15 +86,13 @@ std::span<const TCreditLine> AuthorCredits()
 // The paint box of the credits: shows the window's off-screen picture.
 class TCreditsBox : public QWidget {
 public:
-    TCreditsBox(TAboutFrm* form, QWidget* parent) : QWidget(parent), Form(form)
-    {
+    TCreditsBox(TAboutFrm* form, QWidget* parent) : QWidget(parent), Form(form) {
         setFont(SansFont(13, true));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap(0, 0, Form->PaintCredits());
     }
@@ -109,8 +103,9 @@ private:
 
 TAboutFrm::TAboutFrm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      LogoImg(MakeLogoPicture()), NameImg(MakeNamePicture()), EmblemImg(MakeEmblemPicture())
-{
+      LogoImg(MakeLogoPicture()),
+      NameImg(MakeNamePicture()),
+      EmblemImg(MakeEmblemPicture()) {
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SansFont(11));
@@ -122,8 +117,7 @@ TAboutFrm::TAboutFrm(QWidget* owner)
     Panel2->setLineWidth(1);
 
     CreditsBox = new TCreditsBox(this, Panel2);
-    CreditsBox->setGeometry(kPanelInset, kPanelInset, kClientWidth - 2 * kPanelInset,
-                            kPanelHeight - 2 * kPanelInset);
+    CreditsBox->setGeometry(kPanelInset, kPanelInset, kClientWidth - 2 * kPanelInset, kPanelHeight - 2 * kPanelInset);
 
     Label1 = new QLabel(QString::fromLatin1(kMakerAddress), this);
     Label1->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
@@ -147,64 +141,46 @@ TAboutFrm::TAboutFrm(QWidget* owner)
     connect(Timer1, &QTimer::timeout, this, &TAboutFrm::Timer1Timer);
 
     // The window sees keys before its controls, and the link's clicks.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     State.Reset(CreditsBox->height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QSize TAboutFrm::CreditsBoxSize() const
-{
-    return CreditsBox->size();
-}
+QSize TAboutFrm::CreditsBoxSize() const { return CreditsBox->size(); }
 
-QSize TAboutFrm::LogoSize() const
-{
-    return LogoImg.size();
-}
+QSize TAboutFrm::LogoSize() const { return LogoImg.size(); }
 
-QImage TAboutFrm::RenderCredits() const
-{
-    return PaintCredits().toImage();
-}
+QImage TAboutFrm::RenderCredits() const { return PaintCredits().toImage(); }
 
-void TAboutFrm::showEvent(QShowEvent* event)
-{
+void TAboutFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
-void TAboutFrm::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous())
-        Timer1->stop();
+void TAboutFrm::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) Timer1->stop();
     QDialog::hideEvent(event);
 }
 
-void TAboutFrm::FormShow()
-{
+void TAboutFrm::FormShow() {
     State.Reset(CreditsBox->height());
     Timer1->start();
 }
 
-void TAboutFrm::Timer1Timer()
-{
+void TAboutFrm::Timer1Timer() {
     State.Tick(LogoImg.width(), LogoImg.height(), CreditsBox->width(), CreditsBox->height());
     CreditsBox->repaint();
 }
 
-QPixmap TAboutFrm::PaintCredits() const
-{
+QPixmap TAboutFrm::PaintCredits() const {
     QPixmap bitmap(CreditsBox->size());
     QPainter painter(&bitmap);
 
     // The logo tiled from (-TileX, -TileY): the background drifts diagonally.
     for (int y = -State.TileY; y < bitmap.height(); y += LogoImg.height())
-        for (int x = -State.TileX; x < bitmap.width(); x += LogoImg.width())
-            painter.drawPixmap(x, y, LogoImg);
+        for (int x = -State.TileX; x < bitmap.width(); x += LogoImg.width()) painter.drawPixmap(x, y, LogoImg);
 
     painter.setBackgroundMode(Qt::TransparentMode);
     const std::span<const TCreditLine> lines = State.AltCredits ? AuthorCredits() : NormalCredits();
@@ -230,28 +206,23 @@ QPixmap TAboutFrm::PaintCredits() const
     return bitmap;
 }
 
-void TAboutFrm::FormKeyDown(QKeyEvent* event)
-{
+void TAboutFrm::FormKeyDown(QKeyEvent* event) {
     // Every key pressed counts, Ctrl itself included: the sequence is typed
     // with Ctrl held down, so pressing Ctrl again starts it over.
-    if (State.KeyDown(event->key(), event->modifiers().testFlag(Qt::ControlModifier)))
-        CreditsBox->repaint();
+    if (State.KeyDown(event->key(), event->modifiers().testFlag(Qt::ControlModifier))) CreditsBox->repaint();
 }
 
-void TAboutFrm::keyPressEvent(QKeyEvent* event)
-{
+void TAboutFrm::keyPressEvent(QKeyEvent* event) {
     // A key a control left reaches the window after the event filter has
     // already counted it on its way to the control.
-    const bool counted = event == FilteredKey && event->timestamp() == FilteredKeyTime &&
-                         event->key() == FilteredKeyCode;
+    const bool counted =
+        event == FilteredKey && event->timestamp() == FilteredKeyTime && event->key() == FilteredKeyCode;
     FilteredKey = nullptr;
-    if (!counted)
-        FormKeyDown(event);
+    if (!counted) FormKeyDown(event);
     QDialog::keyPressEvent(event);
 }
 
-bool TAboutFrm::eventFilter(QObject* watched, QEvent* event)
-{
+bool TAboutFrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this) {
         auto* key = static_cast<QKeyEvent*>(event);
         FilteredKey = key;
@@ -263,24 +234,20 @@ bool TAboutFrm::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint()))
-            Label1Click();
+        if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint())) Label1Click();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutFrm::Label1Click()
-{
+void TAboutFrm::Label1Click() {
     // The temporary folder, not the folder the program was started from.
     const QString path = QDir(QDir::tempPath()).filePath(QString::fromLatin1(kShortcutFileName));
     const QByteArray address = Label1->text().toLatin1();
-    if (!ReplaceFileWith(path, "[InternetShortcut]\r\nURL=http://" + address + "\r\n"))
-        return;
+    if (!ReplaceFileWith(path, "[InternetShortcut]\r\nURL=http://" + address + "\r\n")) return;
     QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + Label1->text()));
 }
 
-void ShowAboutWindow(QWidget* owner)
-{
+void ShowAboutWindow(QWidget* owner) {
     TAboutFrm about(owner);
     about.exec();
 }

@@ -6,10 +6,10 @@
 #include <QLabel>
 
 #include "tasks/field_items.h"
+#include "tasks/task_layout.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/image_list.h"
-#include "tasks/task_layout.h"
 #include "ui/window_controls.h"
 #include "values/angle.h"
 
@@ -51,8 +51,7 @@ TAnglePanel::TAnglePanel(QWidget* column, const TImageList& images) : QWidget(co
 
     AzImg1 = MakeFieldImage(this, "AzImg1", rose, QRect(3, kRowTop2 + kRowImageOffset, 18, 18), azimuth);
     AzLbl1 = MakeFieldLabel(this, "AzLbl1", QStringLiteral("a"), kRowTop2);
-    AzEdt1 = MakeEdit(this, "AzEdt1", 0, QRect(45, kRowTop2, 189, kRowHeight),
-                      QStringLiteral("Угол наклона глиссады"));
+    AzEdt1 = MakeEdit(this, "AzEdt1", 0, QRect(45, kRowTop2, 189, kRowHeight), QStringLiteral("Угол наклона глиссады"));
     AzBox1 = MakeCombo(this, "AzBox1", kAzimuthRefItems, QRect(181, kRowTop2, 53, kRowHeight),
                        QStringLiteral("Истинный/Магнитный"));
     AzBox1->raise();

@@ -21,8 +21,8 @@ void TArrowGlyph::paintEvent(QPaintEvent*) {
     PaintArrow(painter, rect(), direction_, size_, color_);
 }
 
-void PaintArrow(QPainter& painter, const QRect& rect, TArrowGlyph::TDirection direction,
-                int sizePixels, const QColor& color) {
+void PaintArrow(QPainter& painter, const QRect& rect, TArrowGlyph::TDirection direction, int sizePixels,
+                const QColor& color) {
     const int half = sizePixels / 2;
     const int height = (sizePixels + 1) / 2;
     const QPoint centre = rect.center();

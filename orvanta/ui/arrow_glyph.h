@@ -27,7 +27,7 @@ private:
 };
 
 // Paints the triangle of width `sizePixels` centred in `rect`.
-void PaintArrow(QPainter& painter, const QRect& rect, TArrowGlyph::TDirection direction,
-                int sizePixels, const QColor& color);
+void PaintArrow(QPainter& painter, const QRect& rect, TArrowGlyph::TDirection direction, int sizePixels,
+                const QColor& color);
 
 }  // namespace orvanta

@@ -17,8 +17,7 @@ constexpr int kSequence[TCreditsAnimation::kSequenceLength][2] = {
 
 }  // namespace
 
-void TCreditsAnimation::Reset(int boxHeight)
-{
+void TCreditsAnimation::Reset(int boxHeight) {
     TileX = 0;
     TileY = 0;
     Pause = kFirstPauseTicks;
@@ -28,12 +27,9 @@ void TCreditsAnimation::Reset(int boxHeight)
     AltCredits = false;
 }
 
-void TCreditsAnimation::Tick(int logoWidth, int logoHeight, int boxWidth, int boxHeight)
-{
-    if (++TileX > logoWidth)
-        TileX = 0;
-    if (++TileY > logoHeight)
-        TileY = 0;
+void TCreditsAnimation::Tick(int logoWidth, int logoHeight, int boxWidth, int boxHeight) {
+    if (++TileX > logoWidth) TileX = 0;
+    if (++TileY > logoHeight) TileY = 0;
 
     if (TextTop > kTopLine) {
         --TextTop;
@@ -48,18 +44,14 @@ void TCreditsAnimation::Tick(int logoWidth, int logoHeight, int boxWidth, int bo
     }
 }
 
-bool TCreditsAnimation::IsSequenceKey(int position, int key)
-{
-    if (position < 0 || position >= kSequenceLength)
-        return false;
+bool TCreditsAnimation::IsSequenceKey(int position, int key) {
+    if (position < 0 || position >= kSequenceLength) return false;
     return key == kSequence[position][0] || key == kSequence[position][1];
 }
 
-bool TCreditsAnimation::KeyDown(int key, bool ctrlHeld)
-{
+bool TCreditsAnimation::KeyDown(int key, bool ctrlHeld) {
     if (ctrlHeld && IsSequenceKey(KeyPos, key)) {
-        if (++KeyPos < kSequenceLength)
-            return false;
+        if (++KeyPos < kSequenceLength) return false;
         AltCredits = !AltCredits;
         KeyPos = 0;
         return true;

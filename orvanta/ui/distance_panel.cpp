@@ -6,10 +6,10 @@
 #include <QLabel>
 
 #include "tasks/field_items.h"
+#include "tasks/task_layout.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/image_list.h"
-#include "tasks/task_layout.h"
 #include "ui/window_controls.h"
 
 namespace orvanta {
@@ -64,9 +64,7 @@ QComboBox* TDistancePanel::Combo(TChoiceId choice) const {
     }
 }
 
-QComboBox* TDistancePanel::UnitListOf(const TFieldEdit* field) const {
-    return field == DistEdt ? UnitBox : UnitBox1;
-}
+QComboBox* TDistancePanel::UnitListOf(const TFieldEdit* field) const { return field == DistEdt ? UnitBox : UnitBox1; }
 
 void TDistancePanel::ApplyLayout(const TTaskLayout& layout) {
     resize(width(), layout.distHeight);

@@ -29,13 +29,9 @@ void TDockLayout::Apply() {
     }
 }
 
-void TDockLayout::addItem(QLayoutItem* item) {
-    items_.append({item, TDock::Top});
-}
+void TDockLayout::addItem(QLayoutItem* item) { items_.append({item, TDock::Top}); }
 
-int TDockLayout::count() const {
-    return static_cast<int>(items_.size());
-}
+int TDockLayout::count() const { return static_cast<int>(items_.size()); }
 
 QLayoutItem* TDockLayout::itemAt(int index) const {
     return index >= 0 && index < items_.size() ? items_[index].item : nullptr;
@@ -45,13 +41,9 @@ QLayoutItem* TDockLayout::takeAt(int index) {
     return index >= 0 && index < items_.size() ? items_.takeAt(index).item : nullptr;
 }
 
-QSize TDockLayout::sizeHint() const {
-    return QSize(0, 0);
-}
+QSize TDockLayout::sizeHint() const { return QSize(0, 0); }
 
-QSize TDockLayout::minimumSize() const {
-    return QSize(0, 0);
-}
+QSize TDockLayout::minimumSize() const { return QSize(0, 0); }
 
 void TDockLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
@@ -68,8 +60,8 @@ void TDockLayout::setGeometry(const QRect& rect) {
                     free.setTop(free.top() + widget->height());
                     break;
                 case TDock::Bottom:
-                    widget->setGeometry(free.left(), free.bottom() + 1 - widget->height(),
-                                        free.width(), widget->height());
+                    widget->setGeometry(free.left(), free.bottom() + 1 - widget->height(), free.width(),
+                                        widget->height());
                     free.setBottom(free.bottom() - widget->height());
                     break;
                 case TDock::Left:
@@ -77,13 +69,10 @@ void TDockLayout::setGeometry(const QRect& rect) {
                     free.setLeft(free.left() + widget->width());
                     break;
                 case TDock::Right:
-                    widget->setGeometry(free.right() + 1 - widget->width(), free.top(),
-                                        widget->width(), free.height());
+                    widget->setGeometry(free.right() + 1 - widget->width(), free.top(), widget->width(), free.height());
                     free.setRight(free.right() - widget->width());
                     break;
-                case TDock::Fill:
-                    widget->setGeometry(free);
-                    break;
+                case TDock::Fill: widget->setGeometry(free); break;
             }
         }
     }

@@ -49,9 +49,7 @@ int LinePitch(const QFont& font) {
 
 }  // namespace
 
-QFont MenuItemFont() {
-    return SansFont(13);
-}
+QFont MenuItemFont() { return SansFont(13); }
 
 QStringList WrapCaption(const QFont& font, const QString& caption, int width, int height) {
     const QFontMetrics metrics(font);
@@ -81,8 +79,8 @@ QStringList WrapCaption(const QFont& font, const QString& caption, int width, in
     return lines;
 }
 
-void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& images,
-                  int imageIndex, bool checked, bool selected, const QRect& rect) {
+void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& images, int imageIndex, bool checked,
+                  bool selected, const QRect& rect) {
     const QPalette colours = QGuiApplication::palette();
     // Edges as the design counts them: right and bottom lie just outside.
     const int left = rect.left();
@@ -93,8 +91,7 @@ void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& i
     painter.save();
     const QFont font = MenuItemFont();
     painter.setFont(font);
-    painter.fillRect(rect, selected ? colours.color(QPalette::Highlight)
-                                    : colours.color(QPalette::Button));
+    painter.fillRect(rect, selected ? colours.color(QPalette::Highlight) : colours.color(QPalette::Button));
 
     const int textWidth = right - kCaptionMargin - (left + kCaptionLeft);
     const int textRoom = bottom - kCaptionMargin - (top + kCaptionMargin);

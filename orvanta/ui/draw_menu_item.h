@@ -19,8 +19,8 @@ QFont MenuItemFont();
 // vertically from x + 27, and the image `imageIndex` of `images` at x + 5,
 // in a sunken box when checked. A checked item without image (index -1)
 // shows image 13, the red check mark.
-void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& images,
-                  int imageIndex, bool checked, bool selected, const QRect& rect);
+void DrawMenuItem(QPainter& painter, const QString& caption, const TImageList& images, int imageIndex, bool checked,
+                  bool selected, const QRect& rect);
 
 // The lines of `caption` word-wrapped to `width` pixels, as many as fit in
 // `height` pixels; the last one ends in "..." when text was left out.

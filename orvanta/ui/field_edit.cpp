@@ -16,13 +16,9 @@ constexpr QColor kInvalidTextColor(128, 0, 0);  // clMaroon
 
 }  // namespace
 
-TFieldEdit::TFieldEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
-    SetTextColor(Qt::black);
-}
+TFieldEdit::TFieldEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) { SetTextColor(Qt::black); }
 
-QString TFieldEdit::FullEditText() const {
-    return displayText();
-}
+QString TFieldEdit::FullEditText() const { return displayText(); }
 
 void TFieldEdit::SetCoordMask(const QString& qtInputMask) {
     const bool foreign = HoldsForeignText();
@@ -39,9 +35,7 @@ void TFieldEdit::SetCoordText(const QString& text) {
     setText(text);
 }
 
-bool TFieldEdit::HoldsForeignText() const {
-    return !coordMask_.isEmpty() && inputMask().isEmpty();
-}
+bool TFieldEdit::HoldsForeignText() const { return !coordMask_.isEmpty() && inputMask().isEmpty(); }
 
 void TFieldEdit::SetValid(bool valid) {
     valid_ = valid;
@@ -54,9 +48,7 @@ void TFieldEdit::SetTextColor(const QColor& color) {
     setPalette(colours);
 }
 
-QColor TFieldEdit::TextColor() const {
-    return palette().color(QPalette::Text);
-}
+QColor TFieldEdit::TextColor() const { return palette().color(QPalette::Text); }
 
 void TFieldEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -84,8 +76,6 @@ void TFieldEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void TFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
-    emit MenuRequested(event->globalPos());
-}
+void TFieldEdit::contextMenuEvent(QContextMenuEvent* event) { emit MenuRequested(event->globalPos()); }
 
 }  // namespace orvanta

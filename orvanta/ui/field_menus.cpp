@@ -74,13 +74,11 @@ void TFieldMenus::Attach(TFieldEdit* field, THistoryId history) {
     });
 }
 
-QMenu* TFieldMenus::HistoryMenu(THistoryId history) const {
-    return historyMenus_[static_cast<std::size_t>(history)];
-}
+QMenu* TFieldMenus::HistoryMenu(THistoryId history) const { return historyMenus_[static_cast<std::size_t>(history)]; }
 
 void TFieldMenus::LatMenuPopup(QMenu* menu) {
-    const auto tag = static_cast<std::size_t>(std::find(historyMenus_.begin(), historyMenus_.end(), menu) -
-                                              historyMenus_.begin());
+    const auto tag =
+        static_cast<std::size_t>(std::find(historyMenus_.begin(), historyMenus_.end(), menu) - historyMenus_.begin());
     if (tag < pasteItems_.size()) {
         pasteItems_[tag]->setEnabled(!QApplication::clipboard()->text().isEmpty());
     }
@@ -100,9 +98,9 @@ void TFieldMenus::RebuildHistoryMenu(THistoryId history) {
     QMenu* submenu = historySubmenus_[tag];
     submenu->clear();
     const bool coordinates = IsCoordinateHistory(history);
-    const int image = coordinates                        ? kImageCoordEntry
+    const int image = coordinates                       ? kImageCoordEntry
                       : history == THistoryId::AzimMenu ? kImageAngleEntry
-                                                         : kImageDistanceEntry;
+                                                        : kImageDistanceEntry;
     for (const std::string& entry : histories_[tag].Entries()) {
         const QString caption = QString::fromStdString(entry);
         QAction* item = submenu->addAction(images_.Icon(image), caption);

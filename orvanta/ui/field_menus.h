@@ -6,8 +6,8 @@
 
 #include <QObject>
 
-#include "tasks/window_ops.h"
 #include "tasks/field_history.h"
+#include "tasks/window_ops.h"
 
 class QAction;
 class QMenu;

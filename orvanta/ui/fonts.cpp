@@ -17,9 +17,7 @@ namespace {
 // Cyrillic, digits, degree sign, ellipsis), so no fallback fonts are
 // looked up for them: that search costs more start-up time than the
 // whole window.
-void WithoutFallbacks(QFont& font) {
-    font.setStyleStrategy(QFont::NoFontMerging);
-}
+void WithoutFallbacks(QFont& font) { font.setStyleStrategy(QFont::NoFontMerging); }
 
 // The font's family list: the installed substitutes of `family` first,
 // then the name itself. A name that no installed font has would make the

@@ -18,7 +18,7 @@ namespace orvanta {
 // 17 slope with angle (task 8, angle format), 18 crossing lines (task 10).
 class TImageList {
 public:
-    static constexpr int kImageSize = 16;   // pixels
+    static constexpr int kImageSize = 16;  // pixels
     static constexpr int kImageCount = 19;
 
     // Loads the strip from the program's resources; false (and an empty

@@ -16,6 +16,7 @@
 #include "exports/result_figure.h"
 #include "tasks/calc_run.h"
 #include "tasks/field_items.h"
+#include "tasks/task_layout.h"
 #include "tasks/task_table.h"
 #include "ui/angle_panel.h"
 #include "ui/arrow_glyph.h"
@@ -24,13 +25,12 @@
 #include "ui/field_edit.h"
 #include "ui/field_menus.h"
 #include "ui/fonts.h"
+#include "ui/message_box.h"
 #include "ui/owner_draw_menu.h"
 #include "ui/point_panel.h"
-#include "ui/message_box.h"
 #include "ui/results_area.h"
 #include "ui/results_file.h"
 #include "ui/settings_menu.h"
-#include "tasks/task_layout.h"
 #include "ui/task_picture_panel.h"
 #include "ui/task_selector.h"
 #include "ui/ui_resources.h"
@@ -46,12 +46,11 @@ constexpr int kButtonPanelHeight = 46;
 // Room the frames of the page control and of the window take, pixels.
 constexpr int kFramesWidth = 16;
 // The input fields in reading order.
-constexpr std::array<TEditId, 8> kInputFields = {TEditId::LatEdt,  TEditId::LonEdt, TEditId::Lat2Edt,
-                                                 TEditId::Lon2Edt, TEditId::AzEdt,  TEditId::AzEdt1,
-                                                 TEditId::DistEdt, TEditId::DistEdt1};
+constexpr std::array<TEditId, 8> kInputFields = {TEditId::LatEdt, TEditId::LonEdt, TEditId::Lat2Edt, TEditId::Lon2Edt,
+                                                 TEditId::AzEdt,  TEditId::AzEdt1, TEditId::DistEdt, TEditId::DistEdt1};
 // Each field's list beside it, in the same order.
-constexpr std::array<TChoiceId, 8> kInputLists = {TChoiceId::NSLst,  TChoiceId::WELst, TChoiceId::NS2Lst,
-                                                  TChoiceId::WE2Lst, TChoiceId::AzBox, TChoiceId::AzBox1,
+constexpr std::array<TChoiceId, 8> kInputLists = {TChoiceId::NSLst,   TChoiceId::WELst,   TChoiceId::NS2Lst,
+                                                  TChoiceId::WE2Lst,  TChoiceId::AzBox,   TChoiceId::AzBox1,
                                                   TChoiceId::UnitBox, TChoiceId::UnitBox1};
 
 // Most characters taken from the clipboard into a coordinate field.
@@ -295,8 +294,8 @@ void TLLFrm::MnZad5Click(QAction* item) {
 void TLLFrm::UpdateCalcEnabled() {
     int counted = 0;
     QStringList invalid;
-    for (const TEditId id : {TEditId::LatEdt, TEditId::LonEdt, TEditId::Lat2Edt, TEditId::Lon2Edt, TEditId::AzEdt,
-                             TEditId::AzEdt1}) {
+    for (const TEditId id :
+         {TEditId::LatEdt, TEditId::LonEdt, TEditId::Lat2Edt, TEditId::Lon2Edt, TEditId::AzEdt, TEditId::AzEdt1}) {
         const TFieldEdit* field = Edit(id);
         if (!field->isVisibleTo(this)) {
             continue;
@@ -336,9 +335,7 @@ QString TLLFrm::SaveMapFile(TExportFormat format, const QString& path) {
     return WriteFileBytes(path, QByteArray::fromStdString(text));
 }
 
-void TLLFrm::FmtBoxChange() {
-    points_->ApplyFormat(coordFormat_);
-}
+void TLLFrm::FmtBoxChange() { points_->ApplyFormat(coordFormat_); }
 
 void TLLFrm::ApplyCoordFormat(const TCoordFormat& format) {
     coordFormat_ = format;
@@ -418,72 +415,38 @@ void TLLFrm::LLTo1ButClick(int tag) {
     }
 }
 
-void TLLFrm::SaveButClick() {
-    results_->SaveButClick();
-}
+void TLLFrm::SaveButClick() { results_->SaveButClick(); }
 
-QString TLLFrm::SaveShownPage(const QString& path) {
-    return results_->SaveShownPage(path);
-}
+QString TLLFrm::SaveShownPage(const QString& path) { return results_->SaveShownPage(path); }
 
-void TLLFrm::CopyButClick(int tag) {
-    results_->CopyButClick(tag);
-}
+void TLLFrm::CopyButClick(int tag) { results_->CopyButClick(tag); }
 
-void TLLFrm::PasteButClick() {
-    results_->PasteButClick();
-}
+void TLLFrm::PasteButClick() { results_->PasteButClick(); }
 
-void TLLFrm::ClearButClick() {
-    results_->ClearButClick();
-}
+void TLLFrm::ClearButClick() { results_->ClearButClick(); }
 
-void TLLFrm::SpeedButton1Click(int tag) {
-    results_->SpeedButton1Click(tag);
-}
+void TLLFrm::SpeedButton1Click(int tag) { results_->SpeedButton1Click(tag); }
 
-void TLLFrm::ZadBoxClick() {
-    selector_->ZadBoxClick();
-}
+void TLLFrm::ZadBoxClick() { selector_->ZadBoxClick(); }
 
-QMenu* TLLFrm::ZadMenu() const {
-    return selector_->ZadMenu();
-}
+QMenu* TLLFrm::ZadMenu() const { return selector_->ZadMenu(); }
 
-QMenu* TLLFrm::HistoryMenu(THistoryId history) const {
-    return fieldMenus_->HistoryMenu(history);
-}
+QMenu* TLLFrm::HistoryMenu(THistoryId history) const { return fieldMenus_->HistoryMenu(history); }
 
-QMenu* TLLFrm::SettingsMenu() const {
-    return settingsMenu_;
-}
+QMenu* TLLFrm::SettingsMenu() const { return settingsMenu_; }
 
-QMenu* TLLFrm::HlpMenu() const {
-    return results_->HlpMenu();
-}
+QMenu* TLLFrm::HlpMenu() const { return results_->HlpMenu(); }
 
-const THelpViewer& TLLFrm::HelpViewer() const {
-    return results_->HelpViewer();
-}
+const THelpViewer& TLLFrm::HelpViewer() const { return results_->HelpViewer(); }
 
-int TLLFrm::ViewPictureNumber() const {
-    return picture_->PictureNumber();
-}
+int TLLFrm::ViewPictureNumber() const { return picture_->PictureNumber(); }
 
-bool TLLFrm::ZadBoxHot() const {
-    return selector_->ZadBoxHot();
-}
+bool TLLFrm::ZadBoxHot() const { return selector_->ZadBoxHot(); }
 
-bool TLLFrm::ZadBoxPressed() const {
-    return selector_->ZadBoxPressed();
-}
+bool TLLFrm::ZadBoxPressed() const { return selector_->ZadBoxPressed(); }
 
-QSize TLLFrm::MnZad5MeasureItem() const {
-    return selector_->MnZad5MeasureItem();
-}
+QSize TLLFrm::MnZad5MeasureItem() const { return selector_->MnZad5MeasureItem(); }
 
-QSize TLLFrm::EllMenuMeasureItem(const QString& caption) const {
-    return TSettingsMenu::EllMenuMeasureItem(caption);
-}
+QSize TLLFrm::EllMenuMeasureItem(const QString& caption) const { return TSettingsMenu::EllMenuMeasureItem(caption); }
 
 }  // namespace orvanta

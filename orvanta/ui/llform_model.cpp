@@ -46,8 +46,9 @@ void TLLFrm::ModelDateClick() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("ModelDateDlg"));
     dialog.setWindowTitle(QStringLiteral("Орванта"));
-    dialog.setLabelText(QStringLiteral("Дата, на которую считается модель поля (ГГГГ-ММ-ДД);\n"
-                                       "пусто — сегодня:"));
+    dialog.setLabelText(
+        QStringLiteral("Дата, на которую считается модель поля (ГГГГ-ММ-ДД);\n"
+                       "пусто — сегодня:"));
     dialog.setTextValue(modelChoice_.date ? QString::fromStdString(fieldmodels::IsoDateText(*modelChoice_.date))
                                           : QString());
     if (dialog.exec() != QDialog::Accepted) return;

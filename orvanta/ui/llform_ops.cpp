@@ -12,9 +12,7 @@
 
 namespace orvanta {
 
-std::string TLLFrm::EditText(TEditId edit) const {
-    return Edit(edit)->FullEditText().toStdString();
-}
+std::string TLLFrm::EditText(TEditId edit) const { return Edit(edit)->FullEditText().toStdString(); }
 
 int TLLFrm::ItemIndex(TChoiceId choice) const {
     if (choice == TChoiceId::appGrp) {
@@ -30,21 +28,13 @@ std::string TLLFrm::ItemText(TChoiceId choice) const {
     return Combo(choice)->currentText().toStdString();
 }
 
-bool TLLFrm::IsAzBox1Visible() const {
-    return Combo(TChoiceId::AzBox1)->isVisibleTo(this);
-}
+bool TLLFrm::IsAzBox1Visible() const { return Combo(TChoiceId::AzBox1)->isVisibleTo(this); }
 
-std::string TLLFrm::TaskCaption(int task) const {
-    return selector_->TaskCaption(task).toStdString();
-}
+std::string TLLFrm::TaskCaption(int task) const { return selector_->TaskCaption(task).toStdString(); }
 
-int TLLFrm::TaskImageIndex(int task) const {
-    return selector_->TaskImageIndex(task);
-}
+int TLLFrm::TaskImageIndex(int task) const { return selector_->TaskImageIndex(task); }
 
-int TLLFrm::CurTask() const {
-    return selector_->CurTask();
-}
+int TLLFrm::CurTask() const { return selector_->CurTask(); }
 
 // The run empties the log once at its start: its results start afresh too.
 void TLLFrm::ClearResults() {
@@ -52,45 +42,27 @@ void TLLFrm::ClearResults() {
     runResults_.clear();
 }
 
-void TLLFrm::RecordResult(const TResultField& field) {
-    runResults_.push_back(field);
-}
+void TLLFrm::RecordResult(const TResultField& field) { runResults_.push_back(field); }
 
-void TLLFrm::AppendResult(const TLogEntry& entry) {
-    results_->AppendResult(entry);
-}
+void TLLFrm::AppendResult(const TLogEntry& entry) { results_->AppendResult(entry); }
 
-void TLLFrm::SetTaskTitle(const std::string& title) {
-    results_->SetTaskTitle(title);
-}
+void TLLFrm::SetTaskTitle(const std::string& title) { results_->SetTaskTitle(title); }
 
-void TLLFrm::SetTaskIcon(int imageIndex) {
-    results_->SetTaskIcon(imageIndex);
-}
+void TLLFrm::SetTaskIcon(int imageIndex) { results_->SetTaskIcon(imageIndex); }
 
-void TLLFrm::ShowMessage(const std::string& text) {
-    ShowMessageBox(this, QString::fromStdString(text));
-}
+void TLLFrm::ShowMessage(const std::string& text) { ShowMessageBox(this, QString::fromStdString(text)); }
 
-void TLLFrm::AddToHistory(THistoryId history, const std::string& text) {
-    AddToHistory(history, text, false);
-}
+void TLLFrm::AddToHistory(THistoryId history, const std::string& text) { AddToHistory(history, text, false); }
 
 void TLLFrm::SetResultPoint(const std::string& latText, const std::string& lonText) {
     resLatText_ = latText;
     resLonText_ = lonText;
 }
 
-void TLLFrm::EnableCopyButtons(bool enabled) {
-    results_->EnableCopyButtons(enabled);
-}
+void TLLFrm::EnableCopyButtons(bool enabled) { results_->EnableCopyButtons(enabled); }
 
-void TLLFrm::ShowResultSheet() {
-    results_->ShowResultSheet();
-}
+void TLLFrm::ShowResultSheet() { results_->ShowResultSheet(); }
 
-void TLLFrm::LoadViewPicture(int number) {
-    picture_->ShowPicture(number);
-}
+void TLLFrm::LoadViewPicture(int number) { picture_->ShowPicture(number); }
 
 }  // namespace orvanta

@@ -20,9 +20,7 @@
 
 namespace orvanta {
 
-void TLLFrm::OptButClick() {
-    settingsMenu_->popup(OptBut->mapToGlobal(QPoint(-1, -1)));
-}
+void TLLFrm::OptButClick() { settingsMenu_->popup(OptBut->mapToGlobal(QPoint(-1, -1))); }
 
 void TLLFrm::WGS841Click(QAction* item) {
     item->setChecked(true);
@@ -61,9 +59,7 @@ void TLLFrm::mnRightClick(QAction* item) {
     ApplyDocking();
 }
 
-void TLLFrm::StayOnTopMnClick(QAction* item) {
-    SetStayOnTop(item->isChecked());
-}
+void TLLFrm::StayOnTopMnClick(QAction* item) { SetStayOnTop(item->isChecked()); }
 
 void TLLFrm::SetStayOnTop(bool onTop) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) {

@@ -115,9 +115,7 @@ public:
     }
 
 private:
-    unsigned Byte(qsizetype offset) const {
-        return static_cast<unsigned char>(bytes_[offset]);
-    }
+    unsigned Byte(qsizetype offset) const { return static_cast<unsigned char>(bytes_[offset]); }
     const QByteArray& bytes_;
 };
 
@@ -134,9 +132,7 @@ std::string BytesOf(const std::vector<std::uint16_t>& words, std::size_t first, 
     return bytes;
 }
 
-QColor ColorOf(std::uint16_t low, std::uint16_t high) {
-    return QColor(low & 0xFF, low >> 8, high & 0xFF);
-}
+QColor ColorOf(std::uint16_t low, std::uint16_t high) { return QColor(low & 0xFF, low >> 8, high & 0xFF); }
 
 struct TPenSpec {
     int style = 0;
@@ -257,11 +253,10 @@ void TPlayer::UsePen(bool forLines) {
         return;
     }
     const double width = penSpec.width <= 0 ? 1.0 : std::max(1.0, penSpec.width * LengthScale());
-    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                               Qt::DashDotLine, Qt::DashDotDotLine};
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                               Qt::DashDotDotLine};
     const int style = penSpec.style & 0x0F;
-    QPen pen(penSpec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(penSpec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (!forLines) pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
 }
@@ -333,8 +328,7 @@ void TPlayer::DrawPoints(const Params& p, bool closed) {
     if (count <= 0 || p.size() < 1 + 2 * static_cast<std::size_t>(count)) return;
     QPolygonF polygon;
     polygon.reserve(count);
-    for (int i = 0; i < count; ++i)
-        polygon << Map(Signed(p[1 + 2 * i]), Signed(p[2 + 2 * i]));
+    for (int i = 0; i < count; ++i) polygon << Map(Signed(p[1 + 2 * i]), Signed(p[2 + 2 * i]));
     if (closed) {
         UsePen(false);
         UseBrush();
@@ -356,8 +350,7 @@ void TPlayer::DrawPolyPolygon(const Params& p) {
         const std::size_t count = p[1 + i];
         if (p.size() < next + 2 * count) return;
         QPolygonF polygon;
-        for (std::size_t k = 0; k < count; ++k)
-            polygon << Map(Signed(p[next + 2 * k]), Signed(p[next + 2 * k + 1]));
+        for (std::size_t k = 0; k < count; ++k) polygon << Map(Signed(p[next + 2 * k]), Signed(p[next + 2 * k + 1]));
         next += 2 * count;
         if (!polygon.isEmpty()) {
             polygon << polygon.first();
@@ -413,15 +406,15 @@ void TPlayer::DrawText(double x, double y, const QString& text, const std::optio
 
     double dx = 0;
     switch (state_.textAlign & kTaHorizontalMask) {
-    case kTaCenter: dx = -width / 2; break;
-    case kTaRight: dx = -width; break;
-    default: break;
+        case kTaCenter: dx = -width / 2; break;
+        case kTaRight: dx = -width; break;
+        default: break;
     }
     double dy = metrics.ascent();
     switch (state_.textAlign & kTaVerticalMask) {
-    case kTaBaseline: dy = 0; break;
-    case kTaBottom: dy = -metrics.descent(); break;
-    default: break;
+        case kTaBaseline: dy = 0; break;
+        case kTaBottom: dy = -metrics.descent(); break;
+        default: break;
     }
 
     painter_.save();
@@ -440,8 +433,7 @@ void TPlayer::DrawText(double x, double y, const QString& text, const std::optio
     painter_.drawText(QPointF(dx, dy), text);
     painter_.restore();
 
-    if (updateCp && std::abs(ScaleX()) > 0)
-        state_.position.rx() += width / ScaleX();
+    if (updateCp && std::abs(ScaleX()) > 0) state_.position.rx() += width / ScaleX();
 }
 
 void TPlayer::TextOutRecord(const Params& p) {
@@ -451,8 +443,7 @@ void TPlayer::TextOutRecord(const Params& p) {
     const std::size_t textWords = (static_cast<std::size_t>(count) + 1) / 2;
     if (p.size() < 1 + textWords + 2) return;
     const std::uint16_t y = p[1 + textWords], x = p[2 + textWords];
-    DrawText(Signed(x), Signed(y), DecodeText(BytesOf(p, 1, static_cast<std::size_t>(count))),
-             std::nullopt);
+    DrawText(Signed(x), Signed(y), DecodeText(BytesOf(p, 1, static_cast<std::size_t>(count))), std::nullopt);
 }
 
 void TPlayer::ExtTextOutRecord(const Params& p) {
@@ -464,8 +455,9 @@ void TPlayer::ExtTextOutRecord(const Params& p) {
     if (options & (kEtoOpaque | kEtoClipped)) {
         if (p.size() < next + 4) return;
         // This rectangle is stored left, top, right, bottom.
-        const QRectF rect = QRectF(Map(Signed(p[next]), Signed(p[next + 1])),
-                                   Map(Signed(p[next + 2]), Signed(p[next + 3]))).normalized();
+        const QRectF rect =
+            QRectF(Map(Signed(p[next]), Signed(p[next + 1])), Map(Signed(p[next + 2]), Signed(p[next + 3])))
+                .normalized();
         if (options & kEtoOpaque) opaque = rect;
         next += 4;
     }
@@ -474,135 +466,136 @@ void TPlayer::ExtTextOutRecord(const Params& p) {
         return;
     }
     if (p.size() < next + (static_cast<std::size_t>(count) + 1) / 2) return;
-    DrawText(Signed(p[1]), Signed(p[0]),
-             DecodeText(BytesOf(p, next, static_cast<std::size_t>(count))), opaque);
+    DrawText(Signed(p[1]), Signed(p[0]), DecodeText(BytesOf(p, next, static_cast<std::size_t>(count))), opaque);
 }
 
 void TPlayer::Play(const TMetaRecord& record) {
     const Params& p = record.params;
     switch (record.function) {
-    case kSetWindowOrg:
-        if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
-        break;
-    case kSetWindowExt:
-        if (p.size() >= 2 && Signed(p[0]) != 0 && Signed(p[1]) != 0)
-            state_.windowExt = QPointF(Signed(p[1]), Signed(p[0]));
-        break;
-    case kSetMapMode:
-        if (!p.empty()) state_.mapMode = p[0];
-        break;
-    case kSetBkMode:
-        if (!p.empty()) state_.bkMode = p[0];
-        break;
-    case kSetBkColor:
-        if (p.size() >= 2) state_.bkColor = ColorOf(p[0], p[1]);
-        break;
-    case kSetTextColor:
-        if (p.size() >= 2) state_.textColor = ColorOf(p[0], p[1]);
-        break;
-    case kSetTextAlign:
-        if (!p.empty()) state_.textAlign = p[0];
-        break;
-    case kSetPolyFillMode:
-        if (!p.empty()) state_.fillRule = p[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill;
-        break;
-    case kSaveDc:
-        if (saved_.size() < kMaxSavedStates) saved_.push_back(state_);
-        break;
-    case kRestoreDc: {
-        // A negative number counts back from the last saved state, a
-        // positive one names a saved state from the first (1).
-        const int which = p.empty() ? -1 : Signed(p[0]);
-        const long long keep = which < 0 ? static_cast<long long>(saved_.size()) + which : which - 1;
-        if (which != 0 && keep >= 0 && keep < static_cast<long long>(saved_.size())) {
-            state_ = saved_[static_cast<std::size_t>(keep)];
-            saved_.resize(static_cast<std::size_t>(keep));
-        }
-        break;
-    }
-    case kCreatePenIndirect:
-        if (p.size() >= 5) CreateObject(TPenSpec{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
-        else CreateObject(TOtherObject{});
-        break;
-    case kCreateBrushIndirect:
-        if (p.size() >= 3) CreateObject(TBrushSpec{p[0], ColorOf(p[1], p[2])});
-        else CreateObject(TOtherObject{});
-        break;
-    case kCreateFontIndirect: {
-        if (p.size() < 9) {
-            CreateObject(TOtherObject{});
+        case kSetWindowOrg:
+            if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
+            break;
+        case kSetWindowExt:
+            if (p.size() >= 2 && Signed(p[0]) != 0 && Signed(p[1]) != 0)
+                state_.windowExt = QPointF(Signed(p[1]), Signed(p[0]));
+            break;
+        case kSetMapMode:
+            if (!p.empty()) state_.mapMode = p[0];
+            break;
+        case kSetBkMode:
+            if (!p.empty()) state_.bkMode = p[0];
+            break;
+        case kSetBkColor:
+            if (p.size() >= 2) state_.bkColor = ColorOf(p[0], p[1]);
+            break;
+        case kSetTextColor:
+            if (p.size() >= 2) state_.textColor = ColorOf(p[0], p[1]);
+            break;
+        case kSetTextAlign:
+            if (!p.empty()) state_.textAlign = p[0];
+            break;
+        case kSetPolyFillMode:
+            if (!p.empty()) state_.fillRule = p[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+            break;
+        case kSaveDc:
+            if (saved_.size() < kMaxSavedStates) saved_.push_back(state_);
+            break;
+        case kRestoreDc: {
+            // A negative number counts back from the last saved state, a
+            // positive one names a saved state from the first (1).
+            const int which = p.empty() ? -1 : Signed(p[0]);
+            const long long keep = which < 0 ? static_cast<long long>(saved_.size()) + which : which - 1;
+            if (which != 0 && keep >= 0 && keep < static_cast<long long>(saved_.size())) {
+                state_ = saved_[static_cast<std::size_t>(keep)];
+                saved_.resize(static_cast<std::size_t>(keep));
+            }
             break;
         }
-        TFontSpec font;
-        font.height = Signed(p[0]);
-        font.escapement = Signed(p[2]);
-        font.weight = Signed(p[4]);
-        font.italic = (p[5] & 0xFF) != 0;
-        font.underline = (p[5] >> 8) != 0;
-        font.strikeOut = (p[6] & 0xFF) != 0;
-        font.charset = p[6] >> 8;
-        // The face name: up to 32 bytes after the fixed fields, ended by 0.
-        std::string face = BytesOf(p, 9, std::min<std::size_t>(32, (p.size() - 9) * 2));
-        face.resize(std::min(face.size(), face.find('\0')));
-        font.face = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-        CreateObject(font);
-        break;
-    }
-    case kCreatePalette:
-    case kCreatePatternBrush:
-    case kDibCreatePatternBrush:
-    case kCreateRegion:
-        CreateObject(TOtherObject{});
-        break;
-    case kSelectObject:
-        if (!p.empty()) SelectObject(p[0]);
-        break;
-    case kDeleteObject:
-        if (!p.empty()) DeleteObject(p[0]);
-        break;
-    case kMoveTo:
-        if (p.size() >= 2) state_.position = QPointF(Signed(p[1]), Signed(p[0]));
-        break;
-    case kLineTo:
-        if (p.size() >= 2) {
-            const QPointF to(Signed(p[1]), Signed(p[0]));
-            UsePen();
-            painter_.drawLine(Map(state_.position.x(), state_.position.y()), Map(to.x(), to.y()));
-            state_.position = to;
+        case kCreatePenIndirect:
+            if (p.size() >= 5)
+                CreateObject(TPenSpec{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
+            else
+                CreateObject(TOtherObject{});
+            break;
+        case kCreateBrushIndirect:
+            if (p.size() >= 3)
+                CreateObject(TBrushSpec{p[0], ColorOf(p[1], p[2])});
+            else
+                CreateObject(TOtherObject{});
+            break;
+        case kCreateFontIndirect: {
+            if (p.size() < 9) {
+                CreateObject(TOtherObject{});
+                break;
+            }
+            TFontSpec font;
+            font.height = Signed(p[0]);
+            font.escapement = Signed(p[2]);
+            font.weight = Signed(p[4]);
+            font.italic = (p[5] & 0xFF) != 0;
+            font.underline = (p[5] >> 8) != 0;
+            font.strikeOut = (p[6] & 0xFF) != 0;
+            font.charset = p[6] >> 8;
+            // The face name: up to 32 bytes after the fixed fields, ended by 0.
+            std::string face = BytesOf(p, 9, std::min<std::size_t>(32, (p.size() - 9) * 2));
+            face.resize(std::min(face.size(), face.find('\0')));
+            font.face = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+            CreateObject(font);
+            break;
         }
-        break;
-    case kPolyline: DrawPoints(p, false); break;
-    case kPolygon: DrawPoints(p, true); break;
-    case kPolyPolygon: DrawPolyPolygon(p); break;
-    case kRectangle:
-        if (p.size() >= 4) {
-            UsePen(false);
-            UseBrush();
-            painter_.drawRect(MapRect(p, 0));
-        }
-        break;
-    case kRoundRect:
-        if (p.size() >= 6) {
-            UsePen(false);
-            UseBrush();
-            const double rx = std::abs(Signed(p[1]) * ScaleX()) / 2;
-            const double ry = std::abs(Signed(p[0]) * ScaleY()) / 2;
-            painter_.drawRoundedRect(MapRect(p, 2), rx, ry);
-        }
-        break;
-    case kEllipse:
-        if (p.size() >= 4) {
-            UsePen(false);
-            UseBrush();
-            painter_.drawEllipse(MapRect(p, 0));
-        }
-        break;
-    case kArc:
-    case kPie:
-    case kChord: DrawArcFamily(p, record.function); break;
-    case kTextOut: TextOutRecord(p); break;
-    case kExtTextOut: ExtTextOutRecord(p); break;
-    default: break;  // records the pictures do not use are skipped
+        case kCreatePalette:
+        case kCreatePatternBrush:
+        case kDibCreatePatternBrush:
+        case kCreateRegion: CreateObject(TOtherObject{}); break;
+        case kSelectObject:
+            if (!p.empty()) SelectObject(p[0]);
+            break;
+        case kDeleteObject:
+            if (!p.empty()) DeleteObject(p[0]);
+            break;
+        case kMoveTo:
+            if (p.size() >= 2) state_.position = QPointF(Signed(p[1]), Signed(p[0]));
+            break;
+        case kLineTo:
+            if (p.size() >= 2) {
+                const QPointF to(Signed(p[1]), Signed(p[0]));
+                UsePen();
+                painter_.drawLine(Map(state_.position.x(), state_.position.y()), Map(to.x(), to.y()));
+                state_.position = to;
+            }
+            break;
+        case kPolyline: DrawPoints(p, false); break;
+        case kPolygon: DrawPoints(p, true); break;
+        case kPolyPolygon: DrawPolyPolygon(p); break;
+        case kRectangle:
+            if (p.size() >= 4) {
+                UsePen(false);
+                UseBrush();
+                painter_.drawRect(MapRect(p, 0));
+            }
+            break;
+        case kRoundRect:
+            if (p.size() >= 6) {
+                UsePen(false);
+                UseBrush();
+                const double rx = std::abs(Signed(p[1]) * ScaleX()) / 2;
+                const double ry = std::abs(Signed(p[0]) * ScaleY()) / 2;
+                painter_.drawRoundedRect(MapRect(p, 2), rx, ry);
+            }
+            break;
+        case kEllipse:
+            if (p.size() >= 4) {
+                UsePen(false);
+                UseBrush();
+                painter_.drawEllipse(MapRect(p, 0));
+            }
+            break;
+        case kArc:
+        case kPie:
+        case kChord: DrawArcFamily(p, record.function); break;
+        case kTextOut: TextOutRecord(p); break;
+        case kExtTextOut: ExtTextOutRecord(p); break;
+        default: break;  // records the pictures do not use are skipped
     }
 }
 
@@ -701,8 +694,7 @@ QStringList TMetafile::Texts() const {
 
 QSize TMetafile::RenderSize(double dotsPerInch) const {
     const QSize size = NaturalSize(dotsPerInch);
-    if (size.isEmpty() || size.width() > kMaxRenderPixels || size.height() > kMaxRenderPixels)
-        return QSize();
+    if (size.isEmpty() || size.width() > kMaxRenderPixels || size.height() > kMaxRenderPixels) return QSize();
     return size;
 }
 

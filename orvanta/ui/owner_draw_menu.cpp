@@ -16,9 +16,7 @@ constexpr int kImageColumn = 16;
 // Room for the arrow of an item that opens a submenu, pixels.
 constexpr int kSubmenuArrow = 14;
 
-const TOwnerDrawMenu* OwnerDrawMenu(const QWidget* widget) {
-    return dynamic_cast<const TOwnerDrawMenu*>(widget);
-}
+const TOwnerDrawMenu* OwnerDrawMenu(const QWidget* widget) { return dynamic_cast<const TOwnerDrawMenu*>(widget); }
 
 bool IsOwnerDrawnItem(const QStyleOption* option, const QWidget* widget) {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -43,20 +41,18 @@ int TOwnerDrawMenu::ImageIndex(const QAction* action) {
     return isNumber ? index : -1;
 }
 
-void TOwnerDrawMenu::SetImageIndex(QAction* action, int imageIndex) {
-    action->setData(imageIndex);
-}
+void TOwnerDrawMenu::SetImageIndex(QAction* action, int imageIndex) { action->setData(imageIndex); }
 
-void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter,
-                    const QRect& rect, bool selected) {
-    DrawMenuItem(painter, item.text(), menu.Images(), TOwnerDrawMenu::ImageIndex(&item),
-                 item.isChecked(), selected, rect);
+void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter, const QRect& rect,
+                    bool selected) {
+    DrawMenuItem(painter, item.text(), menu.Images(), TOwnerDrawMenu::ImageIndex(&item), item.isChecked(), selected,
+                 rect);
 }
 
 TOwnerDrawStyle::TOwnerDrawStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QSize TOwnerDrawStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                        const QSize& size, const QWidget* widget) const {
+QSize TOwnerDrawStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                        const QWidget* widget) const {
     if (type == CT_MenuItem && IsOwnerDrawnItem(option, widget)) {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         QSize itemSize = OwnerDrawMenu(widget)->ItemSize(item->text);
@@ -68,8 +64,8 @@ QSize TOwnerDrawStyle::sizeFromContents(ContentsType type, const QStyleOption* o
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-void TOwnerDrawStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                  QPainter* painter, const QWidget* widget) const {
+void TOwnerDrawStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
     if (element != CE_MenuItem || !IsOwnerDrawnItem(option, widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
@@ -85,17 +81,15 @@ void TOwnerDrawStyle::drawControl(ControlElement element, const QStyleOption* op
     MnZad5DrawItem(*menu, *action, *painter, item->rect, selected);
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
         QStyleOption arrow = *option;
-        arrow.rect = QRect(item->rect.right() - kSubmenuArrow + 1, item->rect.top(), kSubmenuArrow,
-                           item->rect.height());
+        arrow.rect =
+            QRect(item->rect.right() - kSubmenuArrow + 1, item->rect.top(), kSubmenuArrow, item->rect.height());
         arrow.palette.setColor(QPalette::ButtonText, selected ? Qt::white : Qt::black);
         QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
     }
 }
 
-int TOwnerDrawStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                 const QWidget* widget) const {
-    if (OwnerDrawMenu(widget) != nullptr &&
-        (metric == PM_MenuHMargin || metric == PM_MenuVMargin)) {
+int TOwnerDrawStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    if (OwnerDrawMenu(widget) != nullptr && (metric == PM_MenuHMargin || metric == PM_MenuVMargin)) {
         return 0;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);

@@ -33,8 +33,8 @@ private:
 
 // Draws one item of an owner-drawn menu: its caption, image index and
 // checked state with DrawMenuItem, highlighted while `selected`.
-void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter,
-                    const QRect& rect, bool selected);
+void MnZad5DrawItem(const TOwnerDrawMenu& menu, const QAction& item, QPainter& painter, const QRect& rect,
+                    bool selected);
 
 // The style that measures and draws the items of TOwnerDrawMenu menus;
 // every other widget is drawn as the base style draws it.
@@ -46,8 +46,7 @@ public:
                            const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 }  // namespace orvanta

@@ -7,11 +7,11 @@
 #include <QToolButton>
 
 #include "tasks/field_items.h"
-#include "values/coord_mask.h"
 #include "ui/dock_layout.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/window_controls.h"
+#include "values/coord_mask.h"
 #include "values/geo_point.h"
 #include "values/point_copy.h"
 
@@ -70,8 +70,7 @@ TPointFields MakePointRows(QWidget* panel, const TPointRows& rows) {
 }
 
 // A flat arrow button that copies one point into the other.
-QToolButton* MakeCopyButton(QWidget* panel, const char* name, QRect geometry, const QIcon& glyph,
-                            const QString& hint) {
+QToolButton* MakeCopyButton(QWidget* panel, const char* name, QRect geometry, const QIcon& glyph, const QString& hint) {
     auto* button = Named(new QToolButton(panel), name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
@@ -89,9 +88,7 @@ std::unique_ptr<CGeoPnt> CoordinateFor(int tag) {
     return std::make_unique<CPntLon>();
 }
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -101,29 +98,27 @@ TPointPanel::TPointPanel(QWidget* column) : QWidget(column) {
     setFont(MonoFont(16));
     auto* inside = new TDockLayout(this);
 
-    const TPointFields point1 = MakePointRows(this, {"Image1", ":/glyphs/point1.png", "Координаты первой точки",
-                                                     "Label1", "LatEdt", 0, "Широта 1-ой точки", "NSLst",
-                                                     "Label2", "LonEdt", 1, "Долгота 1-ой точки", "WELst"});
+    const TPointFields point1 =
+        MakePointRows(this, {"Image1", ":/glyphs/point1.png", "Координаты первой точки", "Label1", "LatEdt", 0,
+                             "Широта 1-ой точки", "NSLst", "Label2", "LonEdt", 1, "Долгота 1-ой точки", "WELst"});
     LatEdt = point1.lat;
     NSLst = point1.ns;
     LonEdt = point1.lon;
     WELst = point1.we;
-    LL12 = MakeCopyButton(this, "LL12", QRect(3, 43, 17, 17), Glyph("arrow_down"),
-                          QStringLiteral("Скопировать вниз"));
+    LL12 = MakeCopyButton(this, "LL12", QRect(3, 43, 17, 17), Glyph("arrow_down"), QStringLiteral("Скопировать вниз"));
     connect(LL12, &QToolButton::clicked, this, [this] { LL12Click(1); });
 
     Pnt2Pnl = Named(new QWidget(this), "Pnt2Pnl");
     Pnt2Pnl->resize(kColumnWidth, kPoint2Height);
     inside->AddDocked(Pnt2Pnl, TDock::Bottom);
-    const TPointFields point2 = MakePointRows(Pnt2Pnl, {"Image2", ":/glyphs/point2.png", "Координаты второй точки",
-                                                        "Label4", "Lat2Edt", 2, "Широта 2-ой точки", "NS2Lst",
-                                                        "Label5", "Lon2Edt", 3, "Долгота 2-ой точки", "WE2Lst"});
+    const TPointFields point2 =
+        MakePointRows(Pnt2Pnl, {"Image2", ":/glyphs/point2.png", "Координаты второй точки", "Label4", "Lat2Edt", 2,
+                                "Широта 2-ой точки", "NS2Lst", "Label5", "Lon2Edt", 3, "Долгота 2-ой точки", "WE2Lst"});
     Lat2Edt = point2.lat;
     NS2Lst = point2.ns;
     Lon2Edt = point2.lon;
     WE2Lst = point2.we;
-    LL21 = MakeCopyButton(Pnt2Pnl, "LL21", QRect(3, 2, 17, 18), Glyph("arrow_up"),
-                          QStringLiteral("Скопировать вверх"));
+    LL21 = MakeCopyButton(Pnt2Pnl, "LL21", QRect(3, 2, 17, 18), Glyph("arrow_up"), QStringLiteral("Скопировать вверх"));
     connect(LL21, &QToolButton::clicked, this, [this] { LL12Click(2); });
 
     fields_ = {LatEdt, LonEdt, Lat2Edt, Lon2Edt};
@@ -157,10 +152,7 @@ bool TPointPanel::Owns(const TFieldEdit* field) const {
 }
 
 QComboBox* TPointPanel::HemisphereList(const TFieldEdit* field) const {
-    return field == LatEdt    ? NSLst
-           : field == LonEdt  ? WELst
-           : field == Lat2Edt ? NS2Lst
-                              : WE2Lst;
+    return field == LatEdt ? NSLst : field == LonEdt ? WELst : field == Lat2Edt ? NS2Lst : WE2Lst;
 }
 
 void TPointPanel::ShowPoint2(bool shown, int height) {

@@ -56,8 +56,7 @@ public:
     // Puts a computed point (texts with their letters) into point 1 (tag 0)
     // or point 2 (tag 1), both coordinates or none. Returns the message
     // why nothing was changed, or an empty text.
-    std::string SetPoint(int tag, const std::string& latText, const std::string& lonText,
-                  const TCoordFormat& format);
+    std::string SetPoint(int tag, const std::string& latText, const std::string& lonText, const TCoordFormat& format);
 
 signals:
     // A field's validity may have changed.

@@ -19,8 +19,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "ui/about_artwork.h"
 #include "exports/map_export.h"
+#include "ui/about_artwork.h"
 #include "ui/about_form.h"
 #include "ui/dock_layout.h"
 #include "ui/fonts.h"
@@ -131,14 +131,14 @@ void TResultsArea::BuildToolStrip() {
     ToolPnl = toolStrip;
     stripDock->AddDocked(ToolPnl, TDock::Fill);
 
-    SaveBut = MakeToolButton(ToolPnl, "SaveBut", QRect(1, 0, 31, 31), Glyph("save"),
-                             QStringLiteral("Сохранить в файл"));
-    CopyBut = MakeToolButton(ToolPnl, "CopyBut", QRect(32, 0, 31, 31), Glyph("copy"),
-                             QStringLiteral("Скопировать в буфер"));
+    SaveBut =
+        MakeToolButton(ToolPnl, "SaveBut", QRect(1, 0, 31, 31), Glyph("save"), QStringLiteral("Сохранить в файл"));
+    CopyBut =
+        MakeToolButton(ToolPnl, "CopyBut", QRect(32, 0, 31, 31), Glyph("copy"), QStringLiteral("Скопировать в буфер"));
     ToNoteBut = MakeToolButton(ToolPnl, "ToNoteBut", QRect(63, 0, 31, 31), Glyph("to_notebook"),
                                QStringLiteral("Скопировать в блокнот"));
-    PasteBut = MakeToolButton(ToolPnl, "PasteBut", QRect(63, 0, 31, 31), Glyph("paste"),
-                              QStringLiteral("Вставить из буфера"));
+    PasteBut =
+        MakeToolButton(ToolPnl, "PasteBut", QRect(63, 0, 31, 31), Glyph("paste"), QStringLiteral("Вставить из буфера"));
     ClearBut = MakeToolButton(ToolPnl, "ClearBut", QRect(94, 0, 31, 31), Glyph("clear_notebook"),
                               QStringLiteral("Очистить блокнот"));
     LLTo1But = MakeToolButton(ToolPnl, "LLTo1But", QRect(98, 0, 31, 31), Glyph("point_to_1"),
@@ -256,9 +256,7 @@ void TResultsArea::BuildMakerMenu() {
             [this](const QPoint& pos) { hlpMenu->popup(BriselBut->mapToGlobal(pos)); });
 }
 
-int TResultsArea::TabsWidth() const {
-    return EditPage->count() * kTabWidth;
-}
+int TResultsArea::TabsWidth() const { return EditPage->count() * kTabWidth; }
 
 void TResultsArea::ApplyDocking() {
     for (QWidget* panel : {static_cast<QWidget*>(this), ResultSheet}) {
@@ -288,9 +286,7 @@ void TResultsArea::AppendResult(const TLogEntry& entry) {
     ResMem->setTextCursor(cursor);
 }
 
-void TResultsArea::SetTaskTitle(const std::string& title) {
-    zadLbl->setText(BoxText(title));
-}
+void TResultsArea::SetTaskTitle(const std::string& title) { zadLbl->setText(BoxText(title)); }
 
 void TResultsArea::SetTaskIcon(int imageIndex) {
     zadImg->clear();
@@ -339,10 +335,10 @@ bool TResultsArea::SaveAnywayQuestion() {
     if (first.empty()) {
         return true;
     }
-    const QString question =
-        QStringLiteral("В тексте есть знаки, которых нет в кодировке Windows-1251 (первый из них: «%1»).\n"
-                       "В файле они будут записаны как «?». Сохранить?")
-            .arg(QString::fromStdString(first));
+    const QString question = QStringLiteral(
+                                 "В тексте есть знаки, которых нет в кодировке Windows-1251 (первый из них: «%1»).\n"
+                                 "В файле они будут записаны как «?». Сохранить?")
+                                 .arg(QString::fromStdString(first));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Орванта"), question, QMessageBox::Yes | QMessageBox::No,
                     window());
     box.setObjectName(QStringLiteral("SaveQuestion"));
@@ -419,32 +415,18 @@ void TResultsArea::CopyButClick(int tag) {
     EditPageChange();
 }
 
-void TResultsArea::PasteButClick() {
-    NoteEdit->insertPlainText(QApplication::clipboard()->text());
-}
+void TResultsArea::PasteButClick() { NoteEdit->insertPlainText(QApplication::clipboard()->text()); }
 
-void TResultsArea::ClearButClick() {
-    NoteEdit->clear();
-}
+void TResultsArea::ClearButClick() { NoteEdit->clear(); }
 
-QMenu* TResultsArea::HlpMenu() const {
-    return hlpMenu;
-}
+QMenu* TResultsArea::HlpMenu() const { return hlpMenu; }
 
-const THelpViewer& TResultsArea::HelpViewer() const {
-    return *helpViewer_;
-}
+const THelpViewer& TResultsArea::HelpViewer() const { return *helpViewer_; }
 
-void TResultsArea::BriselImgClick() {
-    hlpMenu->popup(BriselBut->mapToGlobal(QPoint(-1, BriselBut->height() - 1)));
-}
+void TResultsArea::BriselImgClick() { hlpMenu->popup(BriselBut->mapToGlobal(QPoint(-1, BriselBut->height() - 1))); }
 
-void TResultsArea::SpeedButton1Click(int tag) {
-    helpViewer_->ShowPage(tag);
-}
+void TResultsArea::SpeedButton1Click(int tag) { helpViewer_->ShowPage(tag); }
 
-void TResultsArea::Image4Click() {
-    ShowAboutWindow(window());
-}
+void TResultsArea::Image4Click() { ShowAboutWindow(window()); }
 
 }  // namespace orvanta

@@ -20,50 +20,39 @@ constexpr const char* kNoSpace = "не хватает места на диске
 constexpr const char* kWriteFailed = "ошибка записи";
 
 // The reason of a failed save in the operator's words.
-QString FailureReason(QFileDevice::FileError error)
-{
+QString FailureReason(QFileDevice::FileError error) {
     switch (error) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("нет доступа к папке или файлу");
-    case QFileDevice::ResourceError:
-        return QString::fromUtf8(kNoSpace);
-    case QFileDevice::WriteError:
-        return QString::fromUtf8(kWriteFailed);
-    default:
-        return QStringLiteral("файл не открывается для записи");
+        case QFileDevice::PermissionsError: return QStringLiteral("нет доступа к папке или файлу");
+        case QFileDevice::ResourceError: return QString::fromUtf8(kNoSpace);
+        case QFileDevice::WriteError: return QString::fromUtf8(kWriteFailed);
+        default: return QStringLiteral("файл не открывается для записи");
     }
 }
 
 // The reason of a failed system call that wrote or flushed a file.
-QString WriteFailureReason(int errorNumber)
-{
+QString WriteFailureReason(int errorNumber) {
     return QString::fromUtf8(errorNumber == ENOSPC || errorNumber == EDQUOT ? kNoSpace : kWriteFailed);
 }
 
 // Whether `path` names something other than a regular file (after its links):
 // a device, a pipe or a folder is never replaced by a saved log.
-bool NamesSomethingElse(const QString& path)
-{
+bool NamesSomethingElse(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !info.isFile();
 }
 
 }  // namespace
 
-QStringList TextLines(const QString& plainText)
-{
-    if (plainText.isEmpty())
-        return {};
+QStringList TextLines(const QString& plainText) {
+    if (plainText.isEmpty()) return {};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
     QStringList lines = plainText.split(lineEnd);
     // A text ending in a line end has no empty line after it.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
 
-QByteArray Cp1251FileBytes(const QStringList& lines)
-{
+QByteArray Cp1251FileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         const QByteArray utf8 = line.toUtf8();
@@ -74,53 +63,43 @@ QByteArray Cp1251FileBytes(const QStringList& lines)
     return bytes;
 }
 
-QString WriteDurably(QFileDevice& file, const QByteArray& bytes)
-{
+QString WriteDurably(QFileDevice& file, const QByteArray& bytes) {
     // A short count without an error is a partial write: writing the rest
     // either goes on or fails with the real reason.
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
-            return FailureReason(file.error() == QFileDevice::NoError ? QFileDevice::WriteError
-                                                                      : file.error());
+            return FailureReason(file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error());
         done += static_cast<qsizetype>(written);
     }
-    if (!file.flush())
-        return FailureReason(file.error());
+    if (!file.flush()) return FailureReason(file.error());
     // File systems that reserve space late report a full disk only here.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return WriteFailureReason(errno);
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) return WriteFailureReason(errno);
     return QString();
 }
 
-QString WriteResultsFile(const QString& path, const QStringList& lines)
-{
+QString WriteResultsFile(const QString& path, const QStringList& lines) {
     return WriteFileBytes(path, Cp1251FileBytes(lines));
 }
 
-QString WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
+QString WriteFileBytes(const QString& path, const QByteArray& bytes) {
     auto failure = [&path](const QString& reason) {
-        return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
-            .arg(QDir::toNativeSeparators(path), reason);
+        return QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
     };
-    if (NamesSomethingElse(path))
-        return failure(FailureReason(QFileDevice::OpenError));
+    if (NamesSomethingElse(path)) return failure(FailureReason(QFileDevice::OpenError));
 
     // Unbuffered, so that no write waits in a buffer for the commit, which
     // would lose its error and put a short file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(FailureReason(file.error()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure(FailureReason(file.error()));
     const QString reason = WriteDurably(file, bytes);
     if (!reason.isEmpty()) {
         file.cancelWriting();
         return failure(reason);
     }
     // The old file is replaced only now, by the complete new one.
-    if (!file.commit())
-        return failure(FailureReason(file.error()));
+    if (!file.commit()) return failure(FailureReason(file.error()));
     return QString();
 }
 

@@ -136,9 +136,7 @@ TSettingsMenu::TSettingsMenu(const TImageList& images, TOwnerDrawStyle* style, Q
     ShowModelChoice({});
 }
 
-int TSettingsMenu::Tag(const QAction* item) {
-    return item->property("Tag").toInt();
-}
+int TSettingsMenu::Tag(const QAction* item) { return item->property("Tag").toInt(); }
 
 QSize TSettingsMenu::EllMenuMeasureItem(const QString& caption) {
     return QSize(QFontMetrics(MenuItemFont()).horizontalAdvance(caption) + 35, 30);
@@ -160,8 +158,8 @@ TOwnerDrawMenu* TSettingsMenu::AddSubmenu(const char* name, const QString& capti
     return submenu;
 }
 
-QAction* TSettingsMenu::AddChoice(QMenu* menu, QActionGroup* group, const char* name, const QString& caption,
-                                  int tag, int imageIndex, TCommand command) {
+QAction* TSettingsMenu::AddChoice(QMenu* menu, QActionGroup* group, const char* name, const QString& caption, int tag,
+                                  int imageIndex, TCommand command) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     item->setProperty("Tag", tag);
@@ -172,33 +170,19 @@ QAction* TSettingsMenu::AddChoice(QMenu* menu, QActionGroup* group, const char* 
     return item;
 }
 
-int TSettingsMenu::CheckedFormat() const {
-    return FirstCheckedPosition(FmtMenu);
-}
+int TSettingsMenu::CheckedFormat() const { return FirstCheckedPosition(FmtMenu); }
 
-int TSettingsMenu::CheckedDecimals() const {
-    return FirstCheckedPosition(PntMenu);
-}
+int TSettingsMenu::CheckedDecimals() const { return FirstCheckedPosition(PntMenu); }
 
-QAction* TSettingsMenu::FormatItem(int format) const {
-    return ItemAt(FmtMenu, format);
-}
+QAction* TSettingsMenu::FormatItem(int format) const { return ItemAt(FmtMenu, format); }
 
-QAction* TSettingsMenu::SideItem(bool left) const {
-    return left ? mnLeft : mnRight;
-}
+QAction* TSettingsMenu::SideItem(bool left) const { return left ? mnLeft : mnRight; }
 
-bool TSettingsMenu::ColumnOnLeft() const {
-    return mnLeft->isChecked();
-}
+bool TSettingsMenu::ColumnOnLeft() const { return mnLeft->isChecked(); }
 
-bool TSettingsMenu::StayOnTop() const {
-    return StayOnTopMn->isChecked();
-}
+bool TSettingsMenu::StayOnTop() const { return StayOnTopMn->isChecked(); }
 
-void TSettingsMenu::SetStayOnTop(bool onTop) {
-    StayOnTopMn->setChecked(onTop);
-}
+void TSettingsMenu::SetStayOnTop(bool onTop) { StayOnTopMn->setChecked(onTop); }
 
 void TSettingsMenu::ShowFormat(const TCoordFormat& format) {
     ItemAt(PntMenu, format.Decimals)->setChecked(true);
@@ -207,9 +191,7 @@ void TSettingsMenu::ShowFormat(const TCoordFormat& format) {
     (format.LetterFirst ? FrstMn : LastMn)->setChecked(true);
 }
 
-void TSettingsMenu::ShowEllipsoid(int wgsEllipsoid) {
-    (wgsEllipsoid == 1 ? WGS841 : N4)->setChecked(true);
-}
+void TSettingsMenu::ShowEllipsoid(int wgsEllipsoid) { (wgsEllipsoid == 1 ? WGS841 : N4)->setChecked(true); }
 
 }  // namespace orvanta
 
@@ -224,8 +206,8 @@ void TSettingsMenu::ShowModelChoice(const fieldmodels::TModelChoice& choice) {
         case TModelKind::File: mnModelFile->setChecked(true); break;
     }
     mnModelFile->setToolTip(QString::fromStdString(choice.filePath));
-    const QString date = choice.date ? QString::fromStdString(fieldmodels::LogDateText(*choice.date))
-                                     : QStringLiteral("сегодня");
+    const QString date =
+        choice.date ? QString::fromStdString(fieldmodels::LogDateText(*choice.date)) : QStringLiteral("сегодня");
     mnModelDate->setText(QStringLiteral("Дата: ") + date + QStringLiteral("…"));
 }
 

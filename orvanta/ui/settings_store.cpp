@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QVariant>
 #include <QtEndian>
 
@@ -22,38 +22,30 @@ namespace {
 // Smallest visible part of a restored window, pixels per side.
 constexpr int kMinVisiblePx = 40;
 
-void PutInt32(QByteArray& bytes, int offset, std::int32_t value)
-{
+void PutInt32(QByteArray& bytes, int offset, std::int32_t value) {
     qToLittleEndian<std::int32_t>(value, bytes.data() + offset);
 }
 
-std::int32_t GetInt32(const QByteArray& bytes, int offset)
-{
+std::int32_t GetInt32(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
 }
 
-QString Numbered(const QString& prefix, int n)
-{
-    return prefix + QString::number(n);
-}
+QString Numbered(const QString& prefix, int n) { return prefix + QString::number(n); }
 
 // History values of one field, "History/<prefix>1" to "<prefix>10", each
 // cut to `maxChars`; empty entries are skipped.
-QStringList ReadHistory(const QSettings& store, const QString& prefix, int maxChars)
-{
+QStringList ReadHistory(const QSettings& store, const QString& prefix, int maxChars) {
     QStringList entries;
     for (int n = 1; n <= kHistoryEntryCount; ++n) {
         const QString text = ReadText(store, Numbered("History/" + prefix, n), QString());
-        if (!text.isEmpty())
-            entries.append(CutToChars(text, maxChars));
+        if (!text.isEmpty()) entries.append(CutToChars(text, maxChars));
     }
     return entries;
 }
 
 // Writes the entries from "<prefix>1" on. A value beyond them that is not a
 // text, which reading skipped as empty, becomes that empty text.
-void WriteHistory(QSettings& store, const QString& prefix, const QStringList& entries)
-{
+void WriteHistory(QSettings& store, const QString& prefix, const QStringList& entries) {
     for (int n = 1; n <= kHistoryEntryCount; ++n) {
         const QString key = Numbered("History/" + prefix, n);
         if (n <= entries.size())
@@ -69,11 +61,9 @@ constexpr qint64 kStoreRoomBytes = 16 * 1024;
 
 // Why the store file could not be written, in the operator's words. The
 // store says only that it failed, so the file system is asked.
-QString StoreFailureReason(const QString& fileName)
-{
+QString StoreFailureReason(const QString& fileName) {
     const QFileInfo file(fileName);
-    if (file.isDir())
-        return QStringLiteral("на месте файла стоит папка");
+    if (file.isDir()) return QStringLiteral("на месте файла стоит папка");
     const QStorageInfo disk(file.absolutePath());
     if (disk.isValid() && disk.isReady() && !disk.isReadOnly() && disk.bytesAvailable() < kStoreRoomBytes)
         return QStringLiteral("не хватает места на диске");
@@ -82,29 +72,22 @@ QString StoreFailureReason(const QString& fileName)
 
 }  // namespace
 
-std::unique_ptr<QSettings> OpenSettingsStore()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Telmor 3.0"), QStringLiteral("Orvanta"));
+std::unique_ptr<QSettings> OpenSettingsStore() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telmor 3.0"),
+                                       QStringLiteral("Orvanta"));
 }
 
-QByteArray EncodePlacement(const TWindowPlacement& placement)
-{
+QByteArray EncodePlacement(const TWindowPlacement& placement) {
     QByteArray bytes(kPlacementBytes, '\0');
-    const std::array<std::int32_t, 11> fields = {
-        placement.Length, placement.Flags, placement.ShowCmd,
-        placement.MinX,   placement.MinY,  placement.MaxX,
-        placement.MaxY,   placement.Left,  placement.Top,
-        placement.Right,  placement.Bottom};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        PutInt32(bytes, static_cast<int>(i) * 4, fields[i]);
+    const std::array<std::int32_t, 11> fields = {placement.Length, placement.Flags, placement.ShowCmd, placement.MinX,
+                                                 placement.MinY,   placement.MaxX,  placement.MaxY,    placement.Left,
+                                                 placement.Top,    placement.Right, placement.Bottom};
+    for (std::size_t i = 0; i < fields.size(); ++i) PutInt32(bytes, static_cast<int>(i) * 4, fields[i]);
     return bytes;
 }
 
-std::optional<TWindowPlacement> DecodePlacement(const QByteArray& bytes)
-{
-    if (bytes.size() != kPlacementBytes || GetInt32(bytes, 0) != kPlacementBytes)
-        return std::nullopt;
+std::optional<TWindowPlacement> DecodePlacement(const QByteArray& bytes) {
+    if (bytes.size() != kPlacementBytes || GetInt32(bytes, 0) != kPlacementBytes) return std::nullopt;
     TWindowPlacement p;
     p.Length = GetInt32(bytes, 0);
     p.Flags = GetInt32(bytes, 4);
@@ -121,34 +104,28 @@ std::optional<TWindowPlacement> DecodePlacement(const QByteArray& bytes)
     const qint64 width = qint64(p.Right) - p.Left;
     const qint64 height = qint64(p.Bottom) - p.Top;
     constexpr qint64 kLargest = 1 << 16;
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
-        return std::nullopt;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return std::nullopt;
     return p;
 }
 
-bool PlacementOnScreens(const TWindowPlacement& placement, const QList<QRect>& screens)
-{
+bool PlacementOnScreens(const TWindowPlacement& placement, const QList<QRect>& screens) {
     const QRect rect = placement.NormalRect();
     const int needWidth = std::min(rect.width(), kMinVisiblePx);
     const int needHeight = std::min(rect.height(), kMinVisiblePx);
     for (const QRect& screen : screens) {
         const QRect visible = rect.intersected(screen);
-        if (visible.width() >= needWidth && visible.height() >= needHeight && !visible.isEmpty())
-            return true;
+        if (visible.width() >= needWidth && visible.height() >= needHeight && !visible.isEmpty()) return true;
     }
     return false;
 }
 
-bool PlacementOnScreens(const TWindowPlacement& placement)
-{
+bool PlacementOnScreens(const TWindowPlacement& placement) {
     QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
+    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
     return PlacementOnScreens(placement, screens);
 }
 
-TWindowPlacement FittedPlacement(const TWindowPlacement& placement, const QList<QRect>& availableAreas)
-{
+TWindowPlacement FittedPlacement(const TWindowPlacement& placement, const QList<QRect>& availableAreas) {
     const QRect fitted = FitIntoDesktop(placement.NormalRect(), availableAreas);
     TWindowPlacement result = placement;
     result.Left = fitted.left();
@@ -158,8 +135,7 @@ TWindowPlacement FittedPlacement(const TWindowPlacement& placement, const QList<
     return result;
 }
 
-QByteArray EncodeFormat(const TCoordFormat& format)
-{
+QByteArray EncodeFormat(const TCoordFormat& format) {
     QByteArray bytes(kFormatBytes, '\0');
     PutInt32(bytes, 0, format.Format);
     PutInt32(bytes, 4, format.Decimals);
@@ -168,113 +144,89 @@ QByteArray EncodeFormat(const TCoordFormat& format)
     return bytes;
 }
 
-std::optional<TCoordFormat> DecodeFormat(const QByteArray& bytes)
-{
-    if (bytes.size() != kFormatBytes)
-        return std::nullopt;
+std::optional<TCoordFormat> DecodeFormat(const QByteArray& bytes) {
+    if (bytes.size() != kFormatBytes) return std::nullopt;
     TCoordFormat format;
     format.Format = GetInt32(bytes, 0);
     format.Decimals = GetInt32(bytes, 4);
     const auto latin = static_cast<unsigned char>(bytes[8]);
     const auto letterFirst = static_cast<unsigned char>(bytes[9]);
-    if (format.Format < 0 || format.Format > 3 || format.Decimals < 0 || format.Decimals > 2 ||
-        latin > 1 || letterFirst > 1)
+    if (format.Format < 0 || format.Format > 3 || format.Decimals < 0 || format.Decimals > 2 || latin > 1 ||
+        letterFirst > 1)
         return std::nullopt;
     format.Latin = latin == 1;
     format.LetterFirst = letterFirst == 1;
     return format;
 }
 
-std::optional<std::int32_t> ParseDecimal(const QString& text)
-{
+std::optional<std::int32_t> ParseDecimal(const QString& text) {
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
         negative = text[i] == u'-';
         ++i;
     }
-    if (i == text.size())
-        return std::nullopt;
+    if (i == text.size()) return std::nullopt;
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
+        if (c < u'0' || c > u'9') return std::nullopt;
         magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > qint64(std::numeric_limits<std::int32_t>::max()) + 1)
-            return std::nullopt;
+        if (magnitude > qint64(std::numeric_limits<std::int32_t>::max()) + 1) return std::nullopt;
     }
     const qint64 value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
-QString CutToChars(const QString& text, int maxChars)
-{
+QString CutToChars(const QString& text, int maxChars) {
     const QByteArray utf8 = text.toUtf8();
-    if (CharCount(std::string_view(utf8.constData(), utf8.size())) <= std::size_t(maxChars))
-        return text;
+    if (CharCount(std::string_view(utf8.constData(), utf8.size())) <= std::size_t(maxChars)) return text;
     const std::string cut = FirstChars(std::string_view(utf8.constData(), utf8.size()), maxChars);
     return QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
-QString ReadText(const QSettings& store, const QString& key, const QString& fallback)
-{
+QString ReadText(const QSettings& store, const QString& key, const QString& fallback) {
     const QVariant value = store.value(key);
-    if (value.typeId() != QMetaType::QString)
-        return fallback;
+    if (value.typeId() != QMetaType::QString) return fallback;
     return value.toString();
 }
 
-QByteArray ReadBinary(const QSettings& store, const QString& key)
-{
+QByteArray ReadBinary(const QSettings& store, const QString& key) {
     const QVariant value = store.value(key);
-    if (value.typeId() != QMetaType::QByteArray)
-        return QByteArray();
+    if (value.typeId() != QMetaType::QByteArray) return QByteArray();
     return value.toByteArray();
 }
 
-std::int32_t ReadInteger(const QSettings& store, const QString& key, std::int32_t fallback)
-{
+std::int32_t ReadInteger(const QSettings& store, const QString& key, std::int32_t fallback) {
     const QVariant value = store.value(key);
-    if (value.typeId() != QMetaType::QString)
-        return fallback;
+    if (value.typeId() != QMetaType::QString) return fallback;
     return ParseDecimal(value.toString()).value_or(fallback);
 }
 
-bool ReadBoolean(const QSettings& store, const QString& key, bool fallback)
-{
+bool ReadBoolean(const QSettings& store, const QString& key, bool fallback) {
     const QVariant value = store.value(key);
-    if (value.typeId() != QMetaType::QString)
-        return fallback;
+    if (value.typeId() != QMetaType::QString) return fallback;
     const std::optional<std::int32_t> number = ParseDecimal(value.toString());
     return number ? *number != 0 : fallback;
 }
 
-int ReadIndex(const QSettings& store, const QString& key, int itemCount, int fallback)
-{
+int ReadIndex(const QSettings& store, const QString& key, int itemCount, int fallback) {
     const std::int32_t index = ReadInteger(store, key, fallback);
     return index >= -1 && index < itemCount ? index : fallback;
 }
 
-void WriteInteger(QSettings& store, const QString& key, std::int32_t value)
-{
+void WriteInteger(QSettings& store, const QString& key, std::int32_t value) {
     store.setValue(key, QString::number(value));
 }
 
-void WriteBoolean(QSettings& store, const QString& key, bool value)
-{
+void WriteBoolean(QSettings& store, const QString& key, bool value) {
     store.setValue(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void WriteText(QSettings& store, const QString& key, const QString& text)
-{
-    store.setValue(key, text);
-}
+void WriteText(QSettings& store, const QString& key, const QString& text) { store.setValue(key, text); }
 
-void TStoredSettings::Load(const QSettings& store)
-{
+void TStoredSettings::Load(const QSettings& store) {
     Azm = ReadIndex(store, "Controls/Azm", kAzItemCount, Azm);
     Azm1 = ReadIndex(store, "Controls/Azm1", kAzItemCount, Azm1);
     Unit = ReadIndex(store, "Controls/Unit", kUnitItemCount, Unit);
@@ -289,13 +241,11 @@ void TStoredSettings::Load(const QSettings& store)
     if (const auto placement = DecodePlacement(ReadBinary(store, "Window"));
         placement && PlacementOnScreens(*placement))
         Window = FittedPlacement(*placement, AvailableDesktop());
-    if (const auto format = DecodeFormat(ReadBinary(store, "Format")))
-        Format = *format;
+    if (const auto format = DecodeFormat(ReadBinary(store, "Format"))) Format = *format;
 
     // The ellipsoid is a menu position: no "no selection" here.
     const int elps = ReadInteger(store, "Controls/Elps", Elps);
-    if (elps >= 0 && elps < kEllipsoidItemCount)
-        Elps = elps;
+    if (elps >= 0 && elps < kEllipsoidItemCount) Elps = elps;
 
     // The model: an unknown name, or a file choice without a file, keeps
     // the built-in model; a damaged date means today.
@@ -326,10 +276,8 @@ void TStoredSettings::Load(const QSettings& store)
     AzimHistory = ReadHistory(store, "Azim", kAngleEntryChars);
 }
 
-void TStoredSettings::Save(QSettings& store) const
-{
-    if (Window)
-        store.setValue("Window", EncodePlacement(*Window));
+void TStoredSettings::Save(QSettings& store) const {
+    if (Window) store.setValue("Window", EncodePlacement(*Window));
     store.setValue("Format", EncodeFormat(Format));
 
     WriteInteger(store, "Controls/Azm", Azm);
@@ -364,8 +312,7 @@ void TStoredSettings::Save(QSettings& store) const
     WriteHistory(store, "Azim", AzimHistory);
 }
 
-QString SaveSettings(const TStoredSettings& settings)
-{
+QString SaveSettings(const TStoredSettings& settings) {
     std::unique_ptr<QSettings> store = OpenSettingsStore();
     const QString fileName = store->fileName();
     settings.Save(*store);
@@ -377,8 +324,7 @@ QString SaveSettings(const TStoredSettings& settings)
         store.reset();
         status = OpenSettingsStore()->status();
     }
-    if (status == QSettings::NoError)
-        return QString();
+    if (status == QSettings::NoError) return QString();
     return QStringLiteral("Настройки не сохранены в файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(fileName), StoreFailureReason(fileName));
 }

@@ -86,10 +86,10 @@ void WriteBoolean(QSettings& store, const QString& key, bool value);
 void WriteText(QSettings& store, const QString& key, const QString& text);
 
 // Item counts of the stored choices.
-inline constexpr int kAzItemCount = 2;        // "маг", "ист"
-inline constexpr int kUnitItemCount = 4;      // "м  ", "км ", "фт ", "нм "
+inline constexpr int kAzItemCount = 2;    // "маг", "ист"
+inline constexpr int kUnitItemCount = 4;  // "м  ", "км ", "фт ", "нм "
 inline constexpr int kHemisphereItemCount = 2;
-inline constexpr int kEllipsoidItemCount = 2; // Krasovsky, WGS 84
+inline constexpr int kEllipsoidItemCount = 2;  // Krasovsky, WGS 84
 inline constexpr int kStoredTaskCount = 10;
 inline constexpr int kHistoryEntryCount = 10;
 

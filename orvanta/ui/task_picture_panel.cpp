@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "tasks/field_items.h"
-#include "ui/paint_box.h"
 #include "tasks/task_layout.h"
+#include "ui/paint_box.h"
 #include "ui/task_pictures.h"
 #include "ui/window_controls.h"
 
@@ -44,13 +44,9 @@ TTaskPicturePanel::TTaskPicturePanel(QWidget* column) : QWidget(column) {
     connect(appButtons, &QButtonGroup::idClicked, this, [this] { appGrpClick(); });
 }
 
-QWidget* TTaskPicturePanel::LandingChoice() const {
-    return appGrp;
-}
+QWidget* TTaskPicturePanel::LandingChoice() const { return appGrp; }
 
-int TTaskPicturePanel::LandingIndex() const {
-    return appButtons->checkedId();
-}
+int TTaskPicturePanel::LandingIndex() const { return appButtons->checkedId(); }
 
 QString TTaskPicturePanel::LandingText() const {
     const QAbstractButton* checked = appButtons->checkedButton();
@@ -62,9 +58,7 @@ void TTaskPicturePanel::ShowTaskPicture(int task) {
     ShowPicture(TaskLayout(task).PictureNumber(LandingIndex()));
 }
 
-void TTaskPicturePanel::appGrpClick() {
-    ShowTaskPicture(task_);
-}
+void TTaskPicturePanel::appGrpClick() { ShowTaskPicture(task_); }
 
 void TTaskPicturePanel::ShowPicture(int number) {
     if (!LoadTaskPicture(picture_, number)) {

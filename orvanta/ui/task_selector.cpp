@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QPainter>
 
 #include "tasks/task_table.h"
 #include "ui/arrow_glyph.h"
@@ -96,25 +96,15 @@ TTaskSelector::TTaskSelector(QWidget* column, const TImageList& images, TOwnerDr
     }
 }
 
-TTaskSelector::~TTaskSelector() {
-    delete ZadMenu_;
-}
+TTaskSelector::~TTaskSelector() { delete ZadMenu_; }
 
-QMenu* TTaskSelector::ZadMenu() const {
-    return ZadMenu_;
-}
+QMenu* TTaskSelector::ZadMenu() const { return ZadMenu_; }
 
-QAction* TTaskSelector::TaskItem(int task) const {
-    return ZadMenu_->actions().at(task - 1);
-}
+QAction* TTaskSelector::TaskItem(int task) const { return ZadMenu_->actions().at(task - 1); }
 
-int TTaskSelector::TaskOf(const QAction* item) const {
-    return static_cast<int>(ZadMenu_->actions().indexOf(item)) + 1;
-}
+int TTaskSelector::TaskOf(const QAction* item) const { return static_cast<int>(ZadMenu_->actions().indexOf(item)) + 1; }
 
-QString TTaskSelector::TaskCaption(int task) const {
-    return IsTaskNumber(task) ? TaskItem(task)->text() : QString();
-}
+QString TTaskSelector::TaskCaption(int task) const { return IsTaskNumber(task) ? TaskItem(task)->text() : QString(); }
 
 int TTaskSelector::TaskImageIndex(int task) const {
     return IsTaskNumber(task) ? TOwnerDrawMenu::ImageIndex(TaskItem(task)) : -1;
@@ -126,15 +116,12 @@ void TTaskSelector::ShowTask(int task) {
     ZadBox->repaint();
 }
 
-QSize TTaskSelector::MnZad5MeasureItem() const {
-    return QSize(ZadBox->width() - images_.Width(), ZadBox->height());
-}
+QSize TTaskSelector::MnZad5MeasureItem() const { return QSize(ZadBox->width() - images_.Width(), ZadBox->height()); }
 
 void TTaskSelector::ZadBoxPaint(QPainter& painter) {
     const QAction* item = TaskItem(curTask_);
     const bool selected = zadBoxPressed_ && zadBoxHot_;
-    DrawMenuItem(painter, item->text(), images_, TOwnerDrawMenu::ImageIndex(item), false, selected,
-                 ZadBox->rect());
+    DrawMenuItem(painter, item->text(), images_, TOwnerDrawMenu::ImageIndex(item), false, selected, ZadBox->rect());
     if (ZadBox->hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(ZadBox);
@@ -143,9 +130,7 @@ void TTaskSelector::ZadBoxPaint(QPainter& painter) {
     }
 }
 
-QWidget* TTaskSelector::FocusBox() const {
-    return ZadBox;
-}
+QWidget* TTaskSelector::FocusBox() const { return ZadBox; }
 
 void TTaskSelector::ZadBoxMouseDown(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
@@ -174,9 +159,7 @@ void TTaskSelector::ZadBoxMouseUp() {
     }
 }
 
-void TTaskSelector::ZadBoxClick() {
-    ZadMenu_->popup(ZadBox->mapToGlobal(QPoint(-1, -3)));
-}
+void TTaskSelector::ZadBoxClick() { ZadMenu_->popup(ZadBox->mapToGlobal(QPoint(-1, -3))); }
 
 bool TTaskSelector::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ZadBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
@@ -191,8 +174,8 @@ bool TTaskSelector::eventFilter(QObject* watched, QEvent* event) {
     }
     // A click on the caption opens the menu as one on the box does: only when
     // the button goes down and comes up again over the caption.
-    if (watched == Label3 && (event->type() == QEvent::MouseButtonPress ||
-                              event->type() == QEvent::MouseButtonRelease)) {
+    if (watched == Label3 &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) {
             return QFrame::eventFilter(watched, event);

@@ -6,9 +6,7 @@
 
 namespace orvanta {
 
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* label = Named(new QLabel(caption, parent), name);
@@ -21,8 +19,7 @@ QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& caption
     return label;
 }
 
-QLabel* MakeFieldImage(QWidget* parent, const char* name, const QPixmap& image, QRect geometry,
-                       const QString& hint) {
+QLabel* MakeFieldImage(QWidget* parent, const char* name, const QPixmap& image, QRect geometry, const QString& hint) {
     auto* picture = Named(new QLabel(parent), name);
     picture->setGeometry(geometry);
     picture->setAlignment(Qt::AlignCenter);
@@ -50,8 +47,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const std::string_view* 
     return combo;
 }
 
-QToolButton* MakeToolButton(QWidget* parent, const char* name, QRect geometry, const QIcon& icon,
-                            const QString& hint) {
+QToolButton* MakeToolButton(QWidget* parent, const char* name, QRect geometry, const QIcon& icon, const QString& hint) {
     auto* button = Named(new QToolButton(parent), name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
@@ -70,8 +66,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height, QFrame::Shadow 
     return panel;
 }
 
-QIcon Glyph(const char* name) {
-    return QIcon(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(name)));
-}
+QIcon Glyph(const char* name) { return QIcon(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(name))); }
 
 }  // namespace orvanta

@@ -40,8 +40,7 @@ T* Named(T* widget, const char* name) {
 QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& caption, int top);
 
 // A small picture in front of a row.
-QLabel* MakeFieldImage(QWidget* parent, const char* name, const QPixmap& image, QRect geometry,
-                       const QString& hint);
+QLabel* MakeFieldImage(QWidget* parent, const char* name, const QPixmap& image, QRect geometry, const QString& hint);
 
 // Edits and combos take the font of their row panel, "Courier New" 16 px,
 // set before they are made so that they lay their text out once.
@@ -51,14 +50,13 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const std::string_view* 
                      QRect geometry, const QString& hint);
 
 template <std::size_t N>
-QComboBox* MakeCombo(QWidget* parent, const char* name, const std::array<std::string_view, N>& items,
-                     QRect geometry, const QString& hint) {
+QComboBox* MakeCombo(QWidget* parent, const char* name, const std::array<std::string_view, N>& items, QRect geometry,
+                     const QString& hint) {
     return MakeCombo(parent, name, items.data(), items.size(), geometry, hint);
 }
 
 // A flat button with a 16 x 16 glyph that takes no focus.
-QToolButton* MakeToolButton(QWidget* parent, const char* name, QRect geometry, const QIcon& icon,
-                            const QString& hint);
+QToolButton* MakeToolButton(QWidget* parent, const char* name, QRect geometry, const QIcon& icon, const QString& hint);
 
 // A column-wide panel with a one-pixel frame.
 QFrame* MakePanel(QWidget* parent, const char* name, int height, QFrame::Shadow shadow);

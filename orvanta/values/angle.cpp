@@ -195,10 +195,10 @@ std::string FormatAngle(double degrees, TAnglePrint kind) {
     const double magnitude = std::fabs(degrees);
     std::string text;
     switch (kind) {
-    case TAnglePrint::DegreesMinutes: text = DegreesMinutesText(magnitude); break;
-    case TAnglePrint::DegreesMinutesSeconds: text = DegreesMinutesSecondsText(magnitude); break;
-    case TAnglePrint::Slope: text = SlopeText(magnitude); break;
-    case TAnglePrint::Degrees: text = DegreesText(magnitude); break;
+        case TAnglePrint::DegreesMinutes: text = DegreesMinutesText(magnitude); break;
+        case TAnglePrint::DegreesMinutesSeconds: text = DegreesMinutesSecondsText(magnitude); break;
+        case TAnglePrint::Slope: text = SlopeText(magnitude); break;
+        case TAnglePrint::Degrees: text = DegreesText(magnitude); break;
     }
     // One sign in front, and none for a value that prints as zero.
     const bool printsNonZero = text.find_first_of("123456789") != std::string::npos;

@@ -36,32 +36,44 @@ struct TParseFailures {
 };
 
 struct CoordGrammar {
-    std::size_t degreeDigits;  // 2 for a latitude, 3 for a longitude
-    std::size_t maxChars;      // longest accepted text in characters
-    std::int32_t degreeLimit;  // 90 or 180
-    char32_t latinPositive;    // 'N' or 'E'
-    char32_t latinNegative;    // 'S' or 'W'
-    char32_t cyrillicPositive; // 'с' or 'в'
-    char32_t cyrillicNegative; // 'ю' or 'з'
-    TParseFailures failures;   // the result of each failure
+    std::size_t degreeDigits;   // 2 for a latitude, 3 for a longitude
+    std::size_t maxChars;       // longest accepted text in characters
+    std::int32_t degreeLimit;   // 90 or 180
+    char32_t latinPositive;     // 'N' or 'E'
+    char32_t latinNegative;     // 'S' or 'W'
+    char32_t cyrillicPositive;  // 'с' or 'в'
+    char32_t cyrillicNegative;  // 'ю' or 'з'
+    TParseFailures failures;    // the result of each failure
 };
 
 inline constexpr CoordGrammar kLatitudeGrammar{
-    2, 12, 90, U'N', U'S', U'с', U'ю',
+    2,
+    12,
+    90,
+    U'N',
+    U'S',
+    U'с',
+    U'ю',
     {TParseResult::LatMalformed, TParseResult::LatDegreesAbove90, TParseResult::LatMinutesSecondsAt90,
      TParseResult::LatMinutesAbove59, TParseResult::LatSeconds60}};
 inline constexpr CoordGrammar kLongitudeGrammar{
-    3, 13, 180, U'E', U'W', U'в', U'з',
+    3,
+    13,
+    180,
+    U'E',
+    U'W',
+    U'в',
+    U'з',
     {TParseResult::LonMalformed, TParseResult::LonDegreesAbove180, TParseResult::LonMinutesSecondsAt180,
      TParseResult::LonMinutesAbove59, TParseResult::LonSeconds60}};
 
 struct CoordText {
     TParseResult code = TParseResult::Valid;  // Valid, else one of the grammar's failures
-    bool hasLetter = false;  // the text carried a hemisphere letter
-    bool negative = false;   // the letter means south or west
-    std::int32_t deg = 0;    // whole degrees
-    std::int32_t min = 0;    // whole minutes
-    double sec = 0.0;        // seconds with fraction
+    bool hasLetter = false;                   // the text carried a hemisphere letter
+    bool negative = false;                    // the letter means south or west
+    std::int32_t deg = 0;                     // whole degrees
+    std::int32_t min = 0;                     // whole minutes
+    double sec = 0.0;                         // seconds with fraction
 };
 
 // Reads a UTF-8 coordinate text; code Valid means the fields are filled.

@@ -10,8 +10,7 @@ namespace {
 
 // One template per coordinate format; a latitude uses it from its third
 // character, a longitude from its second.
-constexpr std::array<std::string_view, 4> kMaskTemplates = {
-    ".99999", ".999 99", ".999 99 99", " 9999999"};
+constexpr std::array<std::string_view, 4> kMaskTemplates = {".99999", ".999 99", ".999 99 99", " 9999999"};
 
 // Characters with a meaning of their own in a Qt input mask.
 constexpr std::string_view kQtMaskSpecials = "AaNnXx90Dd#HhBb<>![]{}\\;";

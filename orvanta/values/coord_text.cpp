@@ -42,8 +42,8 @@ std::optional<std::string> CoordNumberText(double magnitudeArcSeconds, const TCo
         return DegreesField(degrees.whole) + " " + MinutesField(minutes.whole) + " " +
                LastField(minutes.rest, format.Decimals);
     }
-    std::string text = DegreesField(degrees.whole) + MinutesField(minutes.whole) +
-                       LastField(minutes.rest, format.Decimals);
+    std::string text =
+        DegreesField(degrees.whole) + MinutesField(minutes.whole) + LastField(minutes.rest, format.Decimals);
     // Format 3 writes the seconds' decimals without the point.
     if (const auto point = text.find('.'); point != std::string::npos) text.erase(point, 1);
     return text;
@@ -52,11 +52,11 @@ std::optional<std::string> CoordNumberText(double magnitudeArcSeconds, const TCo
 std::string HemisphereLetterText(unsigned char letter, bool latin) {
     if (latin) {
         switch (letter) {
-        case kLetterNorth: return "N";
-        case kLetterSouth: return "S";
-        case kLetterEast: return "E";
-        case kLetterWest: return "W";
-        default: break;
+            case kLetterNorth: return "N";
+            case kLetterSouth: return "S";
+            case kLetterEast: return "E";
+            case kLetterWest: return "W";
+            default: break;
         }
     }
     return LetterText(letter);

@@ -8,8 +8,8 @@ namespace orvanta {
 std::string FixedText(double value, int decimals) {
     // Room for the largest double (309 digits), a sign, a point and the decimals.
     std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) return {};
     return std::string(buffer.data(), result.ptr);
 }

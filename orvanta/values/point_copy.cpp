@@ -23,7 +23,8 @@ TFieldText FieldTextOf(CGeoPnt& value, const std::string& kept, const TCoordForm
     // coordinate with the value's own letter.
     const unsigned char letter = value.Letter;
     if (value.Parse(printed + LetterText(letter)) != TParseResult::Valid) {
-        return {{}, std::string(name) + " вычисленной точки «" + kept + "» не помещается в поле - точка не скопирована !"};
+        return {{},
+                std::string(name) + " вычисленной точки «" + kept + "» не помещается в поле - точка не скопирована !"};
     }
     return {printed, {}};
 }

@@ -167,8 +167,6 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     return result;
 }
 
-std::string LetterText(unsigned char cp1251Letter) {
-    return EncodeUtf8(Cp1251ToCodePoint(cp1251Letter));
-}
+std::string LetterText(unsigned char cp1251Letter) { return EncodeUtf8(Cp1251ToCodePoint(cp1251Letter)); }
 
 }  // namespace orvanta

@@ -25,8 +25,8 @@ bool HasCyrillic(const QString& text) {
 }
 
 bool QtBaseRussianInstalled() {
-    return QFileInfo::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                                 .filePath(QStringLiteral("qtbase_ru.qm")));
+    return QFileInfo::exists(
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_ru.qm")));
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ private slots:
     void saveDialogTextsAreRussian() {
         if (!QtBaseRussianInstalled()) QSKIP("qtbase_ru.qm is not installed (qt6-translations-l10n)");
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Сохранить как"));
-        const QString question = QCoreApplication::translate(
-            "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
         QVERIFY2(HasCyrillic(question), qPrintable(question));
     }
 
@@ -51,14 +51,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg("TXT"),
                  QStringLiteral("Файл TXT"));
         // Other texts are left to the base translation.
-        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Computer"),
-                 QStringLiteral("Computer"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Computer"), QStringLiteral("Computer"));
     }
 
     // File types in the save dialog follow the default locale.
-    void defaultLocaleIsRussian() {
-        QCOMPARE(QLocale().language(), QLocale::Russian);
-    }
+    void defaultLocaleIsRussian() { QCOMPARE(QLocale().language(), QLocale::Russian); }
 
     // The text boxes' context menus (the notebook, the input fields).
     void textContextMenusAreRussian() {

@@ -10,8 +10,7 @@
 namespace orvanta::cli {
 namespace {
 
-TEST(SplitBatchLine, SeparatorsAndQuotes)
-{
+TEST(SplitBatchLine, SeparatorsAndQuotes) {
     const struct {
         const char* line;
         std::vector<std::string> fields;
@@ -33,8 +32,7 @@ TEST(SplitBatchLine, SeparatorsAndQuotes)
     }
 }
 
-TEST(SplitBatchLine, QuotesLeftOpenOrGluedAreRefusedWithTheirField)
-{
+TEST(SplitBatchLine, QuotesLeftOpenOrGluedAreRefusedWithTheirField) {
     for (const char* line : {"a \"55 45", "a \"b\"c"}) {
         std::vector<std::string> fields;
         TLineFault fault;
@@ -44,8 +42,7 @@ TEST(SplitBatchLine, QuotesLeftOpenOrGluedAreRefusedWithTheirField)
     }
 }
 
-TEST(ApplyBatchFields, FieldsGoWhereTheWindowShowsThem)
-{
+TEST(ApplyBatchFields, FieldsGoWhereTheWindowShowsThem) {
     TCliOptions options;
     options.task = 7;
     TLineFault fault;
@@ -60,8 +57,7 @@ TEST(ApplyBatchFields, FieldsGoWhereTheWindowShowsThem)
     EXPECT_EQ(options.distance2, "300");
 }
 
-TEST(ApplyBatchFields, MissingExtraEmptyAndLongFieldsNameTheField)
-{
+TEST(ApplyBatchFields, MissingExtraEmptyAndLongFieldsNameTheField) {
     const struct {
         std::vector<std::string> fields;
         std::size_t number;
@@ -102,8 +98,7 @@ struct TBatchResult {
     std::string err;
 };
 
-TBatchResult RunTask2(TOutputMode output, int threads = 1)
-{
+TBatchResult RunTask2(TOutputMode output, int threads = 1) {
     TCliOptions options;
     options.task = 2;
     options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
@@ -119,16 +114,14 @@ TBatchResult RunTask2(TOutputMode output, int threads = 1)
     return result;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-TEST(RunBatch, FailuresNameTheirLineAndFieldAndTheRunGoesOn)
-{
+TEST(RunBatch, FailuresNameTheirLineAndFieldAndTheRunGoesOn) {
     const TBatchResult result = RunTask2(TOutputMode::Csv);
     EXPECT_EQ(result.totals.cases, 4);
     EXPECT_EQ(result.totals.failed, 2);
@@ -138,8 +131,7 @@ TEST(RunBatch, FailuresNameTheirLineAndFieldAndTheRunGoesOn)
                                         "широты 2-ой точки !"}));
 }
 
-TEST(RunBatch, CsvHasAHeaderWithUnitsAndALineACase)
-{
+TEST(RunBatch, CsvHasAHeaderWithUnitsAndALineACase) {
     const std::vector<std::string> lines = Lines(RunTask2(TOutputMode::Csv).out);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0],
@@ -154,29 +146,27 @@ TEST(RunBatch, CsvHasAHeaderWithUnitsAndALineACase)
     EXPECT_EQ(lines[4].substr(1), lines[1].substr(1));
 }
 
-TEST(RunBatch, JsonNamesEveryResult)
-{
+TEST(RunBatch, JsonNamesEveryResult) {
     const std::vector<std::string> lines = Lines(RunTask2(TOutputMode::Json).out);
     ASSERT_EQ(lines.size(), 4u);
-    for (const char* piece : {"{\"line\": 2, \"status\": \"ok\", \"task\": 2, \"lat1_deg\": 55.758333333",
-                              "\"lat1_text\": \"5545.50с\"", "\"lon2_text\": \"03019.00в\"", "\"decl1_deg\": 9.",
-                              "\"true_az12_deg\": 319.", "\"mag_az12_deg\": 310.", "\"dist_m\": 633742.3882",
-                              "\"dist_nm\": 342.193512", "\"dist_ft\": 2079207.3105"}) {
+    for (const char* piece :
+         {"{\"line\": 2, \"status\": \"ok\", \"task\": 2, \"lat1_deg\": 55.758333333", "\"lat1_text\": \"5545.50с\"",
+          "\"lon2_text\": \"03019.00в\"", "\"decl1_deg\": 9.", "\"true_az12_deg\": 319.", "\"mag_az12_deg\": 310.",
+          "\"dist_m\": 633742.3882", "\"dist_nm\": 342.193512", "\"dist_ft\": 2079207.3105"}) {
         EXPECT_NE(lines[0].find(piece), std::string::npos) << piece << " in " << lines[0];
     }
-    EXPECT_EQ(lines[1], "{\"line\": 4, \"status\": \"failed\", \"task\": 2, \"field\": 4, \"field_name\": "
-                        "\"долгота 2-ой точки\", \"message\": \"нет значения\"}");
+    EXPECT_EQ(lines[1],
+              "{\"line\": 4, \"status\": \"failed\", \"task\": 2, \"field\": 4, \"field_name\": "
+              "\"долгота 2-ой точки\", \"message\": \"нет значения\"}");
 }
 
-TEST(RunBatch, LogOutputIsTheWindowsLogPerCase)
-{
+TEST(RunBatch, LogOutputIsTheWindowsLogPerCase) {
     const std::string out = RunTask2(TOutputMode::Log).out;
     EXPECT_NE(out.find("  дист 2079207.310фт\n\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Ошибка в строке 4: поле 4 (долгота 2-ой точки): нет значения\n"), std::string::npos);
 }
 
-TEST(RunBatch, ManyThreadsAnswerInTheOrderOfTheLines)
-{
+TEST(RunBatch, ManyThreadsAnswerInTheOrderOfTheLines) {
     TCliOptions options;
     options.task = 1;
     options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
@@ -200,8 +190,7 @@ TEST(RunBatch, ManyThreadsAnswerInTheOrderOfTheLines)
     EXPECT_TRUE(rows[3000].starts_with("3000,ok,29.000000000,37.000000000,")) << rows[3000];
 }
 
-TEST(RunBatch, ALineTooLongFailsOnItsOwn)
-{
+TEST(RunBatch, ALineTooLongFailsOnItsOwn) {
     TCliOptions options;
     options.task = 1;
     options.output = TOutputMode::Csv;

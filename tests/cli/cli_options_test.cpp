@@ -24,7 +24,7 @@ TEST(SplitLetters, LetterBeforeOrAfterChoosesTheComboDigitsGoToTheEdit) {
         const char* text;
         const char* digits;
         int index;
-    } longitudes[] = {{"037 37.00в", "037 37.00", 1}, {"W03737", "03737", 0}, {"з070 40", "070 40", 0},
+    } longitudes[] = {{"037 37.00в", "037 37.00", 1}, {"W03737", "03737", 0},  {"з070 40", "070 40", 0},
                       {"070 40E", "070 40", 1},       {"037 37", "037 37", 1}, {"037 37З", "037 37", 0}};
     for (const auto& c : longitudes) {
         std::string digits;
@@ -36,11 +36,11 @@ TEST(SplitLetters, LetterBeforeOrAfterChoosesTheComboDigitsGoToTheEdit) {
 }
 
 TEST(ParseCliArgs, ReadsEveryOption) {
-    const std::vector<std::string> args{"10",         "--ellipsoid", "wgs84",  "--format",    "2",
-                                        "--decimals", "1",           "--latin", "--letter-first",
-                                        "--point1",   "S3352",       "W07040", "--point2",    "3350ю",
-                                        "07045з",     "--azimuth",   "45.5",   "--azimuth-ref", "true",
-                                        "--angle",    "5%",          "--angle-ref", "ист", "--plain"};
+    const std::vector<std::string> args{"10",         "--ellipsoid", "wgs84",         "--format",       "2",
+                                        "--decimals", "1",           "--latin",       "--letter-first", "--point1",
+                                        "S3352",      "W07040",      "--point2",      "3350ю",          "07045з",
+                                        "--azimuth",  "45.5",        "--azimuth-ref", "true",           "--angle",
+                                        "5%",         "--angle-ref", "ист",           "--plain"};
     TCliOptions options;
     TUsageError error;
     ASSERT_TRUE(ParseCliArgs(args, options, error)) << error.english;
@@ -155,8 +155,7 @@ TEST(CheckTaskInputs, EachTaskGetsItsFieldsAndNoOthers) {
     EXPECT_TRUE(check(with({"7", "--distance", "5", "--distance2", "1", "--angle", "3", "--azimuth", "9"})));
     EXPECT_FALSE(check(with({"8", "--point2", "56", "038", "--distance", "5"})));
     EXPECT_TRUE(check(with({"9", "--distance", "5", "--distance2", "1", "--angle", "30"})));
-    EXPECT_TRUE(check(with({"10", "--point2", "56", "038", "--azimuth", "9", "--angle", "3", "--angle-ref",
-                            "true"})));
+    EXPECT_TRUE(check(with({"10", "--point2", "56", "038", "--azimuth", "9", "--angle", "3", "--angle-ref", "true"})));
 }
 
 }  // namespace

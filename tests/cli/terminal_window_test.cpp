@@ -68,10 +68,10 @@ TEST(TerminalWindow, ShowsEveryLookInItsColour) {
     window.PrintLog(coloured, true);
     const std::string text = coloured.str();
     const char* const shown[] = {
-        "\x1b[0;48;2;0;0;128;38;2;192;192;192;3m* Точка 1:",                 // silver italic
-        "\x1b[0;48;2;0;0;128;38;2;0;255;255m9.5",                            // aqua
-        "\x1b[0;48;2;0;0;128;38;2;255;255;255m дуга ",                       // white, not bold
-        "\x1b[0;48;2;0;0;128;38;2;255;0;0;3mОшибка - смотри рисунок !",      // red italic
+        "\x1b[0;48;2;0;0;128;38;2;192;192;192;3m* Точка 1:",             // silver italic
+        "\x1b[0;48;2;0;0;128;38;2;0;255;255m9.5",                        // aqua
+        "\x1b[0;48;2;0;0;128;38;2;255;255;255m дуга ",                   // white, not bold
+        "\x1b[0;48;2;0;0;128;38;2;255;0;0;3mОшибка - смотри рисунок !",  // red italic
     };
     for (const char* piece : shown) {
         EXPECT_NE(text.find(piece), std::string::npos) << piece;

@@ -1,7 +1,7 @@
 #include "constructions/course_intersection.h"
 
-#include <GeographicLib/Rhumb.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Rhumb.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -66,9 +66,14 @@ TEST(IntersectCourses, OutcomeCodes) {
         TCrossing code;
     } cases[] = {
         {"northbound from point 2: crossing behind it", {55.0, 37.0, 90.0}, {56.0, 38.0, 0.0}, TCrossing::BehindPoint2},
-        {"westbound from point 1: crossing behind it", {55.0, 37.0, 270.0}, {56.0, 38.0, 180.0}, TCrossing::BehindPoint1},
+        {"westbound from point 1: crossing behind it",
+         {55.0, 37.0, 270.0},
+         {56.0, 38.0, 180.0},
+         TCrossing::BehindPoint1},
         {"behind both: point 2 is reported", {55.0, 37.0, 270.0}, {56.0, 38.0, 0.0}, TCrossing::BehindPoint2},
-        {"identical points: the crossing is the point, not ahead", {55.0, 37.0, 45.0}, {55.0, 37.0, 100.0},
+        {"identical points: the crossing is the point, not ahead",
+         {55.0, 37.0, 45.0},
+         {55.0, 37.0, 100.0},
          TCrossing::BehindPoint2},
         {"identical points, along a parallel", {55.0, 37.0, 90.0}, {55.0, 37.0, 0.0}, TCrossing::BehindPoint2},
         {"-90 is 270: behind point 1", {55.0, 37.0, -90.0}, {56.0, 38.0, 180.0}, TCrossing::BehindPoint1},
@@ -82,13 +87,15 @@ TEST(IntersectCourses, OutcomeCodes) {
         {"90 and 90", {55.0, 37.0, 90.0}, {56.0, 38.0, 90.0}, TCrossing::Parallel},
         {"-90 and 450", {55.0, 37.0, -90.0}, {56.0, 38.0, 450.0}, TCrossing::Parallel},
         {"nearly north, meeting only at the pole", {55.0, 37.0, 0.0}, {55.0, 37.1, 359.9999}, TCrossing::AtPole},
-        {"nearly south, meeting only at the pole", {-55.0, 37.0, 180.0}, {-55.0, 37.1, 180.0001},
-         TCrossing::AtPole},
-        {"nearly east, meeting after circling the Earth", {0.0, 0.0, 89.99}, {1.0, 0.0, 90.01},
+        {"nearly south, meeting only at the pole", {-55.0, 37.0, 180.0}, {-55.0, 37.1, 180.0001}, TCrossing::AtPole},
+        {"nearly east, meeting after circling the Earth", {0.0, 0.0, 89.99}, {1.0, 0.0, 90.01}, TCrossing::BeyondTurn},
+        {"nearly west, meeting after circling the Earth",
+         {0.0, 0.0, 270.01},
+         {1.0, 0.0, 269.99},
          TCrossing::BeyondTurn},
-        {"nearly west, meeting after circling the Earth", {0.0, 0.0, 270.01}, {1.0, 0.0, 269.99},
-         TCrossing::BeyondTurn},
-        {"nearly west, diverging: the far crossing is behind", {0.0, 0.0, 269.99}, {1.0, 0.0, 270.01},
+        {"nearly west, diverging: the far crossing is behind",
+         {0.0, 0.0, 269.99},
+         {1.0, 0.0, 270.01},
          TCrossing::BehindPoint2},
         {"same parallel, identical azimuth 90", {55.0, 37.0, 90.0}, {55.0, 38.0, 90.0}, TCrossing::Parallel},
     };
@@ -111,16 +118,14 @@ TEST(IntersectCourses, FailuresLeaveTheOutputAlone) {
 // The longitude (degrees, not brought into range) that the rhumb line from
 // (lat1, lon1) at `azimuth` reaches at latitude `latDeg`, by GeographicLib:
 // the distance is found by bisection on the unrolled latitude.
-double UnrolledLongitudeAt(const GeographicLib::Rhumb& rhumb, double lat1, double lon1, double azimuth,
-                           double latDeg)
-{
+double UnrolledLongitudeAt(const GeographicLib::Rhumb& rhumb, double lat1, double lon1, double azimuth, double latDeg) {
     double near = 0.0;
     double far = 1e9;
     double lat2 = 0.0;
     double lon2 = 0.0;
     double area = 0.0;
-    const unsigned mask = GeographicLib::Rhumb::LATITUDE | GeographicLib::Rhumb::LONGITUDE |
-                          GeographicLib::Rhumb::LONG_UNROLL;
+    const unsigned mask =
+        GeographicLib::Rhumb::LATITUDE | GeographicLib::Rhumb::LONGITUDE | GeographicLib::Rhumb::LONG_UNROLL;
     const double sense = latDeg > lat1 ? 1.0 : -1.0;
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (near + far);
@@ -134,8 +139,7 @@ double UnrolledLongitudeAt(const GeographicLib::Rhumb& rhumb, double lat1, doubl
 // Courses that are not parallel may still meet only after circling the
 // Earth: the crossing is reported as such, with its unrolled longitude,
 // where both rhumb lines reach it.
-TEST(IntersectCourses, NearlyParallelCoursesMeetAfterCirclingTheEarth)
-{
+TEST(IntersectCourses, NearlyParallelCoursesMeetAfterCirclingTheEarth) {
     const GeographicLib::Rhumb rhumb(kWgsA, 1.0 - kWgsB / kWgsA);
     const struct {
         TCourse c1;
@@ -158,8 +162,7 @@ TEST(IntersectCourses, NearlyParallelCoursesMeetAfterCirclingTheEarth)
     }
 }
 
-TEST(IntersectCourses, CoursesWindingIntoAPoleMeetThere)
-{
+TEST(IntersectCourses, CoursesWindingIntoAPoleMeetThere) {
     TIntersection north = Intersect({55.0, 37.0, 0.0}, {55.0, 37.1, 359.9999});
     ASSERT_EQ(north.code, TCrossing::AtPole);
     EXPECT_EQ(north.crossing.lat, 324000.0);

@@ -1,7 +1,7 @@
 #include "constructions/ellipse_boundary.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <cmath>
 #include <numbers>
@@ -73,7 +73,7 @@ TEST(RotatePoint, TurnsCounterClockwiseOnTheMap) {
         double angle;
         double azimuth;
     } cases[] = {
-        {{1000.0, 0.0}, 30.0, 330.0}, {{0.0, 1000.0}, 30.0, 60.0},  {{1000.0, 0.0}, -30.0, 30.0},
+        {{1000.0, 0.0}, 30.0, 330.0},  {{0.0, 1000.0}, 30.0, 60.0},  {{1000.0, 0.0}, -30.0, 30.0},
         {{1000.0, 0.0}, 390.0, 330.0}, {{-1000.0, 0.0}, 90.0, 90.0}, {{1000.0, 1000.0}, 0.0, 45.0},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 #include "constructions/plane_mapping.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <cmath>
 #include <iostream>
@@ -86,19 +86,19 @@ TEST_P(PlaneMappingAccuracy, MatchesGeodesicDistanceAndAzimuth) {
     }
     RecordProperty("worst_distance_error_m", std::to_string(worstDistance));
     RecordProperty("worst_azimuth_error_deg", std::to_string(worstAzimuth));
-    std::cout << "[ measured ] " << c.name << " " << c.ellipsoid.name << ": worst distance error "
-              << worstDistance << " m (" << worstDistanceWithin60km << " m within 60 km), worst azimuth error " << worstAzimuth << " deg\n";
+    std::cout << "[ measured ] " << c.name << " " << c.ellipsoid.name << ": worst distance error " << worstDistance
+              << " m (" << worstDistanceWithin60km << " m within 60 km), worst azimuth error " << worstAzimuth
+              << " deg\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MidLatitudeCentres, PlaneMappingAccuracy,
-    ::testing::Values(TCentreCase{"55d45N_37d37E", kWgs84, Sec(55, 45), Sec(37, 37)},
-                      TCentreCase{"55d45N_37d37E", kKrasovsky, Sec(55, 45), Sec(37, 37)},
-                      TCentreCase{"34d36S_58d22W", kWgs84, Sec(-34, 36), Sec(-58, 22)},
-                      TCentreCase{"47d30N_122d20W", kKrasovsky, Sec(47, 30), Sec(-122, 20)},
-                      TCentreCase{"41d17S_174d46E", kWgs84, Sec(-41, 17), Sec(174, 46)},
-                      TCentreCase{"62d0N_0d10E", kWgs84, Sec(62), Sec(0, 10)},
-                      TCentreCase{"20d0N_100d0E", kWgs84, Sec(20), Sec(100)}));
+INSTANTIATE_TEST_SUITE_P(MidLatitudeCentres, PlaneMappingAccuracy,
+                         ::testing::Values(TCentreCase{"55d45N_37d37E", kWgs84, Sec(55, 45), Sec(37, 37)},
+                                           TCentreCase{"55d45N_37d37E", kKrasovsky, Sec(55, 45), Sec(37, 37)},
+                                           TCentreCase{"34d36S_58d22W", kWgs84, Sec(-34, 36), Sec(-58, 22)},
+                                           TCentreCase{"47d30N_122d20W", kKrasovsky, Sec(47, 30), Sec(-122, 20)},
+                                           TCentreCase{"41d17S_174d46E", kWgs84, Sec(-41, 17), Sec(174, 46)},
+                                           TCentreCase{"62d0N_0d10E", kWgs84, Sec(62), Sec(0, 10)},
+                                           TCentreCase{"20d0N_100d0E", kWgs84, Sec(20), Sec(100)}));
 
 // The Newton refinement settles in a handful of steps over the whole figure.
 TEST(RefineLatLon, SettlesInAHandfulOfSteps) {
@@ -186,19 +186,16 @@ TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresStaySpherical) {
         double lon;
         bool spherical;
     } cases[] = {
-        {0.0, Sec(37), true},
-        {Sec(55), 0.0, true},
-        {0.0, 0.0, true},
-        {0.0001, Sec(37), false},
-        {Sec(55), 0.0001, false},
-        {Sec(55), -0.0001, false},
+        {0.0, Sec(37), true},     {Sec(55), 0.0, true},     {0.0, 0.0, true},
+        {0.0001, Sec(37), false}, {Sec(55), 0.0001, false}, {Sec(55), -0.0001, false},
     };
     const double n = 30000.0;
     const double e = 40000.0;
     for (const auto& c : cases) {
         const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, c.lat, c.lon, 50000.0);
         const double rho = std::hypot(n, e);
-        const TRadianPoint s = SphericalPoint(frame, 2.0 * std::atan(rho / (2.0 * frame.N0 * frame.k)), std::atan2(e, n));
+        const TRadianPoint s =
+            SphericalPoint(frame, 2.0 * std::atan(rho / (2.0 * frame.N0 * frame.k)), std::atan2(e, n));
         const TArcsecPoint p = PlaneToLatLon(frame, n, e);
         const double latDiff = std::fabs(p.lat - s.lat * kArcsecPerRad);
         if (c.spherical) {

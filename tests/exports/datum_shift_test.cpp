@@ -14,8 +14,7 @@ namespace {
 
 // What cs2cs makes of a Pulkovo 1942 point: it chooses the transformation
 // for the point itself.
-bool Cs2csShift(const TLatLonDeg& p, TLatLonDeg& shifted)
-{
+bool Cs2csShift(const TLatLonDeg& p, TLatLonDeg& shifted) {
     char command[256];
     std::snprintf(command, sizeof command, "echo '%.10f %.10f' | cs2cs -f %%.11f EPSG:4284 EPSG:4326", p.lat, p.lon);
     int status = 0;
@@ -23,8 +22,7 @@ bool Cs2csShift(const TLatLonDeg& p, TLatLonDeg& shifted)
     return status == 0 && static_cast<bool>(output >> shifted.lat >> shifted.lon);
 }
 
-TEST(DatumShiftTest, MoscowAgreesWithCs2csToACentimetre)
-{
+TEST(DatumShiftTest, MoscowAgreesWithCs2csToACentimetre) {
     const std::vector<TLatLonDeg> original{{55.7558, 37.6173}, {55.7558, 37.9}, {55.5, 37.6173}};
     std::vector<TLatLonDeg> points = original;
     TDatumShiftNote used;
@@ -47,8 +45,7 @@ TEST(DatumShiftTest, MoscowAgreesWithCs2csToACentimetre)
     }
 }
 
-TEST(DatumShiftTest, OneTransformationMovesTheWholeFigure)
-{
+TEST(DatumShiftTest, OneTransformationMovesTheWholeFigure) {
     // The first point chooses; a point far outside its area gets the same
     // transformation rather than another one or none.
     std::vector<TLatLonDeg> points{{55.7558, 37.6173}, {-30.0, -60.0}};
@@ -59,8 +56,7 @@ TEST(DatumShiftTest, OneTransformationMovesTheWholeFigure)
     EXPECT_GT(DistanceWgs84({-30.0, -60.0}, points[1]), 10.0);
 }
 
-TEST(DatumShiftTest, NoTransformationOutsideThePulkovoAreasIsRefused)
-{
+TEST(DatumShiftTest, NoTransformationOutsideThePulkovoAreasIsRefused) {
     // No Pulkovo 1942 transformation covers South America; PROJ's ballpark
     // (no shift at all) must not stand in for one.
     const std::vector<TLatLonDeg> original{{-30.0, -60.0}, {-30.1, -60.0}};
@@ -74,8 +70,7 @@ TEST(DatumShiftTest, NoTransformationOutsideThePulkovoAreasIsRefused)
     EXPECT_EQ(points[1].lon, original[1].lon);
 }
 
-TEST(DatumShiftTest, AnEmptyListNeedsNoTransformation)
-{
+TEST(DatumShiftTest, AnEmptyListNeedsNoTransformation) {
     std::vector<TLatLonDeg> points;
     TDatumShiftNote used;
     TExportError error;

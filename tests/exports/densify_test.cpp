@@ -30,8 +30,7 @@ struct TFigureCase {
     std::size_t polygons;  // 2 when the boundary crosses the 180th meridian
 };
 
-TMapFigure MakeFigure(const TFigureCase& c)
-{
+TMapFigure MakeFigure(const TFigureCase& c) {
     const double a = c.krasovsky ? kKrasovskyA : kWgs84A;
     const double b = c.krasovsky ? kKrasovskyB : kWgs84B;
     if (c.y_m == 0.0) return CircleFigure(a, b, {c.latDeg * 3600.0, c.lonDeg * 3600.0}, c.radiusOrX_m);
@@ -49,8 +48,7 @@ TMapFigure MakeFigure(const TFigureCase& c)
 
 class BoundaryPolygonTest : public testing::TestWithParam<TFigureCase> {};
 
-TEST_P(BoundaryPolygonTest, FollowsTheArcsWithinTenMetres)
-{
+TEST_P(BoundaryPolygonTest, FollowsTheArcsWithinTenMetres) {
     const TFigureCase& c = GetParam();
     TWgs84Figure figure;
     TExportError error;
@@ -79,8 +77,8 @@ TEST_P(BoundaryPolygonTest, FollowsTheArcsWithinTenMetres)
     const double area = RingsArea(figure.polygons);
     if (c.y_m == 0.0) {
         constexpr double kMeanRadius_m = 6371008.8;
-        const double cap = 2.0 * std::numbers::pi * kMeanRadius_m * kMeanRadius_m *
-                           (1.0 - std::cos(c.radiusOrX_m / kMeanRadius_m));
+        const double cap =
+            2.0 * std::numbers::pi * kMeanRadius_m * kMeanRadius_m * (1.0 - std::cos(c.radiusOrX_m / kMeanRadius_m));
         const double slivers = 2.0 * kMaxChordDeviation_m / c.radiusOrX_m;
         EXPECT_NEAR(area / cap, 1.0 - slivers / 2.0, slivers / 2.0 + 0.0002);
     } else {
@@ -103,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFigureCase{"ellipse_across_180_wgs84", false, 64.7, 179.8, 50000.0, 30000.0, 10.0, 2}),
     [](const testing::TestParamInfo<TFigureCase>& info) { return std::string(info.param.name); });
 
-TEST(BoundaryPolygonTest, ARingRoundThePoleIsRefused)
-{
+TEST(BoundaryPolygonTest, ARingRoundThePoleIsRefused) {
     const TMapFigure circle = CircleFigure(kWgs84A, kWgs84B, {89.8 * 3600.0, 10.0 * 3600.0}, 50000.0);
     TWgs84Figure figure;
     TExportError error;
@@ -113,8 +110,7 @@ TEST(BoundaryPolygonTest, ARingRoundThePoleIsRefused)
     EXPECT_NE(error.english.find("pole"), std::string::npos) << error.english;
 }
 
-TEST(BoundaryPolygonTest, AFigureWithoutFinitePointsIsRefused)
-{
+TEST(BoundaryPolygonTest, AFigureWithoutFinitePointsIsRefused) {
     const TMapFigure circle = CircleFigure(kWgs84A, kWgs84B, {NAN, 10.0 * 3600.0}, 50000.0);
     TWgs84Figure figure;
     TExportError error;
@@ -122,11 +118,9 @@ TEST(BoundaryPolygonTest, AFigureWithoutFinitePointsIsRefused)
     EXPECT_FALSE(error.russian.empty());
 }
 
-TEST(BoundaryPolygonTest, ACrossingHasPointsAndNoPolygon)
-{
-    const TMapFigure crossing =
-        CrossingFigure(kWgs84A, kWgs84B, {55.0 * 3600.0, 37.0 * 3600.0}, {56.0 * 3600.0, 38.0 * 3600.0},
-                       {55.0 * 3600.0, 38.0 * 3600.0});
+TEST(BoundaryPolygonTest, ACrossingHasPointsAndNoPolygon) {
+    const TMapFigure crossing = CrossingFigure(kWgs84A, kWgs84B, {55.0 * 3600.0, 37.0 * 3600.0},
+                                               {56.0 * 3600.0, 38.0 * 3600.0}, {55.0 * 3600.0, 38.0 * 3600.0});
     TWgs84Figure figure;
     TExportError error;
     ASSERT_TRUE(MakeWgs84Figure(crossing, kMaxChordDeviation_m, figure, error)) << error.english;
@@ -137,8 +131,7 @@ TEST(BoundaryPolygonTest, ACrossingHasPointsAndNoPolygon)
     EXPECT_DOUBLE_EQ(figure.points[0].at.lon, 38.0);
 }
 
-TEST(RingCutTest, ARingAcrossTheMeridianIsCutIntoTwoThatMeetOnIt)
-{
+TEST(RingCutTest, ARingAcrossTheMeridianIsCutIntoTwoThatMeetOnIt) {
     // A square from 179 E to 181 E (that is 179 W), given clockwise.
     const std::vector<TLatLonDeg> ring{{10, 179}, {11, 179}, {11, 181}, {10, 181}, {10, 179}};
     const auto parts = CutAtAntimeridian(ring);
@@ -154,8 +147,7 @@ TEST(RingCutTest, ARingAcrossTheMeridianIsCutIntoTwoThatMeetOnIt)
     EXPECT_NEAR(SignedDoubleArea(parts[0]) + SignedDoubleArea(parts[1]), 2.0 * 2.0, 1e-9);
 }
 
-TEST(RingCutTest, LongitudesAreBroughtIntoRange)
-{
+TEST(RingCutTest, LongitudesAreBroughtIntoRange) {
     EXPECT_DOUBLE_EQ(NormalLongitude(181.0), -179.0);
     EXPECT_DOUBLE_EQ(NormalLongitude(-181.0), 179.0);
     EXPECT_DOUBLE_EQ(NormalLongitude(540.0), 180.0);

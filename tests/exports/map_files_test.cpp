@@ -17,13 +17,11 @@ constexpr double kWgs84B = 6356752.314245;
 constexpr double kKrasovskyA = 6378245.0;
 constexpr double kKrasovskyB = 6356863.0;
 
-TMapFigure MoscowCircleSk42()
-{
+TMapFigure MoscowCircleSk42() {
     return CircleFigure(kKrasovskyA, kKrasovskyB, {55.7583 * 3600.0, 37.6167 * 3600.0}, 10000.0);
 }
 
-TMapFigure TurnedEllipseWgs84()
-{
+TMapFigure TurnedEllipseWgs84() {
     TEllipseBoundary boundary;
     boundary.a = kWgs84A;
     boundary.b = kWgs84B;
@@ -36,13 +34,9 @@ TMapFigure TurnedEllipseWgs84()
     return EllipseFigure(boundary);
 }
 
-TMapFigure CircleAcross180Wgs84()
-{
-    return CircleFigure(kWgs84A, kWgs84B, {65.0 * 3600.0, 179.95 * 3600.0}, 20000.0);
-}
+TMapFigure CircleAcross180Wgs84() { return CircleFigure(kWgs84A, kWgs84B, {65.0 * 3600.0, 179.95 * 3600.0}, 20000.0); }
 
-TMapFigure CrossingSk42()
-{
+TMapFigure CrossingSk42() {
     return CrossingFigure(kKrasovskyA, kKrasovskyB, {55.0 * 3600.0, 37.0 * 3600.0}, {56.0 * 3600.0, 38.0 * 3600.0},
                           {55.0 * 3600.0, 38.0 * 3600.0});
 }
@@ -56,21 +50,20 @@ struct TFileCase {
 
 // The arcs as the file's own points give them: a circle round "Центр" of
 // the figure's radius, or each ellipse arc round its centre through its two junctions.
-std::vector<TReferenceArc> ArcsFromFilePoints(const TMapFigure& figure, const std::map<std::string, TLatLonDeg>& at)
-{
+std::vector<TReferenceArc> ArcsFromFilePoints(const TMapFigure& figure, const std::map<std::string, TLatLonDeg>& at) {
     if (figure.circleRadius_m) return {{at.at("Центр"), *figure.circleRadius_m}};
     const auto arc = [&](const char* centre, const char* from, const char* to) {
         const TLatLonDeg c = at.at(centre);
         return TReferenceArc{c, (DistanceWgs84(c, at.at(from)) + DistanceWgs84(c, at.at(to))) / 2.0};
     };
-    return {arc("Центр дуги З", "Сопряжение СЗ", "Сопряжение ЮЗ"), arc("Центр дуги Ю", "Сопряжение ЮЗ", "Сопряжение ЮВ"),
-            arc("Центр дуги В", "Сопряжение ЮВ", "Сопряжение СВ"), arc("Центр дуги С", "Сопряжение СВ", "Сопряжение СЗ")};
+    return {
+        arc("Центр дуги З", "Сопряжение СЗ", "Сопряжение ЮЗ"), arc("Центр дуги Ю", "Сопряжение ЮЗ", "Сопряжение ЮВ"),
+        arc("Центр дуги В", "Сопряжение ЮВ", "Сопряжение СВ"), arc("Центр дуги С", "Сопряжение СВ", "Сопряжение СЗ")};
 }
 
 class MapFileTest : public testing::TestWithParam<TFileCase> {};
 
-TEST_P(MapFileTest, OgrinfoReadsTheBoundaryAndThePoints)
-{
+TEST_P(MapFileTest, OgrinfoReadsTheBoundaryAndThePoints) {
     const TFileCase& c = GetParam();
     const TMapFigure figure = c.figure();
     std::string text;
@@ -138,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFileCase{"kml_crossing_sk42", TExportFormat::Kml, CrossingSk42, 0}),
     [](const testing::TestParamInfo<TFileCase>& info) { return std::string(info.param.name); });
 
-TEST(MapFileTest, NamesWithMarkupCharactersStayText)
-{
+TEST(MapFileTest, NamesWithMarkupCharactersStayText) {
     TMapFigure figure = CrossingSk42();
     figure.title = "A & B <\"quoted\">";
     figure.points[0].name = "x\\y\n<z>";
@@ -157,8 +149,7 @@ TEST(MapFileTest, NamesWithMarkupCharactersStayText)
     }
 }
 
-TEST(MapExportTest, FormatNames)
-{
+TEST(MapExportTest, FormatNames) {
     TExportFormat format = TExportFormat::Kml;
     EXPECT_TRUE(ParseExportFormat("openair", format));
     EXPECT_EQ(format, TExportFormat::OpenAir);

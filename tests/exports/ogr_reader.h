@@ -13,15 +13,14 @@
 namespace orvanta::test {
 
 struct TOgrFeature {
-    std::map<std::string, std::string> fields;  // field name as the driver names it, value as printed
-    std::string geometryType;                   // POINT, POLYGON, MULTIPOLYGON, ...
+    std::map<std::string, std::string> fields;   // field name as the driver names it, value as printed
+    std::string geometryType;                    // POINT, POLYGON, MULTIPOLYGON, ...
     std::vector<std::vector<TLatLonDeg>> rings;  // every innermost coordinate list (one for a point)
 };
 
 // The innermost parenthesised lists of a WKT text, each tuple "x y [z]"
 // read as longitude x and latitude y.
-inline std::vector<std::vector<TLatLonDeg>> WktRings(const std::string& wkt)
-{
+inline std::vector<std::vector<TLatLonDeg>> WktRings(const std::string& wkt) {
     std::vector<std::vector<TLatLonDeg>> rings;
     std::size_t open = wkt.find('(');
     while (open != std::string::npos) {
@@ -46,8 +45,7 @@ inline std::vector<std::vector<TLatLonDeg>> WktRings(const std::string& wkt)
 }
 
 // Runs ogrinfo on `file`; `status` gets its exit status.
-inline std::vector<TOgrFeature> ReadWithOgrinfo(const std::filesystem::path& file, int& status)
-{
+inline std::vector<TOgrFeature> ReadWithOgrinfo(const std::filesystem::path& file, int& status) {
     const std::string output = CommandOutput("ogrinfo -ro -al '" + file.string() + "' 2>&1", status);
     static const std::regex featureStart(R"(^OGRFeature\(.*\):\d+$)");
     static const std::regex field(R"(^  (\S+) \(([^)]*)\) = (.*)$)");

@@ -23,8 +23,7 @@ constexpr double kCentreLonDeg = 37.0 + 37.0 / 60.0;
 const std::regex kPointPattern(
     R"((\d+)[ :](\d+)[ :](\d+(?:\.\d+)?) ?([NS]) (\d+)[ :](\d+)[ :](\d+(?:\.\d+)?) ?([EW]))");
 
-TLatLonDeg PointFromMatch(const std::smatch& m)
-{
+TLatLonDeg PointFromMatch(const std::smatch& m) {
     const auto degrees = [&](int first) {
         return std::stod(m[first]) + std::stod(m[first + 1]) / 60.0 + std::stod(m[first + 2]) / 3600.0;
     };
@@ -33,8 +32,7 @@ TLatLonDeg PointFromMatch(const std::smatch& m)
     return {m[4] == "S" ? -lat : lat, m[8] == "W" ? -lon : lon};
 }
 
-std::vector<TLatLonDeg> PointsIn(const std::string& text)
-{
+std::vector<TLatLonDeg> PointsIn(const std::string& text) {
     std::vector<TLatLonDeg> points;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kPointPattern); it != std::sregex_iterator(); ++it) {
         points.push_back(PointFromMatch(*it));
@@ -59,8 +57,7 @@ struct TOpenAirRead {
     std::vector<TReadArc> arcs;
 };
 
-TOpenAirRead ReadOpenAir(const std::string& text)
-{
+TOpenAirRead ReadOpenAir(const std::string& text) {
     TOpenAirRead read;
     std::istringstream lines(text);
     std::string line;
@@ -95,8 +92,7 @@ TOpenAirRead ReadOpenAir(const std::string& text)
 
 // The boundary lines of a log: "шд P дуга C прав", "   P дуга C прав", ...,
 // "   P"; each arc runs from its line's point to the next line's.
-std::vector<TReadArc> LogArcs(const std::vector<std::string>& lines)
-{
+std::vector<TReadArc> LogArcs(const std::vector<std::string>& lines) {
     std::vector<std::vector<TLatLonDeg>> boundary;
     bool inResults = false;
     for (const std::string& line : lines) {
@@ -117,8 +113,7 @@ std::vector<TReadArc> LogArcs(const std::vector<std::string>& lines)
 }
 
 // СК-42 points of the log as PROJ's cs2cs moves them to WGS 84.
-TLatLonDeg Cs2csShift(const TLatLonDeg& p)
-{
+TLatLonDeg Cs2csShift(const TLatLonDeg& p) {
     char command[256];
     std::snprintf(command, sizeof command, "echo '%.10f %.10f' | cs2cs -f %%.11f EPSG:4284 EPSG:4326", p.lat, p.lon);
     int status = 0;
@@ -128,21 +123,18 @@ TLatLonDeg Cs2csShift(const TLatLonDeg& p)
     return shifted;
 }
 
-TReadArc ShiftedArc(const TReadArc& arc)
-{
+TReadArc ShiftedArc(const TReadArc& arc) {
     return {Cs2csShift(arc.centre), Cs2csShift(arc.start), Cs2csShift(arc.end), arc.clockwise};
 }
 
 // OpenAir rounds to the whole second, the log to the hundredth.
 constexpr double kSameSecondDeg = 0.51 / 3600.0;
 
-bool SamePoint(const TLatLonDeg& p, const TLatLonDeg& q)
-{
+bool SamePoint(const TLatLonDeg& p, const TLatLonDeg& q) {
     return std::abs(p.lat - q.lat) <= kSameSecondDeg && std::abs(p.lon - q.lon) <= kSameSecondDeg;
 }
 
-double AzimuthWgs84(const TLatLonDeg& from, const TLatLonDeg& to)
-{
+double AzimuthWgs84(const TLatLonDeg& from, const TLatLonDeg& to) {
     double s12 = 0.0;
     double azi1 = 0.0;
     double azi2 = 0.0;
@@ -152,8 +144,7 @@ double AzimuthWgs84(const TLatLonDeg& from, const TLatLonDeg& to)
 
 class OpenAirTest : public testing::TestWithParam<int> {
 protected:
-    OpenAirTest()
-    {
+    OpenAirTest() {
         window.wgsEllipsoid = GetParam();
         window.format = TCoordFormat{2, 2, true, false};
         window.SetPoint1("55 45.50", "037 37.00");
@@ -162,8 +153,7 @@ protected:
     }
     bool Krasovsky() const { return GetParam() == 0; }
     // The log's arcs, in WGS 84.
-    std::vector<TReadArc> RunAndReadLog(int task)
-    {
+    std::vector<TReadArc> RunAndReadLog(int task) {
         window.task = task;
         EXPECT_EQ(CalcButClick(window), TRunOutcome::Completed);
         std::vector<TReadArc> arcs = LogArcs(window.LogLines());
@@ -173,8 +163,7 @@ protected:
         return arcs;
     }
     TEllipsoid Ellipsoid() const { return EllipsoidFor(EllipsoidChoiceOf(GetParam())); }
-    TOpenAirRead Export(const TMapFigure& figure)
-    {
+    TOpenAirRead Export(const TMapFigure& figure) {
         std::string text;
         TExportError error;
         EXPECT_TRUE(ExportFigure(figure, TExportFormat::OpenAir, TOpenAirHeader{}, text, error)) << error.english;
@@ -183,14 +172,13 @@ protected:
     TFakeWindow window;
 };
 
-TEST_P(OpenAirTest, CircleIsTheLogsCentreAndRadius)
-{
+TEST_P(OpenAirTest, CircleIsTheLogsCentreAndRadius) {
     window.edits[TEditId::DistEdt] = "10";
     const std::vector<TReadArc> logArcs = RunAndReadLog(5);
     ASSERT_EQ(logArcs.size(), 2u);
 
-    const TOpenAirRead file = Export(CircleFigure(Ellipsoid().a_m, Ellipsoid().b_m,
-                                                  {kCentreLatDeg * 3600.0, kCentreLonDeg * 3600.0}, 10000.0));
+    const TOpenAirRead file = Export(
+        CircleFigure(Ellipsoid().a_m, Ellipsoid().b_m, {kCentreLatDeg * 3600.0, kCentreLonDeg * 3600.0}, 10000.0));
     EXPECT_EQ(file.header.at("AC"), "R");
     EXPECT_EQ(file.header.at("AN"), "ORVANTA BOUNDARY");
     EXPECT_EQ(file.header.at("AL"), "SFC");
@@ -207,8 +195,7 @@ TEST_P(OpenAirTest, CircleIsTheLogsCentreAndRadius)
     }
 }
 
-TEST_P(OpenAirTest, EllipseHasTheLogsFourArcsClockwise)
-{
+TEST_P(OpenAirTest, EllipseHasTheLogsFourArcsClockwise) {
     window.edits[TEditId::AzEdt1] = "30";
     window.edits[TEditId::DistEdt] = "50";
     window.edits[TEditId::DistEdt1] = "30";
@@ -238,9 +225,8 @@ TEST_P(OpenAirTest, EllipseHasTheLogsFourArcsClockwise)
         // Clockwise from start to end round the centre is the short way:
         // every arc of the four-centre figure spans less than a half turn.
         EXPECT_TRUE(written.clockwise);
-        const double sweep = std::fmod(AzimuthWgs84(written.centre, written.end) -
-                                           AzimuthWgs84(written.centre, written.start) + 720.0,
-                                       360.0);
+        const double sweep = std::fmod(
+            AzimuthWgs84(written.centre, written.end) - AzimuthWgs84(written.centre, written.start) + 720.0, 360.0);
         EXPECT_GT(sweep, 0.0) << k;
         EXPECT_LT(sweep, 180.0) << k;
     }
@@ -248,10 +234,9 @@ TEST_P(OpenAirTest, EllipseHasTheLogsFourArcsClockwise)
     for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(SamePoint(file.arcs[k].end, file.arcs[(k + 1) % 4].start));
 }
 
-TEST_P(OpenAirTest, CommentsSayTheDatumAndTheTransformation)
-{
-    const TOpenAirRead file = Export(CircleFigure(Ellipsoid().a_m, Ellipsoid().b_m,
-                                                  {kCentreLatDeg * 3600.0, kCentreLonDeg * 3600.0}, 5000.0));
+TEST_P(OpenAirTest, CommentsSayTheDatumAndTheTransformation) {
+    const TOpenAirRead file = Export(
+        CircleFigure(Ellipsoid().a_m, Ellipsoid().b_m, {kCentreLatDeg * 3600.0, kCentreLonDeg * 3600.0}, 5000.0));
     std::string comments;
     for (const std::string& line : file.comments) comments += line + "\n";
     EXPECT_NE(comments.find("WGS 84"), std::string::npos) << comments;
@@ -262,20 +247,17 @@ TEST_P(OpenAirTest, CommentsSayTheDatumAndTheTransformation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ellipsoids, OpenAirTest, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "Krasovsky" : "Wgs84");
-                         });
+INSTANTIATE_TEST_SUITE_P(Ellipsoids, OpenAirTest, testing::Values(0, 1), [](const testing::TestParamInfo<int>& info) {
+    return std::string(info.param == 0 ? "Krasovsky" : "Wgs84");
+});
 
-TEST(OpenAirWriterTest, CoordinatesRoundToTheWholeSecondWithCarry)
-{
+TEST(OpenAirWriterTest, CoordinatesRoundToTheWholeSecondWithCarry) {
     EXPECT_EQ(OpenAirCoordinates({55.0 + 59.0 / 60.0 + 59.6 / 3600.0, 37.5}), "56:00:00 N 037:30:00 E");
     EXPECT_EQ(OpenAirCoordinates({-0.5, -179.0 - 59.0 / 60.0 - 59.4 / 3600.0}), "00:30:00 S 179:59:59 W");
     EXPECT_EQ(OpenAirCoordinates({0.0, 0.0}), "00:00:00 N 000:00:00 E");
 }
 
-TEST(OpenAirWriterTest, HeaderFromTheOptions)
-{
+TEST(OpenAirWriterTest, HeaderFromTheOptions) {
     const TMapFigure circle = CircleFigure(6378137.0, 6356752.314245, {200000.0, 130000.0}, 3000.0);
     TOpenAirHeader header{"Q", "ZONE 7", "1000FT AMSL", "FL95"};
     std::string text;
@@ -290,10 +272,8 @@ TEST(OpenAirWriterTest, HeaderFromTheOptions)
     EXPECT_FALSE(error.russian.empty());
 }
 
-TEST(OpenAirWriterTest, ACrossingIsNoAirspace)
-{
-    const TMapFigure crossing =
-        CrossingFigure(6378137.0, 6356752.314245, {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0});
+TEST(OpenAirWriterTest, ACrossingIsNoAirspace) {
+    const TMapFigure crossing = CrossingFigure(6378137.0, 6356752.314245, {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0});
     std::string text;
     TExportError error;
     EXPECT_FALSE(ExportFigure(crossing, TExportFormat::OpenAir, TOpenAirHeader{}, text, error));

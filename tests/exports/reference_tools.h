@@ -26,8 +26,7 @@ namespace orvanta::test {
 // Standard output of a command line made by the test itself (fixed
 // program names, file names from the scratch folder); `status` gets the
 // exit status.
-inline std::string CommandOutput(const std::string& command, int& status)
-{
+inline std::string CommandOutput(const std::string& command, int& status) {
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -44,13 +43,11 @@ inline std::string CommandOutput(const std::string& command, int& status)
 // A folder of its own under the system's temporary folder, removed at the end.
 class TScratchFolder {
 public:
-    TScratchFolder()
-    {
+    TScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-exports-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
-    ~TScratchFolder()
-    {
+    ~TScratchFolder() {
         std::error_code ignored;
         if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
@@ -64,14 +61,12 @@ private:
     std::filesystem::path path_;
 };
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
 // Geodesic distance (metres) on WGS 84.
-inline double DistanceWgs84(const TLatLonDeg& p, const TLatLonDeg& q)
-{
+inline double DistanceWgs84(const TLatLonDeg& p, const TLatLonDeg& q) {
     double s12 = 0.0;
     GeographicLib::Geodesic::WGS84().Inverse(p.lat, p.lon, q.lat, q.lon, s12);
     return s12;
@@ -85,8 +80,7 @@ struct TReferenceArc {
 
 // The arcs of a figure as GeographicLib sees them: a whole circle, or each
 // arc with the mean of its ends' distances from its centre.
-inline std::vector<TReferenceArc> ReferenceArcs(const TWgs84Figure& figure)
-{
+inline std::vector<TReferenceArc> ReferenceArcs(const TWgs84Figure& figure) {
     if (figure.circleRadius_m) return {{figure.centre, *figure.circleRadius_m}};
     std::vector<TReferenceArc> arcs;
     for (const TWgs84Arc& arc : figure.arcs) {
@@ -96,8 +90,7 @@ inline std::vector<TReferenceArc> ReferenceArcs(const TWgs84Figure& figure)
 }
 
 // How far (metres) a point lies from the nearest of the arcs' circles.
-inline double DeviationFromArcs(const std::vector<TReferenceArc>& arcs, const TLatLonDeg& p)
-{
+inline double DeviationFromArcs(const std::vector<TReferenceArc>& arcs, const TLatLonDeg& p) {
     double best = HUGE_VAL;
     for (const TReferenceArc& arc : arcs) best = std::min(best, std::abs(DistanceWgs84(arc.centre, p) - arc.radius_m));
     return best;
@@ -108,8 +101,7 @@ inline double DeviationFromArcs(const std::vector<TReferenceArc>& arcs, const TL
 // latitude as GeoJSON draws them. Edges along the 180th meridian, where a
 // ring was cut, stand for no arc and are left out.
 inline double WorstRingDeviation(const std::vector<TReferenceArc>& arcs,
-                                 const std::vector<std::vector<TLatLonDeg>>& rings)
-{
+                                 const std::vector<std::vector<TLatLonDeg>>& rings) {
     double worst = 0.0;
     for (const auto& ring : rings) {
         for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
@@ -127,8 +119,7 @@ inline double WorstRingDeviation(const std::vector<TReferenceArc>& arcs,
 }
 
 // The area (square metres) enclosed by the rings on WGS 84.
-inline double RingsArea(const std::vector<std::vector<TLatLonDeg>>& rings)
-{
+inline double RingsArea(const std::vector<std::vector<TLatLonDeg>>& rings) {
     double total = 0.0;
     for (const auto& ring : rings) {
         GeographicLib::PolygonArea polygon(GeographicLib::Geodesic::WGS84());

@@ -7,8 +7,7 @@
 namespace orvanta {
 namespace {
 
-TEST(WithoutProjTest, Sk42FiguresAreRefusedWithAMessage)
-{
+TEST(WithoutProjTest, Sk42FiguresAreRefusedWithAMessage) {
     EXPECT_FALSE(DatumShiftAvailable());
     const TMapFigure circle = CircleFigure(6378245.0, 6356863.0, {200730.0, 135420.0}, 10000.0);
     for (const TExportFormat format : {TExportFormat::OpenAir, TExportFormat::GeoJson, TExportFormat::Kml}) {
@@ -21,8 +20,7 @@ TEST(WithoutProjTest, Sk42FiguresAreRefusedWithAMessage)
     }
 }
 
-TEST(WithoutProjTest, Wgs84FiguresExportAsEver)
-{
+TEST(WithoutProjTest, Wgs84FiguresExportAsEver) {
     const TMapFigure circle = CircleFigure(6378137.0, 6356752.314245, {200730.0, 135420.0}, 10000.0);
     std::string text;
     TExportError error;

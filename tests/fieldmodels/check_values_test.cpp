@@ -25,31 +25,24 @@ constexpr double kWgs84B_m = 6356752.314245;
 
 // The rows of a check-value table: numbers separated by commas; comment
 // lines (#) and the column-name line are skipped.
-std::vector<std::vector<double>> ReadTable(const std::string& name)
-{
+std::vector<std::vector<double>> ReadTable(const std::string& name) {
     std::ifstream in(std::string(FIELDMODELS_TEST_DATA) + "/" + name);
     std::vector<std::vector<double>> rows;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || std::isalpha(static_cast<unsigned char>(line[0])))
-            continue;
+        if (line.empty() || line[0] == '#' || std::isalpha(static_cast<unsigned char>(line[0]))) continue;
         std::vector<double> row;
         std::istringstream fields(line);
         std::string field;
-        while (std::getline(fields, field, ','))
-            row.push_back(std::stod(field));
+        while (std::getline(fields, field, ',')) row.push_back(std::stod(field));
         rows.push_back(row);
     }
     return rows;
 }
 
-double AngleDifference(double a_deg, double b_deg)
-{
-    return std::remainder(a_deg - b_deg, 360.0);
-}
+double AngleDifference(double a_deg, double b_deg) { return std::remainder(a_deg - b_deg, 360.0); }
 
-TEST(CheckValues, Igrf14ComponentsAtGeocentricPoints)
-{
+TEST(CheckValues, Igrf14ComponentsAtGeocentricPoints) {
     const std::vector<std::vector<double>> rows = ReadTable("igrf14-test-values.csv");
     ASSERT_EQ(rows.size(), 10u);
     double worst = 0.0;
@@ -66,8 +59,7 @@ TEST(CheckValues, Igrf14ComponentsAtGeocentricPoints)
     std::printf("IGRF-14, 10 points 1900-2020: largest component deviation %.3f nT\n", worst);
 }
 
-TEST(CheckValues, Wmm2025ComponentsAndAnglesAtGeodeticPoints)
-{
+TEST(CheckValues, Wmm2025ComponentsAndAnglesAtGeodeticPoints) {
     const std::vector<std::vector<double>> rows = ReadTable("wmm2025-test-values.csv");
     ASSERT_EQ(rows.size(), 20u);
     double worstComponent = 0.0;
@@ -95,9 +87,10 @@ TEST(CheckValues, Wmm2025ComponentsAndAnglesAtGeodeticPoints)
         worstAngle = std::max({worstAngle, std::fabs(e->dip_deg - componentDip_deg),
                                std::fabs(AngleDifference(e->decl_deg, componentDecl_deg))});
     }
-    std::printf("WMM2025, 20 points at 2025.0 and 2027.5: largest deviation %.4f nT, "
-                "%.6f deg from the angles of the published components\n",
-                worstComponent, worstAngle);
+    std::printf(
+        "WMM2025, 20 points at 2025.0 and 2027.5: largest deviation %.4f nT, "
+        "%.6f deg from the angles of the published components\n",
+        worstComponent, worstAngle);
 }
 
 }  // namespace

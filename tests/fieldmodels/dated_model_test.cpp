@@ -18,13 +18,11 @@ namespace {
 constexpr double kWgs84A_m = 6378137.0;
 constexpr double kWgs84B_m = 6356752.314245;
 
-TGeodeticPoint At(double lat_deg, double lon_deg)
-{
+TGeodeticPoint At(double lat_deg, double lon_deg) {
     return {lat_deg, lon_deg, kEvaluationHeight_km, kWgs84A_m, kWgs84B_m};
 }
 
-TEST(DatedCoefficients, Igrf14IsLinearBetweenItsColumns)
-{
+TEST(DatedCoefficients, Igrf14IsLinearBetweenItsColumns) {
     // g(1,0) of the published columns 2015, 2020, 2025 and 2030.
     const int g10 = TermIndex(1, 0);
     EXPECT_EQ(Igrf14().At(2020.0).g_nT[g10], -29403.41);
@@ -36,8 +34,7 @@ TEST(DatedCoefficients, Igrf14IsLinearBetweenItsColumns)
     EXPECT_DOUBLE_EQ(Igrf14().At(2026.0).h_nT[TermIndex(2, 1)], -3133.6 + (-3270.1 - -3133.6) / 5);
 }
 
-TEST(DatedCoefficients, Wmm2025ChangesFromItsEpoch)
-{
+TEST(DatedCoefficients, Wmm2025ChangesFromItsEpoch) {
     const TDatedCoefficients c = Wmm2025().At(2027.5);
     EXPECT_DOUBLE_EQ(c.g_nT[TermIndex(1, 0)], -29351.8 + 12.0 * 2.5);
     EXPECT_DOUBLE_EQ(c.h_nT[TermIndex(1, 1)], 4545.4 - 21.5 * 2.5);
@@ -47,8 +44,7 @@ TEST(DatedCoefficients, Wmm2025ChangesFromItsEpoch)
 
 // The field is linear in the coefficients, so halfway between two columns
 // it is the mean of the fields at the columns, at any point.
-TEST(DatedField, HalfwayBetweenColumnsIsTheMeanField)
-{
+TEST(DatedField, HalfwayBetweenColumnsIsTheMeanField) {
     struct Case {
         const TFieldModel& model;
         double from, to;
@@ -67,8 +63,7 @@ TEST(DatedField, HalfwayBetweenColumnsIsTheMeanField)
     }
 }
 
-TEST(DatedField, YearlyChangeOfTheDeclinationMatchesAFiniteDifference)
-{
+TEST(DatedField, YearlyChangeOfTheDeclinationMatchesAFiniteDifference) {
     constexpr double step_years = 0.01;
     for (const TFieldModel* model : {&Igrf14(), &Wmm2025()}) {
         for (const double year : {2026.3, 2028.9}) {
@@ -89,17 +84,16 @@ TEST(DatedField, YearlyChangeOfTheDeclinationMatchesAFiniteDifference)
     EXPECT_NEAR(moscow->declChange_degPerYear, 0.1, 0.05);
 }
 
-TEST(DatedField, OnlyTheModelsOwnYears)
-{
+TEST(DatedField, OnlyTheModelsOwnYears) {
     struct Case {
         const TFieldModel& model;
         double year;
         bool covered;
     };
-    for (const Case& c : {Case{Igrf14(), 1899.99, false}, Case{Igrf14(), 1900.0, true},
-                          Case{Igrf14(), 2030.0, true}, Case{Igrf14(), 2030.01, false},
-                          Case{Wmm2025(), 2024.999, false}, Case{Wmm2025(), 2025.0, true},
-                          Case{Wmm2025(), 2030.0, true}, Case{Wmm2025(), 2030.001, false}}) {
+    for (const Case& c :
+         {Case{Igrf14(), 1899.99, false}, Case{Igrf14(), 1900.0, true}, Case{Igrf14(), 2030.0, true},
+          Case{Igrf14(), 2030.01, false}, Case{Wmm2025(), 2024.999, false}, Case{Wmm2025(), 2025.0, true},
+          Case{Wmm2025(), 2030.0, true}, Case{Wmm2025(), 2030.001, false}}) {
         EXPECT_EQ(EvaluateModel(c.model, c.year, At(50.0, 30.0)).has_value(), c.covered)
             << c.model.name << " " << c.year;
     }
@@ -109,8 +103,7 @@ TEST(DatedField, OnlyTheModelsOwnYears)
     EXPECT_EQ(Wmm2025().LastYear(), 2030.0);
 }
 
-TEST(DatedField, PolesAndRangesStayFinite)
-{
+TEST(DatedField, PolesAndRangesStayFinite) {
     for (const double lat : {90.0, -90.0, 89.9999999, 0.0})
         for (const double lon : {0.0, 180.0, -180.0, 359.0}) {
             const auto e = EvaluateModel(Igrf14(), 2026.0, At(lat, lon));
@@ -123,8 +116,7 @@ TEST(DatedField, PolesAndRangesStayFinite)
 
 // The repository's files read by the user-file reader give the compiled-in
 // models term for term.
-TEST(BuiltinModels, EqualTheirFilesReadAtRunTime)
-{
+TEST(BuiltinModels, EqualTheirFilesReadAtRunTime) {
     struct Case {
         std::string file;
         const TFieldModel& builtin;
@@ -147,8 +139,7 @@ TEST(BuiltinModels, EqualTheirFilesReadAtRunTime)
     EXPECT_EQ(ReadModelFile(std::string(FIELDMODELS_MODEL_DATA) + "/wmm2025.cof").model->name, "WMM-2025");
 }
 
-TEST(CalendarDates, DecimalYears)
-{
+TEST(CalendarDates, DecimalYears) {
     struct Case {
         const char* text;
         double year;
@@ -164,8 +155,7 @@ TEST(CalendarDates, DecimalYears)
     EXPECT_EQ(LogDateText(*ParseIsoDate("2026-03-05")), "05.03.2026");
 }
 
-TEST(CalendarDates, OnlyRealDaysWrittenInFull)
-{
+TEST(CalendarDates, OnlyRealDaysWrittenInFull) {
     for (const char* text : {"2025-02-29", "2025-13-01", "2025-00-10", "2025-04-31", "25-01-01", "2025-1-01",
                              "2025/01/01", "2025-01-01 ", "+025-01-01", "0999-12-31", "3000-01-01", ""}) {
         EXPECT_FALSE(ParseIsoDate(text)) << text;
@@ -182,8 +172,7 @@ TEST(CalendarDates, OnlyRealDaysWrittenInFull)
 namespace orvanta::fieldmodels {
 namespace {
 
-TEST(PreparedModels, CompiledInModelsForAChosenDateOrToday)
-{
+TEST(PreparedModels, CompiledInModelsForAChosenDateOrToday) {
     const TCalendarDate today{2026, 12, 15};
     TModelChoice choice{TModelKind::Igrf14, {}, std::nullopt};
     TDatedModelPreparation p = PrepareDatedModel(choice, today);
@@ -202,18 +191,20 @@ TEST(PreparedModels, CompiledInModelsForAChosenDateOrToday)
     EXPECT_NEAR(e.decl_deg, want->decl_deg, 1e-12);
 }
 
-TEST(PreparedModels, DatesOutsideTheModelsYearsAreRefused)
-{
+TEST(PreparedModels, DatesOutsideTheModelsYearsAreRefused) {
     struct Case {
         TModelKind kind;
         TCalendarDate date;
         const char* message;
     };
-    for (const Case& c : {Case{TModelKind::Wmm2025, {2024, 12, 31},
+    for (const Case& c : {Case{TModelKind::Wmm2025,
+                               {2024, 12, 31},
                                "Модель WMM2025 действует с 2025.0 по 2030.0 год, дата 31.12.2024 вне этих лет !"},
-                          Case{TModelKind::Igrf14, {2030, 1, 2},
+                          Case{TModelKind::Igrf14,
+                               {2030, 1, 2},
                                "Модель IGRF-14 действует с 1900.0 по 2030.0 год, дата 02.01.2030 вне этих лет !"},
-                          Case{TModelKind::Igrf14, {1899, 12, 31},
+                          Case{TModelKind::Igrf14,
+                               {1899, 12, 31},
                                "Модель IGRF-14 действует с 1900.0 по 2030.0 год, дата 31.12.1899 вне этих лет !"}}) {
         const TDatedModelPreparation p = PrepareDatedModel({c.kind, {}, c.date}, {2026, 1, 1});
         EXPECT_FALSE(p.dated);
@@ -222,8 +213,7 @@ TEST(PreparedModels, DatesOutsideTheModelsYearsAreRefused)
     EXPECT_TRUE(PrepareDatedModel({TModelKind::Igrf14, {}, TCalendarDate{2030, 1, 1}}, {2026, 1, 1}).dated);
 }
 
-TEST(PreparedModels, AFileModelOrItsMessage)
-{
+TEST(PreparedModels, AFileModelOrItsMessage) {
     TModelChoice choice{TModelKind::File, std::string(FIELDMODELS_MODEL_DATA) + "/wmm2025.cof", std::nullopt};
     const TDatedModelPreparation p = PrepareDatedModel(choice, {2026, 3, 1});
     ASSERT_TRUE(p.dated) << p.error;
@@ -235,8 +225,7 @@ TEST(PreparedModels, AFileModelOrItsMessage)
     EXPECT_NE(bad.error.find("igrf14-test-values.csv», строка 2:"), std::string::npos) << bad.error;
 }
 
-TEST(ModelChoices, KindsByName)
-{
+TEST(ModelChoices, KindsByName) {
     for (const TModelKind kind : {TModelKind::Builtin2005, TModelKind::Igrf14, TModelKind::Wmm2025, TModelKind::File})
         EXPECT_EQ(ModelKindFromName(ModelKindName(kind)), kind);
     EXPECT_EQ(ModelKindName(TModelKind::Igrf14), "igrf14");

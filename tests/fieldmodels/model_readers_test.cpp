@@ -17,12 +17,9 @@ namespace orvanta::fieldmodels {
 namespace {
 
 const std::vector<std::string> kCofLines = {
-    "    2025.0            TEST-1     11/13/2024",
-    "  1  0  -29351.8       0.0      12.0       0.0",
-    "  1  1   -1410.8    4545.4       9.7     -21.5",
-    "  2  0   -2556.6       0.0     -11.6       0.0",
-    "  2  1    2951.1   -3133.6      -5.2     -27.7",
-    "  2  2    1649.3    -815.1      -8.0     -12.1",
+    "    2025.0            TEST-1     11/13/2024",      "  1  0  -29351.8       0.0      12.0       0.0",
+    "  1  1   -1410.8    4545.4       9.7     -21.5",   "  2  0   -2556.6       0.0     -11.6       0.0",
+    "  2  1    2951.1   -3133.6      -5.2     -27.7",   "  2  2    1649.3    -815.1      -8.0     -12.1",
     "999999999999999999999999999999999999999999999999",
 };
 
@@ -40,18 +37,15 @@ const std::vector<std::string> kShcLines = {
     "2 2 -458.0 -515.43 -575.73",
 };
 
-std::string Joined(const std::vector<std::string>& lines, const char* end = "\n")
-{
+std::string Joined(const std::vector<std::string>& lines, const char* end = "\n") {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
+    for (const std::string& line : lines) text += line + end;
     return text;
 }
 
 // The lines with line `number` (1-based) replaced; an empty replacement
 // removes the line, a replacement past the end adds one.
-std::vector<std::string> With(std::vector<std::string> lines, std::size_t number, const std::string& replacement)
-{
+std::vector<std::string> With(std::vector<std::string> lines, std::size_t number, const std::string& replacement) {
     if (number > lines.size())
         lines.push_back(replacement);
     else if (replacement.empty())
@@ -61,8 +55,7 @@ std::vector<std::string> With(std::vector<std::string> lines, std::size_t number
     return lines;
 }
 
-TEST(ModelReaders, ASmallCofFile)
-{
+TEST(ModelReaders, ASmallCofFile) {
     for (const char* end : {"\n", "\r\n"}) {
         const TModelReading r = ReadCofModel(Joined(kCofLines, end), "test.cof");
         ASSERT_TRUE(r.model) << r.error;
@@ -78,8 +71,7 @@ TEST(ModelReaders, ASmallCofFile)
     EXPECT_TRUE(ReadCofModel(Joined(With(With(kCofLines, 7, ""), 3, "\n" + kCofLines[2])), "x").model);
 }
 
-TEST(ModelReaders, ASmallShcFile)
-{
+TEST(ModelReaders, ASmallShcFile) {
     const TModelReading r = ReadShcModel(Joined(kShcLines), "small.shc", "small");
     ASSERT_TRUE(r.model) << r.error;
     EXPECT_EQ(r.model->degree, 2);
@@ -97,8 +89,7 @@ struct DamageCase {
     const char* fragment;  // part of the message
 };
 
-void ExpectRejected(const TModelReading& r, const DamageCase& c, const std::string& file)
-{
+void ExpectRejected(const TModelReading& r, const DamageCase& c, const std::string& file) {
     EXPECT_FALSE(r.model) << c.what;
     std::string prefix = "Файл модели поля «" + file + "»";
     if (c.line > 0)
@@ -109,8 +100,7 @@ void ExpectRejected(const TModelReading& r, const DamageCase& c, const std::stri
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
 }
 
-TEST(ModelReaders, DamagedCofFilesNameTheLine)
-{
+TEST(ModelReaders, DamagedCofFilesNameTheLine) {
     const std::vector<DamageCase> cases = {
         {"empty", {}, 0, "нет ни одной строки данных"},
         {"blank lines only", {"", "   "}, 0, "нет ни одной строки данных"},
@@ -134,12 +124,10 @@ TEST(ModelReaders, DamagedCofFilesNameTheLine)
         {"huge coefficient", With(kCofLines, 2, "1 0 -2e7 0.0 12.0 0.0"), 2, "1000000"},
         {"head only", {kCofLines[0]}, 1, "нет ни одной строки коэффициентов"},
     };
-    for (const DamageCase& c : cases)
-        ExpectRejected(ReadCofModel(Joined(c.lines), "user.cof"), c, "user.cof");
+    for (const DamageCase& c : cases) ExpectRejected(ReadCofModel(Joined(c.lines), "user.cof"), c, "user.cof");
 }
 
-TEST(ModelReaders, DamagedShcFilesNameTheLine)
-{
+TEST(ModelReaders, DamagedShcFilesNameTheLine) {
     const std::vector<DamageCase> cases = {
         {"comments only", {"# nothing", "#"}, 0, "нет ни одной строки данных"},
         {"four parameters", With(kShcLines, 2, "1 2 3 2"), 2, "строка параметров"},
@@ -160,12 +148,10 @@ TEST(ModelReaders, DamagedShcFilesNameTheLine)
         {"cut short", With(kShcLines, 11, ""), 10, "файл кончился, нет строки n=2 m=2 (h)"},
         {"a line too many", With(kShcLines, 12, "3 0 1 2 3"), 12, "лишняя строка"},
     };
-    for (const DamageCase& c : cases)
-        ExpectRejected(ReadShcModel(Joined(c.lines), "user.shc", "user"), c, "user.shc");
+    for (const DamageCase& c : cases) ExpectRejected(ReadShcModel(Joined(c.lines), "user.shc", "user"), c, "user.shc");
 }
 
-TEST(ModelFiles, LayoutFoundFromTheText)
-{
+TEST(ModelFiles, LayoutFoundFromTheText) {
     EXPECT_EQ(DetectLayout(Joined(kCofLines)), TModelLayout::Cof);
     EXPECT_EQ(DetectLayout(Joined(kShcLines)), TModelLayout::Shc);
     EXPECT_EQ(DetectLayout(Joined(With(kShcLines, 1, ""))), TModelLayout::Shc);
@@ -175,8 +161,7 @@ TEST(ModelFiles, LayoutFoundFromTheText)
     EXPECT_NE(r.error.find("«page.html», строка 1:"), std::string::npos) << r.error;
 }
 
-TEST(ModelFiles, UnreadableFilesAreNamed)
-{
+TEST(ModelFiles, UnreadableFilesAreNamed) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fieldmodels_test_files";
     std::filesystem::create_directories(folder);
     const std::string missing = (folder / "missing.cof").string();

@@ -8,8 +8,7 @@
 
 using namespace orvanta::fieldmodels;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzz::CheckReading(ReadCofModel(text, "fuzz.cof"), "fuzz.cof");
     return 0;

@@ -50,7 +50,8 @@ void RequirePrintsBack(const Point& point, const std::string& text) {
                 const std::string printed = point.FormatText(f, true);
                 RequireCleanText(printed, text);
                 Point back;
-                Require(back.Parse(printed) == TParseResult::Valid, "printed text parses back", text + " -> " + printed);
+                Require(back.Parse(printed) == TParseResult::Valid, "printed text parses back",
+                        text + " -> " + printed);
                 Require(back.FormatText(f, true) == printed, "parsed text prints the same", text + " -> " + printed);
             }
         }

@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = picture.LoadFromData(bytes);
     fuzz::Require(loaded == !picture.Empty(), "a picture loads with records or not at all", text);
     if (!loaded) {
-        fuzz::Require(picture.UnitsPerInch() == 0 && picture.Frame().isNull(),
-                      "a failed load keeps no frame", text);
+        fuzz::Require(picture.UnitsPerInch() == 0 && picture.Frame().isNull(), "a failed load keeps no frame", text);
         return 0;
     }
     fuzz::Require(picture.Width() > 0 && picture.Height() > 0 && picture.UnitsPerInch() > 0,

@@ -12,18 +12,15 @@
 // broken invariant aborts, which libFuzzer reports with the input.
 namespace orvanta::fieldmodels::fuzz {
 
-inline void Require(bool holds, const char* what)
-{
-    if (holds)
-        return;
+inline void Require(bool holds, const char* what) {
+    if (holds) return;
     std::fprintf(stderr, "broken invariant: %s\n", what);
     std::abort();
 }
 
 // Either a usable model and no message, or no model and a message that
 // names the file.
-inline void CheckReading(const TModelReading& reading, const std::string& fileName)
-{
+inline void CheckReading(const TModelReading& reading, const std::string& fileName) {
     if (!reading.model) {
         Require(reading.error.rfind("Файл модели поля «" + fileName + "»", 0) == 0, "message names the file");
         return;

@@ -11,8 +11,7 @@
 
 using namespace orvanta::fieldmodels;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzz::CheckReading(ReadShcModel(text, "fuzz.shc", "fuzz"), "fuzz.shc");
     fuzz::CheckReading(ReadModelText(text, "fuzz.model"), "fuzz.model");

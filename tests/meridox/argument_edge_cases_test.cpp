@@ -1,7 +1,7 @@
 // What fnLatLon and fnDMPU give for arguments that are not finite and for
 // degenerate ellipsoids, as the header documents it.
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <cmath>
 #include <limits>
@@ -28,73 +28,68 @@ const Expect kFinite{Expect::Kind::kFinite};
 Expect exactly(double value) { return {Expect::Kind::kExactly, value}; }
 Expect within(double value, double tolerance) { return {Expect::Kind::kWithin, value, tolerance}; }
 
-void check(const Expect& expect, double actual, const std::string& where)
-{
+void check(const Expect& expect, double actual, const std::string& where) {
     switch (expect.kind) {
-    case Expect::Kind::kNotANumber:
-        EXPECT_TRUE(std::isnan(actual)) << where << ": " << actual;
-        break;
-    case Expect::Kind::kExactly:
-        EXPECT_EQ(actual, expect.value) << where;
-        break;
-    case Expect::Kind::kWithin:
-        EXPECT_NEAR(actual, expect.value, expect.tolerance) << where;
-        break;
-    case Expect::Kind::kFinite:
-        EXPECT_TRUE(std::isfinite(actual)) << where << ": " << actual;
-        break;
+        case Expect::Kind::kNotANumber: EXPECT_TRUE(std::isnan(actual)) << where << ": " << actual; break;
+        case Expect::Kind::kExactly: EXPECT_EQ(actual, expect.value) << where; break;
+        case Expect::Kind::kWithin: EXPECT_NEAR(actual, expect.value, expect.tolerance) << where; break;
+        case Expect::Kind::kFinite: EXPECT_TRUE(std::isfinite(actual)) << where << ": " << actual; break;
     }
 }
 
 struct Case {
     const char* what;
-    double args[6];       // the six inputs, in the order of the export
-    Expect results[3];    // the three outputs, in order
+    double args[6];     // the six inputs, in the order of the export
+    Expect results[3];  // the three outputs, in order
 };
 
 constexpr double kA = 6378137.0;
 constexpr double kB = 6356752.314245;
 
 // The direct line of the cases below with finite arguments.
-DirectResult base_direct()
-{
-    return direct(kWgs84, 200000.0, 10000.0, 45.0, 100000.0);
-}
+DirectResult base_direct() { return direct(kWgs84, 200000.0, 10000.0, 45.0, 100000.0); }
 
-TEST(ArgumentEdgeCases, DirectProblem)
-{
+TEST(ArgumentEdgeCases, DirectProblem) {
     const DirectResult base = base_direct();
     const std::vector<Case> cases = {
-        {"zero distance, not-a-number a", {200000.0, 10000.0, 45.0, 0.0, kNaN, kB},
+        {"zero distance, not-a-number a",
+         {200000.0, 10000.0, 45.0, 0.0, kNaN, kB},
          {exactly(200000.0), exactly(10000.0), exactly(0.0)}},
-        {"not-a-number distance", {200000.0, 10000.0, 45.0, kNaN, kA, kB},
+        {"not-a-number distance",
+         {200000.0, 10000.0, 45.0, kNaN, kA, kB},
          {exactly(200000.0), exactly(10000.0), exactly(0.0)}},
-        {"minus infinite distance", {200000.0, 10000.0, 45.0, -kInf, kA, kB},
+        {"minus infinite distance",
+         {200000.0, 10000.0, 45.0, -kInf, kA, kB},
          {exactly(200000.0), exactly(10000.0), exactly(0.0)}},
         {"infinite distance", {200000.0, 10000.0, 45.0, kInf, kA, kB}, {kNotANumber, kNotANumber, kNotANumber}},
         {"not-a-number latitude", {kNaN, 10000.0, 45.0, 100000.0, kA, kB}, {kNotANumber, kNotANumber, kNotANumber}},
         {"infinite latitude", {kInf, 10000.0, 45.0, 100000.0, kA, kB}, {kNotANumber, kNotANumber, kNotANumber}},
-        {"not-a-number azimuth", {200000.0, 10000.0, kNaN, 100000.0, kA, kB},
-         {kNotANumber, kNotANumber, kNotANumber}},
-        {"minus infinite azimuth", {200000.0, 10000.0, -kInf, 100000.0, kA, kB},
+        {"not-a-number azimuth", {200000.0, 10000.0, kNaN, 100000.0, kA, kB}, {kNotANumber, kNotANumber, kNotANumber}},
+        {"minus infinite azimuth",
+         {200000.0, 10000.0, -kInf, 100000.0, kA, kB},
          {kNotANumber, kNotANumber, kNotANumber}},
         {"not-a-number a", {200000.0, 10000.0, 45.0, 100000.0, kNaN, kB}, {kNotANumber, kNotANumber, kNotANumber}},
         {"infinite a", {200000.0, 10000.0, 45.0, 100000.0, kInf, kB}, {kNotANumber, kNotANumber, kNotANumber}},
         {"not-a-number b", {200000.0, 10000.0, 45.0, 100000.0, kA, kNaN}, {kNotANumber, kNotANumber, kNotANumber}},
         {"infinite b", {200000.0, 10000.0, 45.0, 100000.0, kA, kInf}, {kNotANumber, kNotANumber, within(180.0, 1e-9)}},
-        {"not-a-number longitude", {200000.0, kNaN, 45.0, 100000.0, kA, kB},
+        {"not-a-number longitude",
+         {200000.0, kNaN, 45.0, 100000.0, kA, kB},
          {exactly(base.lat2_arcsec), kNotANumber, exactly(base.azi2_deg)}},
-        {"infinite longitude", {200000.0, kInf, 45.0, 100000.0, kA, kB},
+        {"infinite longitude",
+         {200000.0, kInf, 45.0, 100000.0, kA, kB},
          {exactly(base.lat2_arcsec), exactly(kInf), exactly(base.azi2_deg)}},
-        {"minus infinite longitude", {200000.0, -kInf, 45.0, 100000.0, kA, kB},
+        {"minus infinite longitude",
+         {200000.0, -kInf, 45.0, 100000.0, kA, kB},
          {exactly(base.lat2_arcsec), exactly(-kInf), exactly(base.azi2_deg)}},
         {"zero a", {200000.0, 10000.0, 45.0, 100000.0, 0.0, kB}, {kNotANumber, kNotANumber, kFinite}},
         {"zero b", {200000.0, 10000.0, 45.0, 100000.0, kA, 0.0}, {kNotANumber, kNotANumber, kNotANumber}},
-        {"negative a", {200000.0, 10000.0, 45.0, 100000.0, -kA, kB},
+        {"negative a",
+         {200000.0, 10000.0, 45.0, 100000.0, -kA, kB},
          {exactly(base.lat2_arcsec), exactly(base.lon2_arcsec), exactly(base.azi2_deg)}},
         // No arc: the start point, moved by the longitude series' periodic
         // term only (here 0.015 arcseconds), and the azimuth turned round.
-        {"negative b", {200000.0, 10000.0, 45.0, 100000.0, kA, -kB},
+        {"negative b",
+         {200000.0, 10000.0, 45.0, 100000.0, kA, -kB},
          {within(200000.0, 1e-6), within(10000.0, 0.02), within(225.0, 1e-9)}},
     };
     for (const Case& c : cases) {
@@ -107,27 +102,30 @@ TEST(ArgumentEdgeCases, DirectProblem)
     }
 }
 
-TEST(ArgumentEdgeCases, InverseProblem)
-{
+TEST(ArgumentEdgeCases, InverseProblem) {
     const InverseResult base = inverse(kWgs84, 200000.0, 10000.0, 100000.0, 50000.0);
     const std::vector<Case> cases = {
-        {"one point, not-a-number a", {200000.0, 10000.0, 200000.004, 10000.0, kNaN, kB},
+        {"one point, not-a-number a",
+         {200000.0, 10000.0, 200000.004, 10000.0, kNaN, kB},
          {exactly(360.0), exactly(360.0), exactly(0.0)}},
-        {"one point, infinite b", {200000.0, 10000.0, 200000.0, 10000.0, kA, kInf},
+        {"one point, infinite b",
+         {200000.0, 10000.0, 200000.0, 10000.0, kA, kInf},
          {exactly(360.0), exactly(360.0), exactly(0.0)}},
-        {"one point, zero axes", {200000.0, 10000.0, 200000.0, 10000.0, 0.0, 0.0},
+        {"one point, zero axes",
+         {200000.0, 10000.0, 200000.0, 10000.0, 0.0, 0.0},
          {exactly(360.0), exactly(360.0), exactly(0.0)}},
         {"zero a", {200000.0, 10000.0, 100000.0, 50000.0, 0.0, kB}, {kNotANumber, kNotANumber, kNotANumber}},
         {"zero b", {200000.0, 10000.0, 100000.0, 50000.0, kA, 0.0}, {kFinite, kNotANumber, kNotANumber}},
-        {"negative a", {200000.0, 10000.0, 100000.0, 50000.0, -kA, kB},
+        {"negative a",
+         {200000.0, 10000.0, 100000.0, 50000.0, -kA, kB},
          {exactly(base.azi1_deg), exactly(base.azi2_deg), exactly(base.s12_m)}},
-        {"negative b", {200000.0, 10000.0, 100000.0, 50000.0, kA, -kB},
+        {"negative b",
+         {200000.0, 10000.0, 100000.0, 50000.0, kA, -kB},
          {exactly(base.azi1_deg), exactly(base.azi2_deg), exactly(-base.s12_m)}},
     };
     for (const Case& c : cases) {
         InverseResult r{};
-        fnDMPU(c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5], &r.azi1_deg, &r.azi2_deg,
-               &r.s12_m);
+        fnDMPU(c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5], &r.azi1_deg, &r.azi2_deg, &r.s12_m);
         check(c.results[0], r.azi1_deg, std::string(c.what) + ", forward azimuth");
         check(c.results[1], r.azi2_deg, std::string(c.what) + ", reverse azimuth");
         check(c.results[2], r.s12_m, std::string(c.what) + ", distance");
@@ -146,8 +144,7 @@ TEST(ArgumentEdgeCases, InverseProblem)
 }
 
 // a < b is a prolate ellipsoid, a = b a sphere: the same series serve them.
-TEST(ArgumentEdgeCases, ProlateEllipsoidAndSphere)
-{
+TEST(ArgumentEdgeCases, ProlateEllipsoidAndSphere) {
     const Ellipsoid prolate{"prolate", kB, kA};
     const Ellipsoid sphere{"sphere", kA, kA};
     for (const Ellipsoid& e : {prolate, sphere}) {

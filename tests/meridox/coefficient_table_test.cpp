@@ -10,8 +10,7 @@ namespace {
 
 using meridox::kGeomag2005;
 
-TEST(CoefficientTable, EqualsTheCoefficientList)
-{
+TEST(CoefficientTable, EqualsTheCoefficientList) {
     const std::vector<GaussCoefficient> rows = read_coefficient_file(MERIDOX_COEFFICIENT_FILE);
     ASSERT_EQ(rows.size(), 104u);
     for (const GaussCoefficient& row : rows) {
@@ -24,8 +23,7 @@ TEST(CoefficientTable, EqualsTheCoefficientList)
     EXPECT_EQ(kGeomag2005.year, 2005);
 }
 
-TEST(CoefficientTable, TellingRowsAndEmptySlots)
-{
+TEST(CoefficientTable, TellingRowsAndEmptySlots) {
     EXPECT_EQ(kGeomag2005.g_nT[1], -29557.4);
     EXPECT_EQ(kGeomag2005.h_nT[2], 5080.1);
     EXPECT_EQ(kGeomag2005.g_nT[9], 674.5);

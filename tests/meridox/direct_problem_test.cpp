@@ -1,6 +1,6 @@
 // fnLatLon: fixed answers, the special lines, and what GeographicLib says.
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +18,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Distance in metres between the end point of fnLatLon and GeographicLib's.
-double end_point_error_m(const Ellipsoid& e, double lat_deg, double lon_deg, double azi_deg,
-                         double s_m)
-{
+double end_point_error_m(const Ellipsoid& e, double lat_deg, double lon_deg, double azi_deg, double s_m) {
     const GeographicLib::Geodesic geod(e.a_m, e.flattening());
     const DirectResult r = direct(e, lat_deg * kArcsecPerDeg, lon_deg * kArcsecPerDeg, azi_deg, s_m);
     double lat2 = 0.0;
@@ -31,8 +29,7 @@ double end_point_error_m(const Ellipsoid& e, double lat_deg, double lon_deg, dou
     return error_m;
 }
 
-TEST(DirectProblem, LengthsBelowOneMillimetreReturnTheStartPoint)
-{
+TEST(DirectProblem, LengthsBelowOneMillimetreReturnTheStartPoint) {
     for (const double s_m : {0.0, 0.0009, -5.0, -kInf, kNaN}) {
         const DirectResult r = direct(kWgs84, 200000.0, -10000.0, 33.0, s_m);
         EXPECT_EQ(r.lat2_arcsec, 200000.0) << "s = " << s_m;
@@ -41,8 +38,7 @@ TEST(DirectProblem, LengthsBelowOneMillimetreReturnTheStartPoint)
     }
 }
 
-TEST(DirectProblem, DueEastAlongTheEquatorKeepsLatitudeZero)
-{
+TEST(DirectProblem, DueEastAlongTheEquatorKeepsLatitudeZero) {
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
         for (const double s_m : {1.0, 1000.0, 100000.0, 1000000.0}) {
             const DirectResult r = direct(e, 0.0, 36000.0, 90.0, s_m);
@@ -57,8 +53,7 @@ TEST(DirectProblem, DueEastAlongTheEquatorKeepsLatitudeZero)
     }
 }
 
-TEST(DirectProblem, DueNorthKeepsTheMeridianAndPointsBackSouth)
-{
+TEST(DirectProblem, DueNorthKeepsTheMeridianAndPointsBackSouth) {
     for (const double lat_deg : {-60.0, 0.0, 45.0}) {
         const DirectResult r = direct(kWgs84, lat_deg * kArcsecPerDeg, 90000.0, 0.0, 500000.0);
         // Unchanged but for the round trip through the two rounded factors.
@@ -68,8 +63,7 @@ TEST(DirectProblem, DueNorthKeepsTheMeridianAndPointsBackSouth)
     }
 }
 
-TEST(DirectProblem, DueSouthPointsBackJustBelow360)
-{
+TEST(DirectProblem, DueSouthPointsBackJustBelow360) {
     // 180 × 0.01745329251994 falls just short of π: the line leans a hair
     // east of south and the reverse azimuth stays just below 360°.
     const DirectResult r = direct(kWgs84, 180000.0, 90000.0, 180.0, 500000.0);
@@ -79,19 +73,17 @@ TEST(DirectProblem, DueSouthPointsBackJustBelow360)
     EXPECT_LT(end_point_error_m(kWgs84, 50.0, 25.0, 180.0, 500000.0), 0.012);
 }
 
-TEST(DirectProblem, AgreesWithGeographicLibOnSpecialStarts)
-{
+TEST(DirectProblem, AgreesWithGeographicLibOnSpecialStarts) {
     struct Line {
         double lat_deg, lon_deg, azi_deg, s_m;
     };
     const std::vector<Line> lines = {
-        {0.0, 0.0, 30.0, 2000000.0},       // start on the equator: its own branch
-        {0.0, 10.0, 200.0, 800000.0},
-        {0.0, -50.0, 135.0, 9000000.0},
-        {-0.0001, 0.0, 30.0, 2000000.0},   // just off the equator: the general branch
-        {89.9, 0.0, 120.0, 50000.0},       // over the pole region
-        {-89.0, 0.0, 10.0, 300000.0},      // across the south pole
-        {45.0, 179.9, 90.0, 50000.0},      // across the ±180° meridian
+        {0.0, 0.0, 30.0, 2000000.0},  // start on the equator: its own branch
+        {0.0, 10.0, 200.0, 800000.0},    {0.0, -50.0, 135.0, 9000000.0},
+        {-0.0001, 0.0, 30.0, 2000000.0},  // just off the equator: the general branch
+        {89.9, 0.0, 120.0, 50000.0},      // over the pole region
+        {-89.0, 0.0, 10.0, 300000.0},     // across the south pole
+        {45.0, 179.9, 90.0, 50000.0},     // across the ±180° meridian
     };
     for (const Ellipsoid& e : {kWgs84, kKrasovsky})
         for (const Line& l : lines)
@@ -99,16 +91,14 @@ TEST(DirectProblem, AgreesWithGeographicLibOnSpecialStarts)
                 << e.name << " from " << l.lat_deg << ", " << l.lon_deg << " az " << l.azi_deg;
 }
 
-TEST(DirectProblem, CrossingThe180MeridianGivesUnwrappedLongitudes)
-{
+TEST(DirectProblem, CrossingThe180MeridianGivesUnwrappedLongitudes) {
     const DirectResult east = direct(kWgs84, 0.0, 648000.0 - 10.0, 90.0, 1000.0);
     EXPECT_GT(east.lon2_arcsec, 648000.0);
     const DirectResult west = direct(kWgs84, 0.0, -648000.0 + 10.0, 270.0, 1000.0);
     EXPECT_LT(west.lon2_arcsec, -648000.0);
 }
 
-TEST(DirectProblem, CentimetreLengthsStayBesideTheStart)
-{
+TEST(DirectProblem, CentimetreLengthsStayBesideTheStart) {
     // The series leaves a residual of up to about 11 mm; below it the arc
     // would come out negative and the end point land on the far side.
     const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
@@ -118,8 +108,7 @@ TEST(DirectProblem, CentimetreLengthsStayBesideTheStart)
             for (double azi_deg = 0.0; azi_deg < 360.0; azi_deg += 5.0) {
                 const DirectResult r = direct(kWgs84, lat_deg * kArcsecPerDeg, 0.0, azi_deg, s_m);
                 double moved_m = 0.0;
-                geod.Inverse(lat_deg, 0.0, r.lat2_arcsec / kArcsecPerDeg,
-                             r.lon2_arcsec / kArcsecPerDeg, moved_m);
+                geod.Inverse(lat_deg, 0.0, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, moved_m);
                 farthest_m = std::max(farthest_m, moved_m);
             }
         }
@@ -127,8 +116,7 @@ TEST(DirectProblem, CentimetreLengthsStayBesideTheStart)
     }
 }
 
-TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers)
-{
+TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers) {
     const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
     double lat2_deg = 0.0;
     double lon2_deg = 0.0;
@@ -140,8 +128,7 @@ TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers)
     }
 }
 
-TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint)
-{
+TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint) {
     // Poles, every azimuth and lengths up to twice round the globe.
     std::mt19937_64 random(303);
     std::uniform_real_distribution<double> latitude(-324000.0, 324000.0);
@@ -160,8 +147,7 @@ TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint)
     }
 }
 
-TEST(DirectProblem, LinesLongerThanHalfAGreatCircleEndWhereTheGeodesicDoes)
-{
+TEST(DirectProblem, LinesLongerThanHalfAGreatCircleEndWhereTheGeodesicDoes) {
     struct Line {
         const char* what;
         double lat_deg, lon_deg, azi_deg, s_m;
@@ -197,14 +183,13 @@ TEST(DirectProblem, LinesLongerThanHalfAGreatCircleEndWhereTheGeodesicDoes)
     const DirectResult north = direct(kWgs84, 0.0, 0.0, 0.0, 12000e3);
     EXPECT_NEAR(north.lat2_arcsec / kArcsecPerDeg, 72.105766, 1e-6);
     EXPECT_NEAR(north.lon2_arcsec, 648000.0, 1e-6);
-    EXPECT_NEAR(north.azi2_deg, 0.0, 1e-11);   // the start lies due north, over the pole
+    EXPECT_NEAR(north.azi2_deg, 0.0, 1e-11);  // the start lies due north, over the pole
 }
 
 // Random lines up to five times round the earth: the end point stays within
 // the series' centimetre and the reverse azimuth within hundredths of an
 // arcsecond; the error of the series grows by about a millimetre a turn.
-TEST(DirectProblem, AgreesWithGeographicLibSeveralTimesRound)
-{
+TEST(DirectProblem, AgreesWithGeographicLibSeveralTimesRound) {
     std::mt19937_64 random(4004);
     std::uniform_real_distribution<double> latitude(-89.99, 89.99);
     std::uniform_real_distribution<double> longitude(-180.0, 180.0);
@@ -227,8 +212,8 @@ TEST(DirectProblem, AgreesWithGeographicLibSeveralTimesRound)
             double miss_m = 0.0;
             geod.Inverse(lat2, lon2, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, miss_m);
             worst_end_m = std::max(worst_end_m, miss_m);
-            worst_reverse_arcsec = std::max(
-                worst_reverse_arcsec, std::fabs(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0)) * 3600.0);
+            worst_reverse_arcsec =
+                std::max(worst_reverse_arcsec, std::fabs(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0)) * 3600.0);
             ASSERT_LE(std::fabs(r.lon2_arcsec - lon * kArcsecPerDeg), 648000.0 + 1e-6);
         }
         std::printf("%s, 20000 to 200000 km: end point %.1f mm, reverse azimuth %.4f arcsec\n", e.name.c_str(),
@@ -238,8 +223,7 @@ TEST(DirectProblem, AgreesWithGeographicLibSeveralTimesRound)
     }
 }
 
-TEST(DirectProblem, AnyLengthGivesAPointWithinHalfATurn)
-{
+TEST(DirectProblem, AnyLengthGivesAPointWithinHalfATurn) {
     // 999 999 999 km is some 25 000 turns: the series' residual has grown
     // to tens of metres, but the point is a point near the true one.
     const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
@@ -261,18 +245,16 @@ TEST(DirectProblem, AnyLengthGivesAPointWithinHalfATurn)
 
 // A non-finite argument comes back as a non-finite result (or, as a
 // distance, as the start point): never as a plausible-looking point.
-TEST(DirectProblem, NotANumberOrInfiniteArgumentsGiveNoPlausiblePoint)
-{
+TEST(DirectProblem, NotANumberOrInfiniteArgumentsGiveNoPlausiblePoint) {
     for (int slot = 0; slot < 6; ++slot) {
         for (const double value : {kNaN, kInf, -kInf}) {
             double args[6] = {200000.0, 10000.0, 45.0, 100000.0, kWgs84.a_m, kWgs84.b_m};
             args[slot] = value;
             DirectResult r{};
-            fnLatLon(args[0], args[1], args[2], args[3], args[4], args[5],
-                     &r.lat2_arcsec, &r.lon2_arcsec, &r.azi2_deg);
+            fnLatLon(args[0], args[1], args[2], args[3], args[4], args[5], &r.lat2_arcsec, &r.lon2_arcsec, &r.azi2_deg);
             const bool start_point = r.lat2_arcsec == args[0] && r.lon2_arcsec == args[1] && r.azi2_deg == 0.0;
-            const bool flagged = !std::isfinite(r.lat2_arcsec) || !std::isfinite(r.lon2_arcsec)
-                                 || !std::isfinite(r.azi2_deg);
+            const bool flagged =
+                !std::isfinite(r.lat2_arcsec) || !std::isfinite(r.lon2_arcsec) || !std::isfinite(r.azi2_deg);
             EXPECT_TRUE(flagged || (slot == 3 && start_point)) << "argument " << slot << " = " << value;
         }
     }

@@ -17,18 +17,15 @@ struct GaussCoefficient {
     double h_nT;
 };
 
-inline std::vector<GaussCoefficient> read_coefficient_file(const std::string& path)
-{
+inline std::vector<GaussCoefficient> read_coefficient_file(const std::string& path) {
     std::vector<GaussCoefficient> rows;
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line.find('#') != std::string::npos)
-            continue;
+        if (line.empty() || line.find('#') != std::string::npos) continue;
         std::istringstream fields(line);
         GaussCoefficient c{};
-        if (fields >> c.entry >> c.n >> c.m >> c.g_nT >> c.h_nT)
-            rows.push_back(c);
+        if (fields >> c.entry >> c.n >> c.m >> c.g_nT >> c.h_nT) rows.push_back(c);
     }
     return rows;
 }

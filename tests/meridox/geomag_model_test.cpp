@@ -2,9 +2,9 @@
 // (GeographicLib's Schmidt-normalised spherical harmonic sum and its
 // geocentric conversion), and its behaviour at the poles, at odd arguments
 // and with null pointers.
+#include <gtest/gtest.h>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +32,7 @@ struct MagneticElements {
     double h_nT;
 };
 
-MagneticElements library_field(const Ellipsoid& e, double lat_deg, double lon_deg)
-{
+MagneticElements library_field(const Ellipsoid& e, double lat_deg, double lon_deg) {
     MagneticElements m{};
     fnMV(lat_deg * kArcsecPerDeg, lon_deg * kArcsecPerDeg, e.a_m, e.b_m, &m.dip_deg, &m.decl_deg, &m.h_nT);
     return m;
@@ -44,8 +43,7 @@ protected:
     static void SetUpTestSuite() { table_ = read_coefficient_file(MERIDOX_COEFFICIENT_FILE); }
 
     // GeographicLib's evaluation at 5 km above the ellipsoid.
-    static MagneticElements reference_field(const Ellipsoid& e, double lat_deg, double lon_deg)
-    {
+    static MagneticElements reference_field(const Ellipsoid& e, double lat_deg, double lon_deg) {
         constexpr int degree = 13;
         constexpr double reference_radius_m = 6371200.0;
         std::vector<double> c((degree + 1) * (degree + 2) / 2, 0.0);
@@ -53,8 +51,7 @@ protected:
         for (const GaussCoefficient& row : table_) {
             const int k = row.m * degree - row.m * (row.m - 1) / 2 + row.n;
             c[k] = row.g_nT;
-            if (row.m > 0)
-                s[k - (degree + 1)] = row.h_nT;
+            if (row.m > 0) s[k - (degree + 1)] = row.h_nT;
         }
         const GeographicLib::SphericalHarmonic potential(c, s, degree, reference_radius_m,
                                                          GeographicLib::SphericalHarmonic::SCHMIDT);
@@ -76,8 +73,8 @@ protected:
         const double north = rotation[1] * bx + rotation[4] * by + rotation[7] * bz;
         const double up = rotation[2] * bx + rotation[5] * by + rotation[8] * bz;
         const double horizontal = std::hypot(east, north);
-        return {std::atan2(-up, horizontal) * kMagneticDegPerRad,
-                std::atan2(east, north) * kMagneticDegPerRad, horizontal};
+        return {std::atan2(-up, horizontal) * kMagneticDegPerRad, std::atan2(east, north) * kMagneticDegPerRad,
+                horizontal};
     }
 
     static std::vector<GaussCoefficient> table_;
@@ -85,8 +82,7 @@ protected:
 
 std::vector<GaussCoefficient> GeomagModel::table_;
 
-TEST_F(GeomagModel, CoefficientFileHas104RowsInDegreeOrder)
-{
+TEST_F(GeomagModel, CoefficientFileHas104RowsInDegreeOrder) {
     ASSERT_EQ(table_.size(), 104u);
     int entry = 0;
     for (int n = 1; n <= 13; ++n)
@@ -96,8 +92,7 @@ TEST_F(GeomagModel, CoefficientFileHas104RowsInDegreeOrder)
         }
 }
 
-TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles)
-{
+TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles) {
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
         double worst_decl = 0.0;
         double worst_dip = 0.0;
@@ -111,9 +106,10 @@ TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles)
                 worst_h = std::max(worst_h, std::fabs(got.h_nT - want.h_nT));
             }
         }
-        std::printf("%s, 69 x 72 grid to ±85°: largest difference from GeographicLib: "
-                    "declination %.2e°, dip %.2e°, horizontal intensity %.2e nT\n",
-                    e.name.c_str(), worst_decl, worst_dip, worst_h);
+        std::printf(
+            "%s, 69 x 72 grid to ±85°: largest difference from GeographicLib: "
+            "declination %.2e°, dip %.2e°, horizontal intensity %.2e nT\n",
+            e.name.c_str(), worst_decl, worst_dip, worst_h);
         EXPECT_LT(worst_decl, 1e-6) << e.name;
         EXPECT_LT(worst_dip, 1e-6) << e.name;
         // 1e-6° of direction on a field of at most 60000 nT is about 1e-3 nT.
@@ -121,8 +117,7 @@ TEST_F(GeomagModel, AgreesWithGeographicLibAwayFromThePoles)
     }
 }
 
-TEST_F(GeomagModel, EquatorAtZeroLongitudeIsWesterlyAndPointsUp)
-{
+TEST_F(GeomagModel, EquatorAtZeroLongitudeIsWesterlyAndPointsUp) {
     const MagneticElements m = library_field(kWgs84, 0.0, 0.0);
     EXPECT_LT(m.decl_deg, 0.0);
     EXPECT_LT(m.dip_deg, 0.0);
@@ -130,8 +125,7 @@ TEST_F(GeomagModel, EquatorAtZeroLongitudeIsWesterlyAndPointsUp)
     EXPECT_NEAR(m.decl_deg, want.decl_deg, 1e-6);
 }
 
-TEST_F(GeomagModel, DeclinationLiesInMinus180To180)
-{
+TEST_F(GeomagModel, DeclinationLiesInMinus180To180) {
     for (double lat = -89.0; lat <= 89.0; lat += 1.0)
         for (double lon = -180.0; lon <= 180.0; lon += 2.0) {
             const MagneticElements m = library_field(kWgs84, lat, lon);
@@ -140,20 +134,18 @@ TEST_F(GeomagModel, DeclinationLiesInMinus180To180)
         }
 }
 
-TEST_F(GeomagModel, APoleGivesTheFieldAtThatPole)
-{
+TEST_F(GeomagModel, APoleGivesTheFieldAtThatPole) {
     struct Pole {
         const char* name;
         double lat_arcsec;
-        double next_to_it_arcsec;   // 0.01″ (30 cm) away
+        double next_to_it_arcsec;  // 0.01″ (30 cm) away
     };
     for (const Pole& pole : {Pole{"north", 324000.0, 323999.99}, Pole{"south", -324000.0, -323999.99}}) {
         for (const double lon_arcsec : {0.0, 324000.0, -500000.0}) {
             MagneticElements at{};
             fnMV(pole.lat_arcsec, lon_arcsec, kWgs84.a_m, kWgs84.b_m, &at.dip_deg, &at.decl_deg, &at.h_nT);
             MagneticElements near{};
-            fnMV(pole.next_to_it_arcsec, lon_arcsec, kWgs84.a_m, kWgs84.b_m, &near.dip_deg, &near.decl_deg,
-                 &near.h_nT);
+            fnMV(pole.next_to_it_arcsec, lon_arcsec, kWgs84.a_m, kWgs84.b_m, &near.dip_deg, &near.decl_deg, &near.h_nT);
             // The field turns by a few 1e-6° over the decimetres between
             // these points (its gradient there is about 1 nT/km).
             EXPECT_NEAR(at.dip_deg, near.dip_deg, 1e-5) << pole.name;
@@ -170,8 +162,7 @@ TEST_F(GeomagModel, APoleGivesTheFieldAtThatPole)
     EXPECT_LT(library_field(kWgs84, -90.0, 0.0).dip_deg, -70.0);
 }
 
-TEST(GeomagOutputs, NullPointersAreSkipped)
-{
+TEST(GeomagOutputs, NullPointersAreSkipped) {
     MagneticElements all{};
     fnMV(200000.0, 130000.0, kWgs84.a_m, kWgs84.b_m, &all.dip_deg, &all.decl_deg, &all.h_nT);
 
@@ -187,8 +178,7 @@ TEST(GeomagOutputs, NullPointersAreSkipped)
     fnMV(200000.0, 130000.0, kWgs84.a_m, kWgs84.b_m, nullptr, nullptr, nullptr);
 }
 
-TEST(GeomagOutputs, TheEllipsoidChangesTheResultsSlightly)
-{
+TEST(GeomagOutputs, TheEllipsoidChangesTheResultsSlightly) {
     double wgs = 0.0;
     double krasovsky = 0.0;
     fnMV(200000.0, 130000.0, kWgs84.a_m, kWgs84.b_m, nullptr, &wgs, nullptr);
@@ -197,13 +187,9 @@ TEST(GeomagOutputs, TheEllipsoidChangesTheResultsSlightly)
     EXPECT_NEAR(wgs, krasovsky, 0.01);
 }
 
-TEST(GeomagOutputs, YearIs2005)
-{
-    EXPECT_EQ(fnGetYear(), 2005);
-}
+TEST(GeomagOutputs, YearIs2005) { EXPECT_EQ(fnGetYear(), 2005); }
 
-TEST(GeomagOutputs, NotANumberOrInfiniteArgumentsGiveNotANumber)
-{
+TEST(GeomagOutputs, NotANumberOrInfiniteArgumentsGiveNotANumber) {
     for (int slot = 0; slot < 4; ++slot) {
         for (const double value : {kNaN, kInf, -kInf}) {
             double args[4] = {200000.0, 130000.0, kWgs84.a_m, kWgs84.b_m};

@@ -16,8 +16,7 @@ using meridox::inverse_solution;
 using meridox::InverseSolution;
 using meridox::kMaxInversePasses;
 
-TEST(InverseIteration, MeridianLinesSettleAtOnce)
-{
+TEST(InverseIteration, MeridianLinesSettleAtOnce) {
     for (const double lon : {0.0, 36000.0, -500000.0}) {
         const InverseSolution north = inverse_solution(0.0, lon, 36000.0, lon, kWgs84.a_m, kWgs84.b_m);
         EXPECT_EQ(north.passes, 1);
@@ -30,8 +29,7 @@ TEST(InverseIteration, MeridianLinesSettleAtOnce)
     }
 }
 
-TEST(InverseIteration, AntipodalPointsStopAtTheBound)
-{
+TEST(InverseIteration, AntipodalPointsStopAtTheBound) {
     // Where the correction swings without ever repeating exactly, the loop
     // runs to its bound.
     const InverseSolution bound =
@@ -56,8 +54,7 @@ TEST(InverseIteration, AntipodalPointsStopAtTheBound)
     }
 }
 
-TEST(InverseIteration, ALineSettledShortOfPoint2IsSearchedFor)
-{
+TEST(InverseIteration, ALineSettledShortOfPoint2IsSearchedFor) {
     // Exact antipodes off the equator: the triangle on the auxiliary sphere
     // is degenerate and the iteration settles within a few passes on a line
     // some tens of kilometres short; the search replaces it.
@@ -67,14 +64,13 @@ TEST(InverseIteration, ALineSettledShortOfPoint2IsSearchedFor)
     EXPECT_GT(r.search_passes, 0);
 }
 
-TEST(InverseIteration, NearTheAntipodeItSettlesSlowly)
-{
+TEST(InverseIteration, NearTheAntipodeItSettlesSlowly) {
     struct Pair {
         double lat1_deg, lon2_deg, lat2_deg;
     };
     for (const Pair& p : {Pair{10.0, 178.0, -12.0}, Pair{60.0, 179.9, -59.7}, Pair{30.0, 179.6, -30.5}}) {
-        const InverseSolution r = inverse_solution(p.lat1_deg * 3600.0, 0.0, p.lat2_deg * 3600.0,
-                                                   p.lon2_deg * 3600.0, kWgs84.a_m, kWgs84.b_m);
+        const InverseSolution r = inverse_solution(p.lat1_deg * 3600.0, 0.0, p.lat2_deg * 3600.0, p.lon2_deg * 3600.0,
+                                                   kWgs84.a_m, kWgs84.b_m);
         std::printf("%.1f, 0 to %.1f, %.1f: %d passes\n", p.lat1_deg, p.lat2_deg, p.lon2_deg, r.passes);
         EXPECT_TRUE(r.settled);
         EXPECT_GT(r.passes, 7);
@@ -82,8 +78,7 @@ TEST(InverseIteration, NearTheAntipodeItSettlesSlowly)
 }
 
 // Pass counts over random point pairs, by the longitude span of the pair.
-TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses)
-{
+TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses) {
     std::mt19937_64 random(20051);
     std::uniform_real_distribution<double> latitude(-89.0, 89.0);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -97,9 +92,8 @@ TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses)
         const int pairs = 20000;
         for (int i = 0; i < pairs; ++i) {
             const double span = lower + (upper - lower) * unit(random);
-            const InverseSolution r = inverse_solution(latitude(random) * 3600.0, 0.0,
-                                                       latitude(random) * 3600.0, span * 3600.0,
-                                                       kWgs84.a_m, kWgs84.b_m);
+            const InverseSolution r = inverse_solution(latitude(random) * 3600.0, 0.0, latitude(random) * 3600.0,
+                                                       span * 3600.0, kWgs84.a_m, kWgs84.b_m);
             max_passes = std::max(max_passes, r.passes);
             ASSERT_EQ(r.search_passes, 0) << "span " << span;
             total += r.passes;

@@ -1,7 +1,7 @@
 // fnDMPU: coincident points, the special lines, the ±180° meridian, the
 // round trip through fnLatLon, and near-antipodal points.
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(InverseProblem, PointsWithinFiveMilliarcsecondsAreOnePoint)
-{
+TEST(InverseProblem, PointsWithinFiveMilliarcsecondsAreOnePoint) {
     struct Pair {
         double lat1, lon1, lat2, lon2;
     };
@@ -33,8 +32,7 @@ TEST(InverseProblem, PointsWithinFiveMilliarcsecondsAreOnePoint)
     }
 }
 
-TEST(InverseProblem, SixMilliarcsecondsApartIsALine)
-{
+TEST(InverseProblem, SixMilliarcsecondsApartIsALine) {
     const InverseResult north = inverse(kWgs84, 200000.0, 30000.0, 200000.006, 30000.0);
     EXPECT_NEAR(north.s12_m, 0.185, 0.012);
     EXPECT_NEAR(north.azi1_deg, 360.0, 1e-9);
@@ -46,13 +44,12 @@ TEST(InverseProblem, SixMilliarcsecondsApartIsALine)
 
 struct SpecialLine {
     const char* what;
-    double lat1, lon1, lat2, lon2;   // arcseconds
-    double azi1_deg, azi2_deg;       // expected
+    double lat1, lon1, lat2, lon2;  // arcseconds
+    double azi1_deg, azi2_deg;      // expected
     double tolerance_deg;
 };
 
-TEST(InverseProblem, MeridianAndEquatorLines)
-{
+TEST(InverseProblem, MeridianAndEquatorLines) {
     const std::vector<SpecialLine> lines = {
         {"north along a meridian", 0.0, 0.0, 36000.0, 0.0, 360.0, 180.0, 1e-11},
         {"north at 50 E", 100000.0, 180000.0, 200000.0, 180000.0, 360.0, 180.0, 1e-11},
@@ -77,8 +74,7 @@ TEST(InverseProblem, MeridianAndEquatorLines)
     }
 }
 
-TEST(InverseProblem, LinesAcross180AreTheShortOnes)
-{
+TEST(InverseProblem, LinesAcross180AreTheShortOnes) {
     const InverseResult r = inverse(kWgs84, 0.0, 648000.0 - 10.0, 0.0, -648000.0 + 10.0);
     const double twenty_arcsec_of_equator_m = kWgs84.a_m * 20.0 / 206264.806247;
     EXPECT_NEAR(r.s12_m, twenty_arcsec_of_equator_m, 0.012);
@@ -90,16 +86,14 @@ TEST(InverseProblem, LinesAcross180AreTheShortOnes)
     EXPECT_NEAR(high.s12_m, s12, 0.012);
 }
 
-TEST(InverseProblem, RoundTripThroughTheDirectProblem)
-{
+TEST(InverseProblem, RoundTripThroughTheDirectProblem) {
     struct Line {
         double lat_deg, lon_deg, azi_deg, s_m;
     };
     const std::vector<Line> lines = {
-        {55.75, 37.6, 45.0, 1000000.0},  {-33.9, 18.4, 290.0, 7000000.0},
-        {0.0, 0.0, 10.0, 5000000.0},     {10.0, 179.5, 100.0, 300000.0},
-        {-70.0, -60.0, 170.0, 2500.0},   {80.0, 20.0, 359.0, 9000000.0},
-        {30.0, 100.0, 200.0, 15.0},      {-5.0, -40.0, 95.0, 12000000.0},
+        {55.75, 37.6, 45.0, 1000000.0}, {-33.9, 18.4, 290.0, 7000000.0}, {0.0, 0.0, 10.0, 5000000.0},
+        {10.0, 179.5, 100.0, 300000.0}, {-70.0, -60.0, 170.0, 2500.0},   {80.0, 20.0, 359.0, 9000000.0},
+        {30.0, 100.0, 200.0, 15.0},     {-5.0, -40.0, 95.0, 12000000.0},
     };
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
         for (const Line& l : lines) {
@@ -123,8 +117,7 @@ TEST(InverseProblem, RoundTripThroughTheDirectProblem)
 // How far, metres, the line that fnLatLon draws from (lat1, lon1) with the
 // given azimuth and length ends from (lat2, lon2).
 double line_miss_m(const Ellipsoid& e, double lat1_arcsec, double lon1_arcsec, double azi_deg, double s_m,
-                   double lat2_arcsec, double lon2_arcsec)
-{
+                   double lat2_arcsec, double lon2_arcsec) {
     const GeographicLib::Geodesic geod(e.a_m, e.flattening());
     const DirectResult d = direct(e, lat1_arcsec, lon1_arcsec, azi_deg, s_m);
     double miss_m = 0.0;
@@ -136,8 +129,7 @@ double line_miss_m(const Ellipsoid& e, double lat1_arcsec, double lon1_arcsec, d
 // Where the iteration cannot settle (or settles on a line that misses) the
 // line is searched for: its length is GeographicLib's to the millimetre and
 // the lines drawn with its two azimuths reach the other point.
-TEST(InverseProblem, NearlyAntipodalPointsGetTheShortestLine)
-{
+TEST(InverseProblem, NearlyAntipodalPointsGetTheShortestLine) {
     struct Pair {
         const char* what;
         double lat1, lon1, lat2, lon2;
@@ -157,8 +149,8 @@ TEST(InverseProblem, NearlyAntipodalPointsGetTheShortestLine)
         for (const Pair& p : pairs) {
             const InverseResult r = inverse(e, p.lat1, p.lon1, p.lat2, p.lon2);
             double s12 = 0.0;
-            geod.Inverse(p.lat1 / kArcsecPerDeg, p.lon1 / kArcsecPerDeg, p.lat2 / kArcsecPerDeg,
-                         p.lon2 / kArcsecPerDeg, s12);
+            geod.Inverse(p.lat1 / kArcsecPerDeg, p.lon1 / kArcsecPerDeg, p.lat2 / kArcsecPerDeg, p.lon2 / kArcsecPerDeg,
+                         s12);
             EXPECT_NEAR(r.s12_m, s12, 0.002) << e.name << ": " << p.what;
             EXPECT_LT(line_miss_m(e, p.lat1, p.lon1, r.azi1_deg, r.s12_m, p.lat2, p.lon2), 0.015)
                 << e.name << ": " << p.what;
@@ -172,8 +164,7 @@ TEST(InverseProblem, NearlyAntipodalPointsGetTheShortestLine)
     }
 }
 
-TEST(InverseProblem, OfEquallyShortLinesTheNorthernOne)
-{
+TEST(InverseProblem, OfEquallyShortLinesTheNorthernOne) {
     // Exact antipodes on the equator: the half meridians over either pole
     // are equally short; the one over the north pole is reported.
     for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
@@ -197,8 +188,7 @@ TEST(InverseProblem, OfEquallyShortLinesTheNorthernOne)
 
 // Random pairs within a degree or two of each other's antipode, exact
 // antipodes among them: the distance meets the accuracy of ordinary lines.
-TEST(InverseProblem, AgreesWithGeographicLibNearTheAntipode)
-{
+TEST(InverseProblem, AgreesWithGeographicLibNearTheAntipode) {
     std::mt19937_64 random(1993);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
     std::uniform_real_distribution<double> longitude(-180.0, 180.0);
@@ -220,34 +210,31 @@ TEST(InverseProblem, AgreesWithGeographicLibNearTheAntipode)
                 lat2 = -lat1;
                 lon2 = lon1 + 648000.0;
             }
-            if (std::fabs(lat2) > 324000.0)
-                continue;
+            if (std::fabs(lat2) > 324000.0) continue;
             ++pairs;
             const InverseResult r = inverse(e, lat1, lon1, lat2, lon2);
             double s12 = 0.0;
-            geod.Inverse(lat1 / kArcsecPerDeg, lon1 / kArcsecPerDeg, lat2 / kArcsecPerDeg, lon2 / kArcsecPerDeg,
-                         s12);
+            geod.Inverse(lat1 / kArcsecPerDeg, lon1 / kArcsecPerDeg, lat2 / kArcsecPerDeg, lon2 / kArcsecPerDeg, s12);
             worst_distance_m = std::max(worst_distance_m, std::fabs(r.s12_m - s12));
             worst_miss_m = std::max({worst_miss_m, line_miss_m(e, lat1, lon1, r.azi1_deg, r.s12_m, lat2, lon2),
                                      line_miss_m(e, lat2, lon2, r.azi2_deg, r.s12_m, lat1, lon1)});
         }
-        std::printf("%s, %d pairs near the antipode: distance %.2f mm, lines miss by %.1f mm\n", e.name.c_str(),
-                    pairs, worst_distance_m * 1000.0, worst_miss_m * 1000.0);
+        std::printf("%s, %d pairs near the antipode: distance %.2f mm, lines miss by %.1f mm\n", e.name.c_str(), pairs,
+                    worst_distance_m * 1000.0, worst_miss_m * 1000.0);
         EXPECT_LT(worst_distance_m, 0.002) << e.name;
         EXPECT_LT(worst_miss_m, 0.015) << e.name;
     }
 }
 
-TEST(InverseProblem, SlowLinesNearTheAntipodeStillSettle)
-{
+TEST(InverseProblem, SlowLinesNearTheAntipodeStillSettle) {
     // A degree or two from the antipode the iteration needs tens to
     // hundreds of passes, but it settles and the line is exact.
     struct Pair {
         double lat1_deg, lon1_deg, lat2_deg, lon2_deg;
     };
     const GeographicLib::Geodesic geod(kWgs84.a_m, kWgs84.flattening());
-    for (const Pair& p : {Pair{30.0, 0.0, -30.5, 179.6}, Pair{60.0, 0.0, -59.7, 179.9},
-                          Pair{10.0, 0.0, -12.0, 178.0}}) {
+    for (const Pair& p :
+         {Pair{30.0, 0.0, -30.5, 179.6}, Pair{60.0, 0.0, -59.7, 179.9}, Pair{10.0, 0.0, -12.0, 178.0}}) {
         double s12 = 0.0;
         double azi1 = 0.0;
         double azi2 = 0.0;
@@ -259,8 +246,7 @@ TEST(InverseProblem, SlowLinesNearTheAntipodeStillSettle)
     }
 }
 
-TEST(InverseProblem, AnyTwoPointsGiveAFiniteLine)
-{
+TEST(InverseProblem, AnyTwoPointsGiveAFiniteLine) {
     // Over the whole globe, antipodes and poles included, the answer is
     // always finite, with azimuths in (0, 360] and at most half a meridian.
     std::mt19937_64 random(404);
@@ -272,10 +258,10 @@ TEST(InverseProblem, AnyTwoPointsGiveAFiniteLine)
         double lon1 = longitude(random);
         double lat2 = latitude(random);
         double lon2 = longitude(random);
-        if (i % 4 == 1) {   // near the antipode of point 1
+        if (i % 4 == 1) {  // near the antipode of point 1
             lat2 = -lat1 + 7200.0 * (unit(random) - 0.5);
             lon2 = lon1 + 648000.0 + 7200.0 * (unit(random) - 0.5);
-        } else if (i % 4 == 2) {   // a pole
+        } else if (i % 4 == 2) {  // a pole
             lat1 = unit(random) < 0.5 ? 324000.0 : -324000.0;
         }
         const InverseResult r = inverse(i % 2 ? kWgs84 : kKrasovsky, lat1, lon1, lat2, lon2);
@@ -293,8 +279,7 @@ TEST(InverseProblem, AnyTwoPointsGiveAFiniteLine)
 
 // A non-finite argument ends the iteration at once (the convergence test
 // fails on not-a-number) and comes back as a non-finite line.
-TEST(InverseProblem, NotANumberOrInfiniteArgumentsGiveNoPlausibleLine)
-{
+TEST(InverseProblem, NotANumberOrInfiniteArgumentsGiveNoPlausibleLine) {
     for (int slot = 0; slot < 6; ++slot) {
         for (const double value : {kNaN, kInf, -kInf}) {
             double args[6] = {200000.0, 10000.0, 100000.0, 50000.0, kWgs84.a_m, kWgs84.b_m};

@@ -1,7 +1,7 @@
 #include "tasks/calc_run.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +24,7 @@ constexpr const char* kPiterLon = "030 19.00";
 double LoggedMetres(const TFakeWindow& window) {
     const auto lines = window.LogLines();
     const auto found = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.starts_with("  дист ") && line.ends_with("м") && !line.ends_with("км") &&
-               !line.ends_with("нм");
+        return line.starts_with("  дист ") && line.ends_with("м") && !line.ends_with("км") && !line.ends_with("нм");
     });
     return found == lines.end() ? -1.0 : std::strtod(found->c_str() + std::string("  дист ").size(), nullptr);
 }
@@ -34,8 +33,8 @@ TEST(AzimuthRules, MagneticShownIsReducedTrueFromEntryIsNot) {
     // A true azimuth shown as magnetic: minus the declination, into 0..360.
     const struct {
         double trueDeg, declDeg, magneticDeg;
-    } shown[] = {{1.0, 3.0, 358.0},   {2.0, 5.0, 357.0},   {2.0, -5.0, 7.0},     {360.0, 0.0, 360.0},
-                 {358.0, -3.0, 1.0},  {360.0, 3.0, 357.0}, {359.5, -0.5, 360.0}, {0.5, 1.0, 359.5}};
+    } shown[] = {{1.0, 3.0, 358.0},  {2.0, 5.0, 357.0},   {2.0, -5.0, 7.0},     {360.0, 0.0, 360.0},
+                 {358.0, -3.0, 1.0}, {360.0, 3.0, 357.0}, {359.5, -0.5, 360.0}, {0.5, 1.0, 359.5}};
     for (const auto& c : shown) EXPECT_DOUBLE_EQ(MagneticAzimuth(c.trueDeg, c.declDeg), c.magneticDeg);
     // An entered magnetic azimuth plus the declination, kept as it is.
     EXPECT_DOUBLE_EQ(TrueAzimuth(359.0, true, 3.0), 362.0);
@@ -92,8 +91,8 @@ TEST_F(CalcRunTest, KrasovskyEllipsoidNamedAndPassedToTheLibrary) {
         window.wgsEllipsoid = setting;
         ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
         const TEllipsoid ellipsoid = EllipsoidFor(EllipsoidChoiceOf(setting));
-        EXPECT_EQ(window.title, std::string("Вычисление азимута и дальности по к-там двух точек\r\nна эллипсоиде ") +
-                                    ellipsoid.name);
+        EXPECT_EQ(window.title,
+                  std::string("Вычисление азимута и дальности по к-там двух точек\r\nна эллипсоиде ") + ellipsoid.name);
         EXPECT_EQ(window.icon, 1);
         const GeographicLib::Geodesic geodesic(ellipsoid.a_m, (ellipsoid.a_m - ellipsoid.b_m) / ellipsoid.a_m);
         double s12 = 0.0;

@@ -1,8 +1,8 @@
 // Whole logs of the construction tasks 5, 9 and 10, their stops and their
 // failure outcomes, against the recording window.
+#include <gtest/gtest.h>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Rhumb.hpp>
-#include <gtest/gtest.h>
 
 #include <meridox/meridox.h>
 
@@ -88,7 +88,9 @@ TEST_F(ConstructionTaskLogTest, Task5CircleOfTwoArcs) {
     wgs.Direct(kMoscowLat, kMoscowLon, 270.0, 10000.0, lat, lon);
     const std::string west = PointText(lat * 3600.0, lon * 3600.0);
 
-    EXPECT_EQ(window.log, Join({test::Header(), Point1Section(), test::LabelLine("  дист ", "10.0км "),
+    EXPECT_EQ(window.log, Join({test::Header(),
+                                Point1Section(),
+                                test::LabelLine("  дист ", "10.0км "),
                                 test::ResultsHead(),
                                 {BoundaryLabel("шд "), ValuePiece(east, false), BoundaryLabel(" дуга "),
                                  ValuePiece(kMoscow, false), BoundaryLabel(" прав", true)},
@@ -166,12 +168,15 @@ TEST_F(EllipseTaskLogTest, Task9EllipseOfFourArcs) {
                     BoundaryLabel(" прав", true)};
     };
     // No echo of the semi-axes or the angle.
-    EXPECT_EQ(window.log,
-              Join({test::Header(), Point1Section(), test::ResultsHead(),
-                    {BoundaryLabel("шд "), ValuePiece(text(b.JNW), false), BoundaryLabel(" дуга "),
-                     ValuePiece(text(b.CW), false), BoundaryLabel(" прав", true)},
-                    arc(text(b.JSW), text(b.CS)), arc(text(b.JSE), text(b.CE)), arc(text(b.JNE), text(b.CN)),
-                    {ValuePiece("   " + text(b.JNW), false)}}));
+    EXPECT_EQ(window.log, Join({test::Header(),
+                                Point1Section(),
+                                test::ResultsHead(),
+                                {BoundaryLabel("шд "), ValuePiece(text(b.JNW), false), BoundaryLabel(" дуга "),
+                                 ValuePiece(text(b.CW), false), BoundaryLabel(" прав", true)},
+                                arc(text(b.JSW), text(b.CS)),
+                                arc(text(b.JSE), text(b.CE)),
+                                arc(text(b.JNE), text(b.CN)),
+                                {ValuePiece("   " + text(b.JNW), false)}}));
     // The last line has no line end.
     EXPECT_FALSE(window.log.back().lineEnd);
     EXPECT_EQ(window.LogLines().back(), "   " + text(b.JNW));
@@ -187,8 +192,8 @@ TEST_F(EllipseTaskLogTest, Task9EllipseOfFourArcs) {
     double s12 = 0.0;
     double azi1 = 0.0;
     double azi2 = 0.0;
-    GeographicLib::Geodesic::WGS84().Inverse(kMoscowLat, kMoscowLon, b.JNW.lat / 3600.0, b.JNW.lon / 3600.0, s12,
-                                             azi1, azi2);
+    GeographicLib::Geodesic::WGS84().Inverse(kMoscowLat, kMoscowLon, b.JNW.lat / 3600.0, b.JNW.lon / 3600.0, s12, azi1,
+                                             azi2);
     EXPECT_GT(azi1 + 360.0, 240.0);
     EXPECT_LT(azi1 + 360.0, 300.0);
 }
@@ -236,15 +241,16 @@ protected:
         return Join({test::Header(),
                      test::PointSection(1, "5500.00с 03700.00в", DeclinationText(55.0 * 3600.0, 37.0 * 3600.0)),
                      test::PointSection(2, "5600.00с 03800.00в", DeclinationText(56.0 * 3600.0, 38.0 * 3600.0)),
-                     {SectionHead("* Азимуты :")}, CourseEcho(a1), CourseEcho(a2)});
+                     {SectionHead("* Азимуты :")},
+                     CourseEcho(a1),
+                     CourseEcho(a2)});
     }
 };
 
 TEST_F(IntersectionTaskLogTest, Task10CrossingAheadOfBothPoints) {
     ASSERT_EQ(Run(10), TRunOutcome::Completed);
-    EXPECT_EQ(window.log,
-              Join({LogUpToAzimuths("90.00ист", "180.00ист"), test::ResultsHead(),
-                    test::PointLine("5500.00с 03800.00в", DeclinationText(55.0 * 3600.0, 38.0 * 3600.0))}));
+    EXPECT_EQ(window.log, Join({LogUpToAzimuths("90.00ист", "180.00ист"), test::ResultsHead(),
+                                test::PointLine("5500.00с 03800.00в", DeclinationText(55.0 * 3600.0, 38.0 * 3600.0))}));
     EXPECT_EQ(window.pictures, std::vector<int>{12});
     EXPECT_EQ(window.resLatText, "5500.00с");
     EXPECT_EQ(window.resLonText, "03800.00в");

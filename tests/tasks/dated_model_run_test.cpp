@@ -28,21 +28,18 @@ constexpr double kWgs84B_m = 6356752.314245;
 const TCalendarDate kDate{2026, 7, 2};
 const double kYear = 2026.0 + 182.0 / 365.0;
 
-fieldmodels::TMagneticElements Igrf(double lat_deg, double lon_deg)
-{
+fieldmodels::TMagneticElements Igrf(double lat_deg, double lon_deg) {
     return *fieldmodels::EvaluateModel(fieldmodels::Igrf14(), kYear, {lat_deg, lon_deg, 5.0, kWgs84A_m, kWgs84B_m});
 }
 
 // "  скл ‹declination›  изм/год ‹change›" as the log ends a point's line.
-std::string DeclinationText(const fieldmodels::TMagneticElements& e)
-{
+std::string DeclinationText(const fieldmodels::TMagneticElements& e) {
     return "  скл " + StrPrintf("%.1lf", e.decl_deg) + "  изм/год " + StrPrintf("%+.2lf", e.declChange_degPerYear);
 }
 
 class DatedModelRun : public testing::Test {
 protected:
-    DatedModelRun()
-    {
+    DatedModelRun() {
         window.modelChoice = TModelChoice{TModelKind::Igrf14, {}, kDate};
         window.SetPoint1("55 45.50", "037 37.00");
         window.SetPoint2("59 55.00", "030 19.00");
@@ -50,8 +47,7 @@ protected:
     TFakeWindow window;
 };
 
-TEST_F(DatedModelRun, Task2NamesTheModelAndUsesItsDeclinations)
-{
+TEST_F(DatedModelRun, Task2NamesTheModelAndUsesItsDeclinations) {
     window.task = 2;
     ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
     const fieldmodels::TMagneticElements moscow = Igrf(55 + 45.5 / 60, 37 + 37.0 / 60);
@@ -76,8 +72,7 @@ TEST_F(DatedModelRun, Task2NamesTheModelAndUsesItsDeclinations)
     EXPECT_GT(moscow.declChange_degPerYear, 0.0);
 }
 
-TEST_F(DatedModelRun, ComputedPointsGetTheModelsDeclinationToo)
-{
+TEST_F(DatedModelRun, ComputedPointsGetTheModelsDeclinationToo) {
     window.task = 3;
     window.edits[TEditId::DistEdt] = "100";
     window.choices[TChoiceId::UnitBox] = 1;  // km
@@ -87,8 +82,7 @@ TEST_F(DatedModelRun, ComputedPointsGetTheModelsDeclinationToo)
     const std::vector<std::string> lines = window.LogLines();
     // The magnetic 90 becomes true 90 + the dated declination.
     const fieldmodels::TMagneticElements moscow = Igrf(55 + 45.5 / 60, 37 + 37.0 / 60);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "  ик " + StrPrintf("%.1lf", 90.0 + moscow.decl_deg)),
-              lines.end())
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  ик " + StrPrintf("%.1lf", 90.0 + moscow.decl_deg)), lines.end())
         << window.LogText();
     bool resultLineHasChange = false;
     for (const std::string& line : lines)
@@ -97,8 +91,7 @@ TEST_F(DatedModelRun, ComputedPointsGetTheModelsDeclinationToo)
     EXPECT_TRUE(resultLineHasChange) << window.LogText();
 }
 
-TEST_F(DatedModelRun, StopsThatChangeNothing)
-{
+TEST_F(DatedModelRun, StopsThatChangeNothing) {
     struct Case {
         TModelChoice choice;
         std::string message;
@@ -130,8 +123,7 @@ TEST_F(DatedModelRun, StopsThatChangeNothing)
 
 // Near the north magnetic pole: 85° N 150° E has a horizontal field of
 // about 700 nT, 82° N 170° E about 2800 nT.
-TEST_F(DatedModelRun, NearTheMagneticPoleTheLogSaysWhatTheDeclinationIsWorth)
-{
+TEST_F(DatedModelRun, NearTheMagneticPoleTheLogSaysWhatTheDeclinationIsWorth) {
     ASSERT_LT(Igrf(85.0, 150.0).horizontal_nT, 2000.0);
     const fieldmodels::TMagneticElements weak = Igrf(82.0, 170.0);
     ASSERT_GT(weak.horizontal_nT, 2000.0);
@@ -144,7 +136,8 @@ TEST_F(DatedModelRun, NearTheMagneticPoleTheLogSaysWhatTheDeclinationIsWorth)
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "  шд 8500.00с 15000.00в  скл не определено");
     EXPECT_EQ(lines[5], StrPrintf("* горизонтальная составляющая поля %.0lf нТл: у магнитного полюса склонение "
-                                  "не имеет смысла", Igrf(85.0, 150.0).horizontal_nT));
+                                  "не имеет смысла",
+                                  Igrf(85.0, 150.0).horizontal_nT));
     EXPECT_EQ(window.log.back().colour, kRed);
 
     window.SetPoint1("82 00.00", "170 00.00");
@@ -171,8 +164,7 @@ TEST_F(DatedModelRun, NearTheMagneticPoleTheLogSaysWhatTheDeclinationIsWorth)
     EXPECT_EQ(CalcButClick(window), TRunOutcome::Completed);
 }
 
-TEST_F(DatedModelRun, TheBuiltIn2005ModelIgnoresTheDateAndSaysNothingMore)
-{
+TEST_F(DatedModelRun, TheBuiltIn2005ModelIgnoresTheDateAndSaysNothingMore) {
     window.task = 1;
     window.modelChoice = TModelChoice{TModelKind::Builtin2005, {}, TCalendarDate{2031, 1, 1}};
     window.SetPoint1("85 00.00", "150 00.00");

@@ -19,11 +19,9 @@ class TFakeWindow : public TWindowOps {
 public:
     // Inputs, as the operator left them.
     std::map<TEditId, std::string> edits;
-    std::map<TChoiceId, int> choices{{TChoiceId::NSLst, 0},   {TChoiceId::WELst, 1},
-                                     {TChoiceId::NS2Lst, 0},  {TChoiceId::WE2Lst, 1},
-                                     {TChoiceId::UnitBox, 0}, {TChoiceId::UnitBox1, 0},
-                                     {TChoiceId::AzBox, 1},   {TChoiceId::AzBox1, 1},
-                                     {TChoiceId::appGrp, 0}};
+    std::map<TChoiceId, int> choices{{TChoiceId::NSLst, 0},  {TChoiceId::WELst, 1},   {TChoiceId::NS2Lst, 0},
+                                     {TChoiceId::WE2Lst, 1}, {TChoiceId::UnitBox, 0}, {TChoiceId::UnitBox1, 0},
+                                     {TChoiceId::AzBox, 1},  {TChoiceId::AzBox1, 1},  {TChoiceId::appGrp, 0}};
     bool azBox1Visible = false;
     int task = 1;
     int wgsEllipsoid = 1;

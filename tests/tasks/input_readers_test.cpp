@@ -14,8 +14,15 @@ TEST(ParsePlainNumber, SpellsDigitsWithOnePoint) {
     const struct {
         const char* text;
         double value;
-    } good[] = {{"12.5", 12.5}, {"12.", 12.0}, {".5", 0.5}, {"", 0.0}, {".", 0.0},
-                {"0.0", 0.0},   {"007", 7.0},  {"999999999", 999999999.0}, {"0.304859", 0.304859}};
+    } good[] = {{"12.5", 12.5},
+                {"12.", 12.0},
+                {".5", 0.5},
+                {"", 0.0},
+                {".", 0.0},
+                {"0.0", 0.0},
+                {"007", 7.0},
+                {"999999999", 999999999.0},
+                {"0.304859", 0.304859}};
     for (const auto& c : good) {
         double value = -1.0;
         EXPECT_TRUE(ParsePlainNumber(c.text, value)) << c.text;
@@ -63,20 +70,19 @@ TEST_P(ReadDistanceGood, ConvertsEchoesAndRecords) {
     EXPECT_TRUE(window.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UnitsAndTasks, ReadDistanceGood,
-    testing::Values(TDistanceCase{"1000", 2, 3, 304.859, "  дист ", "1000.0фт ", "1000фт "},
-                    TDistanceCase{"2", 3, 3, 3704.0, "  дист ", "2.0нм ", "2нм "},
-                    TDistanceCase{"2", 1, 4, 2000.0, "  дист ", "2.0км ", "2км "},
-                    TDistanceCase{"12.5", 1, 5, 12500.0, "  дист ", "12.5км ", "12.5км "},
-                    TDistanceCase{"12.", 0, 3, 12.0, "  дист ", "12.0м  ", "12.м  "},
-                    TDistanceCase{".5", 0, 3, 0.5, "  дист ", "0.5м  ", ".5м  "},
-                    TDistanceCase{"300", 0, 6, 300.0, "  Нпол ", "300.0м  ", "300м  "},
-                    TDistanceCase{"300", 2, 7, 91.4577, "  Нпол ", "300.0фт ", "300фт "},
-                    TDistanceCase{"1", 3, 8, 1852.0, "  Нпол ", "1.0нм ", "1нм "},
-                    TDistanceCase{"50", 1, 9, 50000.0, nullptr, nullptr, "50км "},
-                    // No unit selected: metres, and no unit text.
-                    TDistanceCase{"250", -1, 3, 250.0, "  дист ", "250.0", "250"}));
+INSTANTIATE_TEST_SUITE_P(UnitsAndTasks, ReadDistanceGood,
+                         testing::Values(TDistanceCase{"1000", 2, 3, 304.859, "  дист ", "1000.0фт ", "1000фт "},
+                                         TDistanceCase{"2", 3, 3, 3704.0, "  дист ", "2.0нм ", "2нм "},
+                                         TDistanceCase{"2", 1, 4, 2000.0, "  дист ", "2.0км ", "2км "},
+                                         TDistanceCase{"12.5", 1, 5, 12500.0, "  дист ", "12.5км ", "12.5км "},
+                                         TDistanceCase{"12.", 0, 3, 12.0, "  дист ", "12.0м  ", "12.м  "},
+                                         TDistanceCase{".5", 0, 3, 0.5, "  дист ", "0.5м  ", ".5м  "},
+                                         TDistanceCase{"300", 0, 6, 300.0, "  Нпол ", "300.0м  ", "300м  "},
+                                         TDistanceCase{"300", 2, 7, 91.4577, "  Нпол ", "300.0фт ", "300фт "},
+                                         TDistanceCase{"1", 3, 8, 1852.0, "  Нпол ", "1.0нм ", "1нм "},
+                                         TDistanceCase{"50", 1, 9, 50000.0, nullptr, nullptr, "50км "},
+                                         // No unit selected: metres, and no unit text.
+                                         TDistanceCase{"250", -1, 3, 250.0, "  дист ", "250.0", "250"}));
 
 TEST(ReadDistance, SecondFieldUsesItsOwnEditAndUnit) {
     TFakeWindow window;
@@ -96,10 +102,10 @@ TEST(ReadDistance, BadEntriesShowTheirMessageAndChangeNothing) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"0", "Недопустимое значение дистанции !"},   {"", "Недопустимое значение дистанции !"},
-        {".", "Недопустимое значение дистанции !"},   {"0.0", "Недопустимое значение дистанции !"},
-        {"1,5", "Ошибка при вводе дистанции !"},      {"-3", "Ошибка при вводе дистанции !"},
-        {"1e3", "Ошибка при вводе дистанции !"},      {" 12", "Ошибка при вводе дистанции !"},
+        {"0", "Недопустимое значение дистанции !"}, {"", "Недопустимое значение дистанции !"},
+        {".", "Недопустимое значение дистанции !"}, {"0.0", "Недопустимое значение дистанции !"},
+        {"1,5", "Ошибка при вводе дистанции !"},    {"-3", "Ошибка при вводе дистанции !"},
+        {"1e3", "Ошибка при вводе дистанции !"},    {" 12", "Ошибка при вводе дистанции !"},
         {"1.2.3", "Ошибка при вводе дистанции !"},
     };
     for (const auto& c : cases) {
@@ -147,17 +153,16 @@ TEST_P(ReadAngleGood, EchoesAndRecords) {
     EXPECT_EQ(window.histories[THistoryId::AzimMenu], std::vector<std::string>{c.history});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ReadAngleGood,
-    testing::Values(TAngleCase{"45.5", 0, false, 0, 45.5, "  курс ", "45.50маг", "45.5маг"},
-                    TAngleCase{"45°30'", 0, false, 1, 45.5, "  курс ", "45.50ист", "45°30'ист"},
-                    TAngleCase{"359", 0, true, 0, 359.0, "  курс ", "359.00маг", "359маг"},
-                    // The second field with its direction combo hidden: glide angle.
-                    TAngleCase{"3", 1, false, 0, 3.0, "  унг ", "3.00", "3"},
-                    TAngleCase{"5%", 1, false, 0, 2.862405, "  унг ", "2.86", "5%"},
-                    // Shown (task 10): a second course with its direction.
-                    TAngleCase{"10", 1, true, 1, 10.0, "  курс ", "10.00ист", "10ист"},
-                    TAngleCase{"-0.5", 1, true, 0, -0.5, "  курс ", "-0.50маг", "-0.5маг"}));
+INSTANTIATE_TEST_SUITE_P(Fields, ReadAngleGood,
+                         testing::Values(TAngleCase{"45.5", 0, false, 0, 45.5, "  курс ", "45.50маг", "45.5маг"},
+                                         TAngleCase{"45°30'", 0, false, 1, 45.5, "  курс ", "45.50ист", "45°30'ист"},
+                                         TAngleCase{"359", 0, true, 0, 359.0, "  курс ", "359.00маг", "359маг"},
+                                         // The second field with its direction combo hidden: glide angle.
+                                         TAngleCase{"3", 1, false, 0, 3.0, "  унг ", "3.00", "3"},
+                                         TAngleCase{"5%", 1, false, 0, 2.862405, "  унг ", "2.86", "5%"},
+                                         // Shown (task 10): a second course with its direction.
+                                         TAngleCase{"10", 1, true, 1, 10.0, "  курс ", "10.00ист", "10ист"},
+                                         TAngleCase{"-0.5", 1, true, 0, -0.5, "  курс ", "-0.50маг", "-0.5маг"}));
 
 TEST(ReadAngle, RejectedEntriesShowTheMessageAndChangeNothing) {
     for (const char* text : {"0", "", "abc", "361", "45°60", "1e3"}) {

@@ -44,14 +44,14 @@ inline TLog ResultsHead() { return {SectionHead("* Результаты :")}; }
 // "  мк ‹f› обр.мк ‹r›" and "  ик ‹f› обр.ик ‹r›" with the values as printed.
 inline TLog AzimuthLines(const std::string& mk, const std::string& mkBack, const std::string& ik,
                          const std::string& ikBack) {
-    return {LabelPiece("  мк "),  ValuePiece(mk, false), LabelPiece(" обр.мк "), ValuePiece(mkBack, true),
-            LabelPiece("  ик "),  ValuePiece(ik, false), LabelPiece(" обр.ик "), ValuePiece(ikBack, true)};
+    return {LabelPiece("  мк "), ValuePiece(mk, false), LabelPiece(" обр.мк "), ValuePiece(mkBack, true),
+            LabelPiece("  ик "), ValuePiece(ik, false), LabelPiece(" обр.ик "), ValuePiece(ikBack, true)};
 }
 
 // The four distance lines with the values as printed (units included).
 inline TLog DistanceLines(const std::string& nm, const std::string& km, const std::string& m, const std::string& ft) {
-    return Join({LabelLine("  дист ", nm), LabelLine("  дист ", km), LabelLine("  дист ", m),
-                 LabelLine("  дист ", ft)});
+    return Join(
+        {LabelLine("  дист ", nm), LabelLine("  дист ", km), LabelLine("  дист ", m), LabelLine("  дист ", ft)});
 }
 
 }  // namespace orvanta::test

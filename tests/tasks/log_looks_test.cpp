@@ -87,8 +87,8 @@ TEST(LogLooks, HeadsAndErrorsAreSlantedAndNothingElseIs) {
 // Every look stands out from the navy of the log box at least as far as
 // large text needs (contrast 3:1).
 TEST(LogLooks, EveryLookReadsOnTheLogBackground) {
-    const TLogEntry looks[] = {HeadingNote("h"), SectionHead("s"), LabelPiece("l"), BoundaryLabel("b"),
-                               ValuePiece("v", true), ErrorLine("e")};
+    const TLogEntry looks[] = {HeadingNote("h"),   SectionHead("s"),      LabelPiece("l"),
+                               BoundaryLabel("b"), ValuePiece("v", true), ErrorLine("e")};
     for (const TLogEntry& look : looks) {
         EXPECT_GE(Contrast(look.colour, kNavy), 3.0) << look.text;
     }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -27,12 +27,12 @@ TEST(StrPrintf, FormatsTheLogsNumbers) {
 // values that round up, round half to even, carry into a new digit, are
 // negative, tiny, huge or not finite.
 TEST(StrPrintf, WritesWhatPrintfWritesInTheCLocale) {
-    const char* formats[] = {"%.1lf", "%-6.1lf", "%.3lfнм", "%.2lf", "%.0f", "%f", "%8.3f", "%-8.3f|",
-                             "%08.2f", "%+.2f", "% .2f", "%.3e", "%E", "%g", "%.10g", "%G", "%.0e", "%.0g"};
+    const char* formats[] = {"%.1lf", "%-6.1lf", "%.3lfнм", "%.2lf", "%.0f", "%f",    "%8.3f", "%-8.3f|", "%08.2f",
+                             "%+.2f", "% .2f",   "%.3e",    "%E",    "%g",   "%.10g", "%G",    "%.0e",    "%.0g"};
     const double inf = std::numeric_limits<double>::infinity();
-    const double values[] = {0.0, -0.0, 0.05, 0.25, 0.35, 2.5, 9.95, 9.995, 99.95, 357.0, 359.95, -7.25,
-                             1.0 / 3.0, 1e-7, 123456789.125, 1e21, 6378137.0, -0.04999, inf, -inf,
-                             std::nan("")};
+    const double values[] = {0.0,           -0.0,  0.05,      0.25,     0.35,  2.5,       9.95,
+                             9.995,         99.95, 357.0,     359.95,   -7.25, 1.0 / 3.0, 1e-7,
+                             123456789.125, 1e21,  6378137.0, -0.04999, inf,   -inf,      std::nan("")};
     for (const char* format : formats) {
         for (const double value : values) {
             char expected[640];
@@ -88,8 +88,8 @@ namespace {
 // many values: halfway cases, negatives rounding to zero, large and tiny.
 TEST(StrPrintf, AgreesWithPrintfOnTheLogsFormats) {
     const char* const formats[] = {"%.1lf", "%-6.1lf", "%.3lfнм", "%.2lf", "%8.3f", "%.0lf", "%d%%"};
-    std::vector<double> values{0.0, -0.0, 0.05, 0.15, 0.25, -0.04, 2.5, 3.5, 359.95, 360.0, 1e-9, 123456789.125,
-                               9.999, -9.95, 1e15, 0.125, 0.375, 2079207.3105};
+    std::vector<double> values{0.0,   -0.0, 0.05,          0.15,  0.25,  -0.04, 2.5,   3.5,   359.95,
+                               360.0, 1e-9, 123456789.125, 9.999, -9.95, 1e15,  0.125, 0.375, 2079207.3105};
     std::uint64_t state = 12345;
     for (int k = 0; k < 20000; ++k) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;

@@ -21,8 +21,7 @@ constexpr int kTrue = 1;
 
 // A window with valid inputs for every task: point 1 at Moscow, point 2 at
 // Saint Petersburg (south of point 1's parallel for the crossing of task 10).
-TFakeWindow WindowFor(int task)
-{
+TFakeWindow WindowFor(int task) {
     TFakeWindow window;
     window.task = task;
     window.azBox1Visible = task == 10;
@@ -39,8 +38,7 @@ TFakeWindow WindowFor(int task)
     return window;
 }
 
-double Number(const TFakeWindow& window, std::string_view name)
-{
+double Number(const TFakeWindow& window, std::string_view name) {
     for (const TResultField& field : window.results) {
         if (field.name == name) return field.number;
     }
@@ -48,8 +46,7 @@ double Number(const TFakeWindow& window, std::string_view name)
     return NAN;
 }
 
-TEST(ResultFields, EveryTaskRecordsTheNamesOfItsTableInOrder)
-{
+TEST(ResultFields, EveryTaskRecordsTheNamesOfItsTableInOrder) {
     for (int task = 1; task <= 10; ++task) {
         TFakeWindow window = WindowFor(task);
         ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed) << "task " << task << ": " << window.LogText();
@@ -66,8 +63,7 @@ TEST(ResultFields, EveryTaskRecordsTheNamesOfItsTableInOrder)
     }
 }
 
-TEST(ResultFields, ValuesAreTheLogsBeforeRounding)
-{
+TEST(ResultFields, ValuesAreTheLogsBeforeRounding) {
     TFakeWindow window = WindowFor(2);
     ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
     const std::string log = window.LogText();
@@ -83,8 +79,7 @@ TEST(ResultFields, ValuesAreTheLogsBeforeRounding)
     EXPECT_NEAR(Number(window, "dist_km") * 1000.0, Number(window, "dist_m"), 1e-6);
 }
 
-TEST(ResultFields, DistancesInMetresAndInTheirUnit)
-{
+TEST(ResultFields, DistancesInMetresAndInTheirUnit) {
     TFakeWindow window = WindowFor(8);
     ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
     EXPECT_DOUBLE_EQ(Number(window, "distance1_m"), 200000.0);
@@ -93,8 +88,7 @@ TEST(ResultFields, DistancesInMetresAndInTheirUnit)
     EXPECT_NEAR(Number(window, "distance2_m"), 30.4859, 1e-9);
 }
 
-TEST(ResultFields, BoundaryArcsJoinAndTurnAsTheyRunOnTheMap)
-{
+TEST(ResultFields, BoundaryArcsJoinAndTurnAsTheyRunOnTheMap) {
     for (const int task : {5, 9}) {
         TFakeWindow window = WindowFor(task);
         ASSERT_EQ(CalcButClick(window), TRunOutcome::Completed);
@@ -109,8 +103,7 @@ TEST(ResultFields, BoundaryArcsJoinAndTurnAsTheyRunOnTheMap)
     }
 }
 
-TEST(ResultFields, AStoppedRunRecordsOnlyWhatItRead)
-{
+TEST(ResultFields, AStoppedRunRecordsOnlyWhatItRead) {
     TFakeWindow window = WindowFor(2);
     window.SetPoint2("99 00.00", "030 19.00");
     EXPECT_EQ(CalcButClick(window), TRunOutcome::Stopped);

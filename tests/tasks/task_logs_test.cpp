@@ -1,7 +1,7 @@
 // Whole logs of typical runs of tasks 2, 3, 4, 6, 7 and 8, their stops and
 // their edge cases, against the recording window.
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include <meridox/meridox.h>
 
@@ -105,10 +105,9 @@ TEST_F(TaskLogTest, Task3PointByAzimuthAndDistance) {
     window.edits[TEditId::AzEdt] = "45";
     window.choices[TChoiceId::AzBox] = kTrue;
     ASSERT_EQ(Run(3), TRunOutcome::Completed);
-    EXPECT_EQ(window.log,
-              Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), LabelLine("  дист ", "100.0км "),
-                    LabelLine("  курс ", "45.00ист"), LabelLine("  ик ", "45.0"), test::ResultsHead(),
-                    test::PointLine("5623.29с 03845.69в", "10.1"), LabelLine("  обр.ик ", "225.9")}));
+    EXPECT_EQ(window.log, Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), LabelLine("  дист ", "100.0км "),
+                                LabelLine("  курс ", "45.00ист"), LabelLine("  ик ", "45.0"), test::ResultsHead(),
+                                test::PointLine("5623.29с 03845.69в", "10.1"), LabelLine("  обр.ик ", "225.9")}));
     EXPECT_EQ(window.resLatText, "5623.29с");
     EXPECT_EQ(window.resLonText, "03845.69в");
     EXPECT_EQ(window.copyButtonsEnabled, true);
@@ -175,12 +174,12 @@ TEST_F(TaskLogTest, Task3ShortestDistanceIs100Metres) {
         window.edits[TEditId::DistEdt] = c.text;
         window.choices[TChoiceId::UnitBox] = c.unit;
         window.edits[TEditId::AzEdt] = "45";
-        const TLog beforeStop = Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), LabelLine("  дист ", c.echo)});
+        const TLog beforeStop =
+            Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), LabelLine("  дист ", c.echo)});
         if (c.accepted) {
             EXPECT_EQ(Run(3), TRunOutcome::Completed);
             EXPECT_TRUE(window.messages.empty());
-            EXPECT_EQ(TLog(window.log.begin(), window.log.begin() + static_cast<long>(beforeStop.size())),
-                      beforeStop);
+            EXPECT_EQ(TLog(window.log.begin(), window.log.begin() + static_cast<long>(beforeStop.size())), beforeStop);
         } else {
             EXPECT_EQ(Run(3), TRunOutcome::Stopped);
             ExpectStoppedWith("Дистанция меньше минимально допустимой (100м) для данного алгоритма!", beforeStop);
@@ -207,11 +206,10 @@ TEST_F(TaskLogTest, Task4PointOnTheLine) {
     window.edits[TEditId::DistEdt] = "200";
     window.choices[TChoiceId::UnitBox] = kKilometres;
     ASSERT_EQ(Run(4), TRunOutcome::Completed);
-    EXPECT_EQ(window.log,
-              Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), test::PointSection(2, kPiter, "8.9"),
-                    LabelLine("  дист ", "200.0км "), test::ResultsHead(),
-                    test::AzimuthLines("310.4 ", "124.9", "319.9 ", "133.7"),
-                    test::PointLine("5706.91с 03529.50в", "9.5")}));
+    EXPECT_EQ(window.log, Join({test::Header(), test::PointSection(1, kMoscow, "9.5"),
+                                test::PointSection(2, kPiter, "8.9"), LabelLine("  дист ", "200.0км "),
+                                test::ResultsHead(), test::AzimuthLines("310.4 ", "124.9", "319.9 ", "133.7"),
+                                test::PointLine("5706.91с 03529.50в", "9.5")}));
     EXPECT_EQ(window.resLatText, "5706.91с");
     EXPECT_EQ(window.copyButtonsEnabled, true);
 }
@@ -248,7 +246,8 @@ protected:
         double lat2 = 0.0, lon2 = 0.0, back = 0.0;
         fnLatLon(lat1, lon1, 90.0, 5000.0, 6378137.0, 6356752.314245, &lat2, &lon2, &back);
         window.SetPoint1("80 00 00.00", "010 00 00.00");
-        window.SetPoint2(CPntLat(lat2).FormatText(window.format, false), CPntLon(lon2).FormatText(window.format, false));
+        window.SetPoint2(CPntLat(lat2).FormatText(window.format, false),
+                         CPntLon(lon2).FormatText(window.format, false));
         window.edits[TEditId::DistEdt] = "300";
         window.edits[TEditId::AzEdt1] = "3";
     }
@@ -272,9 +271,8 @@ TEST_F(Task6Test, GlideAngleLimits) {
         const char* text;
         bool accepted;
         const char* echo;
-    } cases[] = {{"2", true, "2.00"},     {"6", true, "6.00"},      {"1.99", false, "1.99"},
-                 {"6.01", false, "6.01"}, {"5%", true, "2.86"},     {"11%", false, "6.28"},
-                 {"-3", false, "-3.00"}};
+    } cases[] = {{"2", true, "2.00"},  {"6", true, "6.00"},    {"1.99", false, "1.99"}, {"6.01", false, "6.01"},
+                 {"5%", true, "2.86"}, {"11%", false, "6.28"}, {"-3", false, "-3.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         window.messages.clear();
@@ -324,10 +322,9 @@ protected:
 
 TEST_F(Task7Test, PointWhereThePathReachesTheSecondHeight) {
     ASSERT_EQ(Run(7), TRunOutcome::Completed);
-    EXPECT_EQ(window.log, Join({test::Header(), test::PointSection(1, kMoscow, "9.5"),
-                                LabelLine("  Нпол ", "300.0м  "), LabelLine("  Нпол ", "50.0м  "), test::ResultsHead(),
-                                LabelLine("  унг ", "3.00"), LabelLine("  курс ", "90.00ист"),
-                                test::PointLine("5545.50с 03741.56в", "9.5")}));
+    EXPECT_EQ(window.log, Join({test::Header(), test::PointSection(1, kMoscow, "9.5"), LabelLine("  Нпол ", "300.0м  "),
+                                LabelLine("  Нпол ", "50.0м  "), test::ResultsHead(), LabelLine("  унг ", "3.00"),
+                                LabelLine("  курс ", "90.00ист"), test::PointLine("5545.50с 03741.56в", "9.5")}));
     EXPECT_EQ(window.copyButtonsEnabled, true);
     EXPECT_EQ(window.resLonText, "03741.56в");
 }

@@ -26,20 +26,16 @@ constexpr int kBoxHeight = 257;
 constexpr int kLogoWidth = 131;
 constexpr int kLogoHeight = 70;
 
-void Tick(TCreditsAnimation& animation, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        animation.Tick(kLogoWidth, kLogoHeight, kBoxWidth, kBoxHeight);
+void Tick(TCreditsAnimation& animation, int ticks) {
+    for (int i = 0; i < ticks; ++i) animation.Tick(kLogoWidth, kLogoHeight, kBoxWidth, kBoxHeight);
 }
 
 // Whether the image holds a pixel close to pure red.
-bool HasRedPixels(const QImage& image)
-{
+bool HasRedPixels(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > 220 && c.green() < 40 && c.blue() < 40)
-                return true;
+            if (c.red() > 220 && c.green() < 40 && c.blue() < 40) return true;
         }
     return false;
 }
@@ -47,8 +43,7 @@ bool HasRedPixels(const QImage& image)
 // One key pressed and let go with the modifiers already held, as the
 // keyboard reports it; unlike QTest's key click it does not press the
 // modifier keys themselves first.
-void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
-{
+void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, held);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, held);
@@ -70,8 +65,7 @@ class AboutFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void animationPhases()
-    {
+    void animationPhases() {
         TCreditsAnimation animation;
         animation.Reset(kBoxHeight);
         QCOMPARE(animation.TextTop, kBoxHeight);
@@ -116,8 +110,7 @@ private slots:
         QCOMPARE(animation.Spread, 3);
     }
 
-    void backgroundWrapsAfterTheLogoSize()
-    {
+    void backgroundWrapsAfterTheLogoSize() {
         TCreditsAnimation animation;
         animation.Reset(kBoxHeight);
         Tick(animation, kLogoHeight);
@@ -131,8 +124,7 @@ private slots:
         QCOMPARE(animation.TileX, 0);
     }
 
-    void keySequence_data()
-    {
+    void keySequence_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<bool>>("ctrl");
         QTest::addColumn<bool>("altCredits");
@@ -140,37 +132,32 @@ private slots:
         const QList<bool> allCtrl = {true, true, true, true, true, true};
         QTest::newRow("B R Z") << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z} << allCtrl << true << 0;
         QTest::newRow("twice switches back")
-            << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z, Qt::Key_B, Qt::Key_R, Qt::Key_Z} << allCtrl
-            << false << 0;
+            << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z, Qt::Key_B, Qt::Key_R, Qt::Key_Z} << allCtrl << false << 0;
         QTest::newRow("Russian layout И К Я") << QList<int>{0x0418, 0x041A, 0x042F} << allCtrl << true << 0;
         QTest::newRow("two keys") << QList<int>{Qt::Key_B, Qt::Key_R} << allCtrl << false << 2;
         QTest::newRow("wrong key restarts")
             << QList<int>{Qt::Key_B, Qt::Key_X, Qt::Key_R, Qt::Key_Z} << allCtrl << false << 0;
         QTest::newRow("wrong key, then the whole sequence")
-            << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_B, Qt::Key_B, Qt::Key_R, Qt::Key_Z} << allCtrl
-            << true << 0;
+            << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_B, Qt::Key_B, Qt::Key_R, Qt::Key_Z} << allCtrl << true << 0;
         QTest::newRow("no Ctrl restarts")
             << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z} << QList<bool>{true, false, true} << false << 0;
-        QTest::newRow("no Ctrl at all")
-            << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z} << QList<bool>{false, false, false} << false << 0;
+        QTest::newRow("no Ctrl at all") << QList<int>{Qt::Key_B, Qt::Key_R, Qt::Key_Z}
+                                        << QList<bool>{false, false, false} << false << 0;
     }
 
-    void keySequence()
-    {
+    void keySequence() {
         QFETCH(QList<int>, keys);
         QFETCH(QList<bool>, ctrl);
         QFETCH(bool, altCredits);
         QFETCH(int, keyPos);
         TCreditsAnimation animation;
         animation.Reset(kBoxHeight);
-        for (int i = 0; i < keys.size(); ++i)
-            animation.KeyDown(keys[i], ctrl[i]);
+        for (int i = 0; i < keys.size(); ++i) animation.KeyDown(keys[i], ctrl[i]);
         QCOMPARE(animation.AltCredits, altCredits);
         QCOMPARE(animation.KeyPos, keyPos);
     }
 
-    void windowLayout()
-    {
+    void windowLayout() {
         TAboutFrm about;
         QCOMPARE(about.windowTitle(), QString("О программе"));
         QCOMPARE(about.size(), QSize(358, 303));
@@ -185,8 +172,7 @@ private slots:
         QCOMPARE(about.Timer1->interval(), 30);
     }
 
-    void creditsTables()
-    {
+    void creditsTables() {
         const auto normal = NormalCredits();
         QCOMPARE(normal.size(), std::size_t(9));
         QCOMPARE(normal[0].Text, QString("Орванта"));
@@ -205,14 +191,12 @@ private slots:
         QCOMPARE(author[1].Colour, QColor(Qt::red));
     }
 
-    void keysTypedOnTheFocusedButtonSwitchTheCredits()
-    {
+    void keysTypedOnTheFocusedButtonSwitchTheCredits() {
         TAboutFrm about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         about.BitBtn1->setFocus();
-        for (int i = 0; i < kBoxHeight - 10; ++i)
-            about.Timer1Timer();
+        for (int i = 0; i < kBoxHeight - 10; ++i) about.Timer1Timer();
         QVERIFY(!HasRedPixels(about.RenderCredits()));
 
         // Ctrl goes down once and stays held while B R Z are typed; each key
@@ -248,18 +232,15 @@ private slots:
         about.accept();
     }
 
-    void secondOpeningStartsFromTheBeginning()
-    {
+    void secondOpeningStartsFromTheBeginning() {
         TAboutFrm about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(about.Timer1->isActive());
-        for (int i = 0; i < 400; ++i)
-            about.Timer1Timer();
+        for (int i = 0; i < 400; ++i) about.Timer1Timer();
         QCOMPARE(about.Animation().TextTop, 10);
         Type(about.BitBtn1, Qt::Key_Control, Qt::ControlModifier);
-        for (int key : {Qt::Key_B, Qt::Key_R, Qt::Key_Z})
-            Type(about.BitBtn1, Qt::Key(key), Qt::ControlModifier);
+        for (int key : {Qt::Key_B, Qt::Key_R, Qt::Key_Z}) Type(about.BitBtn1, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(about.Animation().AltCredits);
 
         // OK closes the window.
@@ -280,15 +261,13 @@ private slots:
         about.accept();
     }
 
-    void creditsScrollIntoView()
-    {
+    void creditsScrollIntoView() {
         TAboutFrm about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         // At the start the credits lie below the box: only the background.
         const QImage start = about.RenderCredits();
-        for (int i = 0; i < kBoxHeight - 10; ++i)
-            about.Timer1Timer();
+        for (int i = 0; i < kBoxHeight - 10; ++i) about.Timer1Timer();
         const QImage top = about.RenderCredits();
         QVERIFY(start != top);
         // The heading picture stands centred at the top line.
@@ -296,8 +275,7 @@ private slots:
         about.accept();
     }
 
-    void linkWritesTheShortcutIntoTheTemporaryFolder()
-    {
+    void linkWritesTheShortcutIntoTheTemporaryFolder() {
         QTemporaryDir started;
         QTemporaryDir temporary;
         const QString before = QDir::currentPath();
@@ -357,8 +335,7 @@ private slots:
         about.accept();
     }
 
-    void noMinimiseOrMaximiseButtons()
-    {
+    void noMinimiseOrMaximiseButtons() {
         TAboutFrm about;
         const Qt::WindowFlags flags = about.windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));

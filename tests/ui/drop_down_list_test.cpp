@@ -11,8 +11,7 @@ class DropDownListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void openListHasDesignedRowsAndStaysWithinTheCombo_data()
-    {
+    void openListHasDesignedRowsAndStaysWithinTheCombo_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("width");
         QTest::newRow("маг/ист") << QStringList{"маг", "ист"} << 53;
@@ -20,8 +19,7 @@ private slots:
         QTest::newRow("С/Ю") << QStringList{"С", "Ю"} << 43;
     }
 
-    void openListHasDesignedRowsAndStaysWithinTheCombo()
-    {
+    void openListHasDesignedRowsAndStaysWithinTheCombo() {
         QFETCH(QStringList, items);
         QFETCH(int, width);
         QWidget column;

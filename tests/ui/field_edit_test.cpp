@@ -10,8 +10,7 @@ class FieldEditTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void coordinateTextsGoIntoTheMask()
-    {
+    void coordinateTextsGoIntoTheMask() {
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
         QCOMPARE(field.FullEditText(), QString("0000.00"));
@@ -24,8 +23,7 @@ private slots:
         QCOMPARE(field.FullEditText(), QString("55 00.0"));
     }
 
-    void otherTextsAreShownAsTheyAre_data()
-    {
+    void otherTextsAreShownAsTheyAre_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("words") << QString("hello world");
         QTest::newRow("sentence, 14 characters") << QString("Курс на северо");
@@ -34,8 +32,7 @@ private slots:
         QTest::newRow("hemisphere letter") << QString("5530с");
     }
 
-    void otherTextsAreShownAsTheyAre()
-    {
+    void otherTextsAreShownAsTheyAre() {
         QFETCH(QString, text);
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
@@ -56,8 +53,7 @@ private slots:
         QCOMPARE(field.FullEditText(), QString("00 00.00"));
     }
 
-    void maskedTextsKeepTheMask()
-    {
+    void maskedTextsKeepTheMask() {
         // Texts of digits (valid or not) and the empty text stay masked.
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
@@ -70,8 +66,7 @@ private slots:
         QCOMPARE(field.FullEditText(), QString("9512.00"));
     }
 
-    void typingOverAForeignTextStartsANewCoordinate()
-    {
+    void typingOverAForeignTextStartsANewCoordinate() {
         TFieldEdit field(0, nullptr);
         field.SetCoordMask("0000.00;0");
         field.SetCoordText("hello world");
@@ -89,8 +84,7 @@ private slots:
         QCOMPARE(field.FullEditText(), QString("0000.00"));
     }
 
-    void plainFieldsHaveNoMask()
-    {
+    void plainFieldsHaveNoMask() {
         TFieldEdit field(0, nullptr);
         field.setText("45.5");
         QVERIFY(!field.HoldsForeignText());

@@ -16,8 +16,7 @@ private slots:
     void initTestCase() { SavedPath = qgetenv("PATH"); }
     void cleanup() { qputenv("PATH", SavedPath); }
 
-    void pagesByTag()
-    {
+    void pagesByTag() {
         QCOMPARE(THelpViewer::PageOfTag(0), QString("index.htm"));
         QCOMPARE(THelpViewer::PageOfTag(1), QString("product.htm"));
         QCOMPARE(THelpViewer::PageOfTag(2), QString("kont.htm"));
@@ -25,8 +24,7 @@ private slots:
         QCOMPARE(THelpViewer::PageOfTag(-1), QString());
     }
 
-    void commandsOfTheViewers()
-    {
+    void commandsOfTheViewers() {
         const THelpViewer xchm("/opt/orvanta/bin", "/usr/bin/xchm");
         QCOMPARE(xchm.HelpFile(), QString("/opt/orvanta/bin/Brisel.chm"));
         QCOMPARE(xchm.CommandFor("product.htm"),
@@ -37,19 +35,16 @@ private slots:
         QCOMPARE(kchm.CommandFor(QString()), THelpCommand());
     }
 
-    void withoutAViewerTheItemsDoNothing()
-    {
+    void withoutAViewerTheItemsDoNothing() {
         QTemporaryDir emptyDir;
         qputenv("PATH", emptyDir.path().toLocal8Bit());
         const THelpViewer viewer(emptyDir.path());
         QVERIFY(!viewer.HasViewer());
         QCOMPARE(viewer.CommandFor("index.htm"), THelpCommand());
-        for (int tag : {0, 1, 2})
-            QVERIFY(!viewer.ShowPage(tag));
+        for (int tag : {0, 1, 2}) QVERIFY(!viewer.ShowPage(tag));
     }
 
-    void aViewerOnPathIsStartedWithoutAShell()
-    {
+    void aViewerOnPathIsStartedWithoutAShell() {
         // A stand-in viewer that records its arguments, one a line. The
         // program folder holds a blank and a shell character, which reach
         // the viewer unchanged because no shell is involved.

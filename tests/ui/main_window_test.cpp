@@ -3,19 +3,19 @@
 // copy and paste, and whole calculations checked against GeographicLib.
 #include <GeographicLib/Geodesic.hpp>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
-#include <QScrollBar>
-#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -86,9 +86,7 @@ private:
     // Whether a control lies in the input column.
     bool LLPanelHolds(const QWidget* control) const { return Child("LLPnl")->isAncestorOf(control); }
     QAction* TaskItem(int task) const { return window_->ZadMenu()->actions().at(task - 1); }
-    QStringList LogLines() const {
-        return Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n'));
-    }
+    QStringList LogLines() const { return Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n')); }
     // The history submenu entries of a field menu.
     QStringList HistoryCaptions(THistoryId history) const {
         QStringList captions;
@@ -171,11 +169,11 @@ private slots:
     void tasksConfigureTheColumn_data() {
         QTest::addColumn<int>("task");
         QTest::addColumn<bool>("point2");
-        QTest::addColumn<int>("azimHeight");    // 0: AzimPnl hidden
+        QTest::addColumn<int>("azimHeight");  // 0: AzimPnl hidden
         QTest::addColumn<bool>("rowA");
-        QTest::addColumn<int>("rowSmallTop");   // 0: second angle row hidden
+        QTest::addColumn<int>("rowSmallTop");  // 0: second angle row hidden
         QTest::addColumn<bool>("azBox1");
-        QTest::addColumn<int>("distHeight");    // 0: DistPnl hidden
+        QTest::addColumn<int>("distHeight");  // 0: DistPnl hidden
         QTest::addColumn<QString>("distLabel");
         QTest::addColumn<QString>("distHint");
         QTest::addColumn<QString>("dist1Label");  // empty: second row hidden
@@ -186,16 +184,32 @@ private slots:
         const QString height1 = QStringLiteral("Высота пролета 1-ой точки");
         const QString height2 = QStringLiteral("Высота пролета 2-ой точки");
         const QString axis = QStringLiteral("Полуось");
-        QTest::newRow("1") << 1 << false << 0 << false << 0 << false << 0 << "" << "" << "" << "" << false << 1;
-        QTest::newRow("2") << 2 << true << 0 << false << 0 << false << 0 << "" << "" << "" << "" << false << 2;
-        QTest::newRow("3") << 3 << false << 30 << true << 0 << false << 30 << "L" << range << "" << "" << false << 3;
-        QTest::newRow("4") << 4 << true << 0 << false << 0 << false << 30 << "L" << range << "" << "" << false << 4;
-        QTest::newRow("5") << 5 << false << 0 << false << 0 << false << 30 << "L" << range << "" << "" << false << 5;
-        QTest::newRow("6") << 6 << true << 30 << false << 4 << false << 30 << "H" << height1 << "" << "" << true << 6;
-        QTest::newRow("7") << 7 << false << 59 << true << 33 << false << 65 << "H" << height1 << "H'" << height2 << true << 8;
-        QTest::newRow("8") << 8 << true << 0 << false << 0 << false << 65 << "H" << height1 << "H'" << height2 << false << 10;
-        QTest::newRow("9") << 9 << false << 30 << false << 4 << false << 65 << "X" << axis << "Y" << axis << false << 11;
-        QTest::newRow("10") << 10 << true << 59 << true << 33 << true << 0 << "" << "" << "" << "" << false << 12;
+        QTest::newRow("1") << 1 << false << 0 << false << 0 << false << 0 << ""
+                           << ""
+                           << ""
+                           << "" << false << 1;
+        QTest::newRow("2") << 2 << true << 0 << false << 0 << false << 0 << ""
+                           << ""
+                           << ""
+                           << "" << false << 2;
+        QTest::newRow("3") << 3 << false << 30 << true << 0 << false << 30 << "L" << range << ""
+                           << "" << false << 3;
+        QTest::newRow("4") << 4 << true << 0 << false << 0 << false << 30 << "L" << range << ""
+                           << "" << false << 4;
+        QTest::newRow("5") << 5 << false << 0 << false << 0 << false << 30 << "L" << range << ""
+                           << "" << false << 5;
+        QTest::newRow("6") << 6 << true << 30 << false << 4 << false << 30 << "H" << height1 << ""
+                           << "" << true << 6;
+        QTest::newRow("7") << 7 << false << 59 << true << 33 << false << 65 << "H" << height1 << "H'" << height2 << true
+                           << 8;
+        QTest::newRow("8") << 8 << true << 0 << false << 0 << false << 65 << "H" << height1 << "H'" << height2 << false
+                           << 10;
+        QTest::newRow("9") << 9 << false << 30 << false << 4 << false << 65 << "X" << axis << "Y" << axis << false
+                           << 11;
+        QTest::newRow("10") << 10 << true << 59 << true << 33 << true << 0 << ""
+                            << ""
+                            << ""
+                            << "" << false << 12;
     }
     void tasksConfigureTheColumn() {
         QFETCH(int, task);
@@ -260,8 +274,7 @@ private slots:
         }
         QCOMPARE(window_->ViewPictureNumber(), picture);
 
-        const int expectedMinHeight = 77 + (point2 ? 126 : 63) + 46 + azimHeight + distHeight +
-                                      (landing ? 46 : 0);
+        const int expectedMinHeight = 77 + (point2 ? 126 : 63) + 46 + azimHeight + distHeight + (landing ? 46 : 0);
         QCOMPARE(window_->minimumSize(), QSize(3 * 120 + 240 + 16, expectedMinHeight));
         // The docked panels stack without gaps or overlaps.
         QCOMPARE(Child("Pnt1Pnl")->y(), 77);
@@ -292,9 +305,7 @@ private slots:
         QWidget* box = Child("ZadBox");
         const QColor highlight = box->palette().color(QPalette::Highlight);
         const QPoint inside(box->width() - 5, box->height() / 2);
-        const auto faceColor = [box] {
-            return box->grab().toImage().pixelColor(box->width() - 3, box->height() / 2);
-        };
+        const auto faceColor = [box] { return box->grab().toImage().pixelColor(box->width() - 3, box->height() / 2); };
         QVERIFY(faceColor() != highlight);
 
         QTest::mousePress(box, Qt::LeftButton, {}, inside);
@@ -608,8 +619,7 @@ private slots:
         QVERIFY(!Child<QLabel>("zadImg")->pixmap().isNull());
         QCOMPARE(Child<QTabWidget>("EditPage")->currentIndex(), 0);
         QVERIFY(!Child<QToolButton>("LLTo1But")->isEnabled());
-        QCOMPARE(window_->HistoryEntries(THistoryId::LatMenu),
-                 (std::vector<std::string>{"5956.00с", "5530.00с"}));
+        QCOMPARE(window_->HistoryEntries(THistoryId::LatMenu), (std::vector<std::string>{"5956.00с", "5530.00с"}));
 
         // Labels are white bold, values aqua plain.
         const QTextBlock pointLine = Child<QTextEdit>("ResMem")->document()->findBlockByNumber(4);
@@ -733,7 +743,8 @@ private slots:
         // A kept point no field can hold changes nothing and says why.
         window_->SetResultPoint("1000.00с", "18754.36в");
         const TShownMessage shown = CloseMessageDuring([this] { window_->LLTo1ButClick(0); });
-        QCOMPARE(shown.text, QStringLiteral("Долгота вычисленной точки «18754.36в» не читается - точка не скопирована !"));
+        QCOMPARE(shown.text,
+                 QStringLiteral("Долгота вычисленной точки «18754.36в» не читается - точка не скопирована !"));
         QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("6422.86"));
         QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("17205.64"));
     }

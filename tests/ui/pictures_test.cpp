@@ -40,10 +40,16 @@ public:
         return *this;
     }
     QByteArray Bytes(bool withEof = true) const {
-        std::vector<std::uint16_t> words = {0xCDD7, 0x9AC6, 0, 0, 0,
+        std::vector<std::uint16_t> words = {0xCDD7,
+                                            0x9AC6,
+                                            0,
+                                            0,
+                                            0,
                                             static_cast<std::uint16_t>(width_),
                                             static_cast<std::uint16_t>(height_),
-                                            static_cast<std::uint16_t>(unitsPerInch_), 0, 0};
+                                            static_cast<std::uint16_t>(unitsPerInch_),
+                                            0,
+                                            0};
         std::uint16_t checksum = 0;
         for (std::uint16_t w : words) checksum ^= w;
         words.push_back(checksum);
@@ -68,8 +74,8 @@ private:
 
 // Record functions used by the hand-made metafiles.
 constexpr std::uint16_t kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kCreateFont = 0x02FB, kSelect = 0x012D,
-                        kDelete = 0x01F0, kRectangle = 0x041B, kSetWindowOrg = 0x020B,
-                        kSetWindowExt = 0x020C, kPolygon = 0x0324, kTextOut = 0x0521;
+                        kDelete = 0x01F0, kRectangle = 0x041B, kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C,
+                        kPolygon = 0x0324, kTextOut = 0x0521;
 
 // Pixels drawn (alpha above zero) inside `area` of `image`.
 int DrawnPixels(const QImage& image, const QRect& area) {
@@ -86,8 +92,8 @@ int PixelsNear(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) == 255 && qAbs(qRed(p) - qRed(color)) < 40 &&
-                qAbs(qGreen(p) - qGreen(color)) < 40 && qAbs(qBlue(p) - qBlue(color)) < 40)
+            if (qAlpha(p) == 255 && qAbs(qRed(p) - qRed(color)) < 40 && qAbs(qGreen(p) - qGreen(color)) < 40 &&
+                qAbs(qBlue(p) - qBlue(color)) < 40)
                 ++count;
         }
     return count;
@@ -134,10 +140,10 @@ void TestPictures::everyPictureHasItsFrameAndDraws_data() {
         int number, width, height, unitsPerInch;
         bool sought;
     } table[] = {
-        {1, 545, 766, 601, false},   {2, 1258, 1262, 600, false}, {3, 1258, 1258, 600, true},
-        {4, 1258, 1260, 600, true},  {5, 1290, 1290, 600, false}, {6, 1351, 734, 600, false},
-        {7, 1440, 734, 600, false},  {8, 1351, 828, 600, true},   {9, 1290, 813, 600, true},
-        {10, 1621, 969, 720, false}, {11, 1402, 1402, 600, false}, {12, 1316, 1341, 600, true},
+        {1, 545, 766, 601, false},    {2, 1258, 1262, 600, false},  {3, 1258, 1258, 600, true},
+        {4, 1258, 1260, 600, true},   {5, 1290, 1290, 600, false},  {6, 1351, 734, 600, false},
+        {7, 1440, 734, 600, false},   {8, 1351, 828, 600, true},    {9, 1290, 813, 600, true},
+        {10, 1621, 969, 720, false},  {11, 1402, 1402, 600, false}, {12, 1316, 1341, 600, true},
         {13, 1373, 1248, 600, false}, {14, 1457, 1373, 600, false},
     };
     for (const auto& row : table)
@@ -196,13 +202,9 @@ void TestPictures::everyPictureCarriesItsLabels_data() {
     QTest::newRow("5") << 5 << QStringList{"1", "L", "L - радиус"} << 0;
     QTest::newRow("6") << 6 << QStringList{"1", "2", "a", "H", "H' - ?", path, height1} << 1;
     QTest::newRow("7") << 7 << QStringList{"1", "2", "a", "H", "H'-?", path, height1} << 1;
-    QTest::newRow("8") << 8
-                       << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - посадочный курс",
-                                      height1, height2}
+    QTest::newRow("8") << 8 << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - посадочный курс", height1, height2}
                        << 1;
-    QTest::newRow("9") << 9
-                       << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - взлетный курс",
-                                      height1, height2}
+    QTest::newRow("9") << 9 << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - взлетный курс", height1, height2}
                        << 1;
     QTest::newRow("10") << 10 << QStringList{"1", "2", "H", "H'", "a -?", path, height1, height2} << 1;
     QTest::newRow("11") << 11 << QStringList{"1", "X", "Y", "A", "X,Y - полуоси", "A - угол наклона"} << 0;
@@ -304,9 +306,9 @@ void TestPictures::textsAreDecodedByTheFontCharset() {
     // "Ж1" in code page 1251 is C6 31; under a Latin font the same bytes
     // read "Æ1". A text whose count runs past its record is skipped.
     auto font = [](std::uint16_t charset) {
-        return std::vector<std::uint16_t>{static_cast<std::uint16_t>(-20), 0, 0, 0, 400, 0,
-                                          static_cast<std::uint16_t>(charset << 8), 0, 0,
-                                          0x7241, 0x6169, 0x006C};  // "Arial"
+        return std::vector<std::uint16_t>{
+            static_cast<std::uint16_t>(-20),          0, 0, 0,      400,    0,
+            static_cast<std::uint16_t>(charset << 8), 0, 0, 0x7241, 0x6169, 0x006C};  // "Arial"
     };
     TMetafileBuilder builder(100, 100, 96);
     builder.Record(kCreateFont, font(204))
@@ -325,9 +327,7 @@ void TestPictures::textsAreDecodedByTheFontCharset() {
 
 void TestPictures::damagedMetafilesGiveAnEmptyPicture_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = TMetafileBuilder(100, 100, 96)
-                                .Record(kRectangle, {90, 90, 10, 10})
-                                .Bytes();
+    const QByteArray good = TMetafileBuilder(100, 100, 96).Record(kRectangle, {90, 90, 10, 10}).Bytes();
     auto changed = [&](int offset, char value) {
         QByteArray bytes = good;
         bytes[offset] = value;
@@ -337,24 +337,12 @@ void TestPictures::damagedMetafilesGiveAnEmptyPicture_data() {
     QTest::newRow("header only") << good.left(22);
     QTest::newRow("wrong magic") << changed(0, 0x00);
     QTest::newRow("wrong checksum") << changed(20, static_cast<char>(good[20] ^ 0x01));
-    QTest::newRow("no end record") << TMetafileBuilder(100, 100, 96)
-                                          .Record(kRectangle, {90, 90, 10, 10})
-                                          .Bytes(false);
-    QTest::newRow("huge record size") << TMetafileBuilder(100, 100, 96)
-                                             .RawRecordHeader(0xFFFFFFFF, kRectangle)
-                                             .Bytes();
-    QTest::newRow("record size past the end") << TMetafileBuilder(100, 100, 96)
-                                                     .RawRecordHeader(5000, kPolygon)
-                                                     .Bytes();
-    QTest::newRow("record size zero") << TMetafileBuilder(100, 100, 96)
-                                             .RawRecordHeader(0, kRectangle)
-                                             .Bytes();
-    QTest::newRow("zero units per inch") << TMetafileBuilder(100, 100, 0)
-                                                .Record(kRectangle, {90, 90, 10, 10})
-                                                .Bytes();
-    QTest::newRow("empty frame") << TMetafileBuilder(0, 100, 96)
-                                        .Record(kRectangle, {90, 90, 10, 10})
-                                        .Bytes();
+    QTest::newRow("no end record") << TMetafileBuilder(100, 100, 96).Record(kRectangle, {90, 90, 10, 10}).Bytes(false);
+    QTest::newRow("huge record size") << TMetafileBuilder(100, 100, 96).RawRecordHeader(0xFFFFFFFF, kRectangle).Bytes();
+    QTest::newRow("record size past the end") << TMetafileBuilder(100, 100, 96).RawRecordHeader(5000, kPolygon).Bytes();
+    QTest::newRow("record size zero") << TMetafileBuilder(100, 100, 96).RawRecordHeader(0, kRectangle).Bytes();
+    QTest::newRow("zero units per inch") << TMetafileBuilder(100, 100, 0).Record(kRectangle, {90, 90, 10, 10}).Bytes();
+    QTest::newRow("empty frame") << TMetafileBuilder(0, 100, 96).Record(kRectangle, {90, 90, 10, 10}).Bytes();
     QTest::newRow("no records") << TMetafileBuilder(100, 100, 96).Bytes();
     QByteArray random(3000, '\0');
     QRandomGenerator generator(20261215);
@@ -394,15 +382,13 @@ void TestPictures::garbageRecordsPlayWithoutHarm() {
     // Records with well-formed sizes and random parameters, of every
     // function the player knows and some it does not: loading succeeds and
     // playing must neither crash nor hang (sanitizers watch the reads).
-    const std::uint16_t functions[] = {
-        0x001E, 0x0102, 0x0103, 0x0106, 0x0127, 0x012D, 0x012E, 0x01F0, 0x0201, 0x0209,
-        0x020B, 0x020C, 0x0213, 0x0214, 0x02FA, 0x02FB, 0x02FC, 0x0324, 0x0325, 0x0418,
-        0x041B, 0x0521, 0x0538, 0x061C, 0x0817, 0x081A, 0x0830, 0x0A32, 0x00F7, 0x0142,
-        0x01F9, 0x06FF, 0x0B41, 0x1234};
+    const std::uint16_t functions[] = {0x001E, 0x0102, 0x0103, 0x0106, 0x0127, 0x012D, 0x012E, 0x01F0, 0x0201,
+                                       0x0209, 0x020B, 0x020C, 0x0213, 0x0214, 0x02FA, 0x02FB, 0x02FC, 0x0324,
+                                       0x0325, 0x0418, 0x041B, 0x0521, 0x0538, 0x061C, 0x0817, 0x081A, 0x0830,
+                                       0x0A32, 0x00F7, 0x0142, 0x01F9, 0x06FF, 0x0B41, 0x1234};
     QRandomGenerator generator(5252);
     for (int round = 0; round < 60; ++round) {
-        TMetafileBuilder builder(1 + generator.bounded(2000), 1 + generator.bounded(2000),
-                                 1 + generator.bounded(1200));
+        TMetafileBuilder builder(1 + generator.bounded(2000), 1 + generator.bounded(2000), 1 + generator.bounded(1200));
         for (int i = 0; i < 300; ++i) {
             std::vector<std::uint16_t> params(generator.bounded(12));
             for (auto& word : params) {
@@ -410,8 +396,7 @@ void TestPictures::garbageRecordsPlayWithoutHarm() {
                 word = static_cast<std::uint16_t>(generator.bounded(3) == 0 ? generator.bounded(8)
                                                                             : generator.bounded(65536));
             }
-            builder.Record(functions[generator.bounded(static_cast<int>(std::size(functions)))],
-                           params);
+            builder.Record(functions[generator.bounded(static_cast<int>(std::size(functions)))], params);
         }
         TMetafile metafile;
         QVERIFY(metafile.LoadFromData(builder.Bytes()));

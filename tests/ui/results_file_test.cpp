@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "ui/results_file.h"
 #include "window_test_helpers.h"
@@ -20,14 +20,12 @@ using namespace orvanta;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
+QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
+void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
@@ -38,8 +36,7 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 // it goes. `Failure()` says why it could not be made.
 class TFullFileSystem {
 public:
-    explicit TFullFileSystem(int freeBytes)
-    {
+    explicit TFullFileSystem(int freeBytes) {
         where_ = QFile::encodeName(folder_.path());
         if (::mount("orvanta-full", where_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
             failure_ = QString("no tmpfs: ") + std::strerror(errno);
@@ -48,20 +45,17 @@ public:
         mounted_ = true;
         WriteAll(LogPath(), "old text\r\n");
         WriteAll(folder_.filePath("room"), QByteArray(freeBytes, 'r'));
-        const int fd = ::open(QFile::encodeName(folder_.filePath("filler")).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fd =
+            ::open(QFile::encodeName(folder_.filePath("filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const QByteArray block(4096, 'f');
         while (fd >= 0 && ::write(fd, block.constData(), block.size()) > 0) {
         }
-        if (errno != ENOSPC)
-            failure_ = QString("the file system did not fill up: ") + std::strerror(errno);
+        if (errno != ENOSPC) failure_ = QString("the file system did not fill up: ") + std::strerror(errno);
         ::close(fd);
         QFile::remove(folder_.filePath("room"));
     }
-    ~TFullFileSystem()
-    {
-        if (mounted_)
-            ::umount(where_.constData());
+    ~TFullFileSystem() {
+        if (mounted_) ::umount(where_.constData());
     }
     TFullFileSystem(const TFullFileSystem&) = delete;
     TFullFileSystem& operator=(const TFullFileSystem&) = delete;
@@ -78,11 +72,9 @@ private:
 };
 
 // A log of `bytes` bytes in lines of 60 characters (CR LF included).
-QStringList LogOfSize(int bytes)
-{
+QStringList LogOfSize(int bytes) {
     QStringList lines;
-    for (int left = bytes; left > 0; left -= 60)
-        lines.append(QString(std::min(left, 60) - 2, QChar(0x0416)));
+    for (int left = bytes; left > 0; left -= 60) lines.append(QString(std::min(left, 60) - 2, QChar(0x0416)));
     return lines;
 }
 
@@ -95,8 +87,7 @@ class ResultsFileTest : public QObject {
     QString noSmallFileSystem_;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         // A file system of 64 KiB is mounted for the full-disk cases, in a
         // mount namespace of this process only, so that nothing outlives it.
         if (geteuid() != 0)
@@ -107,8 +98,7 @@ private slots:
             noSmallFileSystem_ = QString("mounts not made private: ") + std::strerror(errno);
     }
 
-    void linesOfAText_data()
-    {
+    void linesOfAText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << "" << QStringList();
@@ -122,28 +112,28 @@ private slots:
         QTest::newRow("only a line end") << "\n" << QStringList({""});
     }
 
-    void linesOfAText()
-    {
+    void linesOfAText() {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(TextLines(text), lines);
     }
 
-    void bytesOfAKnownLog()
-    {
+    void bytesOfAKnownLog() {
         const QStringList lines = {"* Точка 1:", "ш 55°30'00\" Ю", "", "Azimuth №1 ok"};
         const QByteArray expected =
             "* \xD2\xEE\xF7\xEA\xE0 1:\r\n"
-            "\xF8 55\xB0" "30'00\" \xDE\r\n"
+            "\xF8 55\xB0"
+            "30'00\" \xDE\r\n"
             "\r\n"
-            "Azimuth \xB9" "1 ok\r\n";
+            "Azimuth \xB9"
+            "1 ok\r\n";
         QCOMPARE(Cp1251FileBytes(lines), expected);
         // A character the code page lacks becomes '?'.
-        QCOMPARE(Cp1251FileBytes({QString::fromUtf8("a€b✓c")}), QByteArray("a\x88" "b?c\r\n"));
+        QCOMPARE(Cp1251FileBytes({QString::fromUtf8("a€b✓c")}), QByteArray("a\x88"
+                                                                           "b?c\r\n"));
     }
 
-    void bothFileTypesGetTheSamePlainText()
-    {
+    void bothFileTypesGetTheSamePlainText() {
         QTemporaryDir dir;
         const QStringList lines = {"Расстояние: 12.5км", "Азимут 45.0°"};
         for (const char* name : {"log.txt", "log.alw"}) {
@@ -153,8 +143,7 @@ private slots:
         }
     }
 
-    void anExistingFileIsReplaced()
-    {
+    void anExistingFileIsReplaced() {
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
         WriteAll(path, QByteArray(5000, 'x'));
@@ -163,8 +152,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
     }
 
-    void missingFolderGivesAMessage()
-    {
+    void missingFolderGivesAMessage() {
         QTemporaryDir dir;
         const QString path = dir.filePath("absent/log.txt");
         const QString message = WriteResultsFile(path, {"a"});
@@ -173,10 +161,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void unwritableFolderLeavesTheFileIntact()
-    {
-        if (geteuid() == 0)
-            QSKIP("folder permissions do not bind the superuser; the size-limit case covers it");
+    void unwritableFolderLeavesTheFileIntact() {
+        if (geteuid() == 0) QSKIP("folder permissions do not bind the superuser; the size-limit case covers it");
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
         WriteAll(path, "old text\r\n");
@@ -188,8 +174,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
     }
 
-    void failedWriteLeavesTheFileIntact()
-    {
+    void failedWriteLeavesTheFileIntact() {
         // A file size limit makes the write fail half-way, for any user.
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
@@ -206,21 +191,16 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
     }
 
-    void aFullDeviceGivesItsReason()
-    {
+    void aFullDeviceGivesItsReason() {
         // A write to /dev/full fails with "no space left on device".
-        if (!QFileInfo("/dev/full").exists() || QFileInfo("/dev/full").isFile())
-            QSKIP("no /dev/full device here");
+        if (!QFileInfo("/dev/full").exists() || QFileInfo("/dev/full").isFile()) QSKIP("no /dev/full device here");
         QFile full("/dev/full");
-        if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            QSKIP("/dev/full cannot be opened for writing");
-        QCOMPARE(WriteDurably(full, "680 bytes or 13890, the first write fails"),
-                 QString("не хватает места на диске"));
+        if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) QSKIP("/dev/full cannot be opened for writing");
+        QCOMPARE(WriteDurably(full, "680 bytes or 13890, the first write fails"), QString("не хватает места на диске"));
         QCOMPARE(WriteDurably(full, QByteArray()), QString());
     }
 
-    void somethingOtherThanAFileIsNotReplaced()
-    {
+    void somethingOtherThanAFileIsNotReplaced() {
         // A pipe stands for a device here: a save must not put a file in its place.
         QTemporaryDir dir;
         const QString path = dir.filePath("pipe");
@@ -231,8 +211,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files), QStringList({"pipe"}));
     }
 
-    void aFullFileSystemKeepsTheOldFile_data()
-    {
+    void aFullFileSystemKeepsTheOldFile_data() {
         QTest::addColumn<int>("freeBytes");
         QTest::addColumn<int>("logBytes");
         // Below the file writer's buffer, the error came only at the commit.
@@ -243,15 +222,12 @@ private slots:
         QTest::newRow("100 kB, 12 KiB free") << 12288 << 100000;
     }
 
-    void aFullFileSystemKeepsTheOldFile()
-    {
+    void aFullFileSystemKeepsTheOldFile() {
         QFETCH(int, freeBytes);
         QFETCH(int, logBytes);
-        if (!noSmallFileSystem_.isEmpty())
-            QSKIP(qPrintable(noSmallFileSystem_));
+        if (!noSmallFileSystem_.isEmpty()) QSKIP(qPrintable(noSmallFileSystem_));
         const TFullFileSystem disk(freeBytes);
-        if (!disk.Failure().isEmpty())
-            QSKIP(qPrintable(disk.Failure()));
+        if (!disk.Failure().isEmpty()) QSKIP(qPrintable(disk.Failure()));
 
         const QString message = WriteResultsFile(disk.LogPath(), LogOfSize(logBytes));
         QVERIFY2(message.startsWith("Не удалось сохранить файл"), qPrintable(message));
@@ -260,13 +236,10 @@ private slots:
         QCOMPARE(disk.Files(), QStringList({"filler", "log.txt"}));
     }
 
-    void aSaveThatFitsStillSucceedsOnANearlyFullDisk()
-    {
-        if (!noSmallFileSystem_.isEmpty())
-            QSKIP(qPrintable(noSmallFileSystem_));
+    void aSaveThatFitsStillSucceedsOnANearlyFullDisk() {
+        if (!noSmallFileSystem_.isEmpty()) QSKIP(qPrintable(noSmallFileSystem_));
         const TFullFileSystem disk(12288);
-        if (!disk.Failure().isEmpty())
-            QSKIP(qPrintable(disk.Failure()));
+        if (!disk.Failure().isEmpty()) QSKIP(qPrintable(disk.Failure()));
 
         const QStringList lines = LogOfSize(8000);
         QCOMPARE(WriteResultsFile(disk.LogPath(), lines), QString());

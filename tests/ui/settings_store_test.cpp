@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-#include <map>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <map>
 
 #include "ui/settings_store.h"
 
@@ -21,10 +21,7 @@ using namespace orvanta;
 
 namespace {
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
 }  // namespace
 
@@ -36,38 +33,33 @@ class SettingsStoreTest : public QObject {
     QString StoreFile() const { return ConfigDir.filePath("Telmor 3.0/Orvanta.conf"); }
 
     // Replaces the store's file by the given text.
-    void WriteStoreFile(const QByteArray& text)
-    {
+    void WriteStoreFile(const QByteArray& text) {
         QDir().mkpath(ConfigDir.filePath("Telmor 3.0"));
         QFile file(StoreFile());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     }
 
-    TStoredSettings LoadFromStore()
-    {
+    TStoredSettings LoadFromStore() {
         TStoredSettings settings;
         settings.Load(*OpenSettingsStore());
         return settings;
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(ConfigDir.isValid());
         qputenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit());
     }
 
     void init() { QFile::remove(StoreFile()); }
 
-    void storeLivesInTheConfigFolder()
-    {
+    void storeLivesInTheConfigFolder() {
         auto store = OpenSettingsStore();
         QCOMPARE(store->fileName(), StoreFile());
     }
 
-    void formatBytes_data()
-    {
+    void formatBytes_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<bool>("latin");
@@ -79,8 +71,7 @@ private slots:
         QTest::newRow("first only") << 1 << 2 << false << true << Hex("01000000 02000000 00 01 0000");
     }
 
-    void formatBytes()
-    {
+    void formatBytes() {
         QFETCH(int, format);
         QFETCH(int, decimals);
         QFETCH(bool, latin);
@@ -101,8 +92,7 @@ private slots:
         QCOMPARE(LoadFromStore().Format, record);
     }
 
-    void windowBytes()
-    {
+    void windowBytes() {
         TWindowPlacement placement;
         placement.Flags = 2;
         placement.ShowCmd = kShowMaximized;
@@ -110,11 +100,11 @@ private slots:
         placement.Top = 50;
         placement.Right = 830;
         placement.Bottom = 617;
-        const QByteArray bytes = Hex(
-            "2c000000 02000000 03000000"      // length 44, flags, show command
-            "ffffffff ffffffff"               // minimised position
-            "ffffffff ffffffff"               // maximised position
-            "64000000 32000000 3e030000 69020000");  // left, top, right, bottom
+        const QByteArray bytes =
+            Hex("2c000000 02000000 03000000"             // length 44, flags, show command
+                "ffffffff ffffffff"                      // minimised position
+                "ffffffff ffffffff"                      // maximised position
+                "64000000 32000000 3e030000 69020000");  // left, top, right, bottom
         QCOMPARE(EncodePlacement(placement), bytes);
         QCOMPARE(DecodePlacement(bytes), std::optional<TWindowPlacement>(placement));
 
@@ -127,8 +117,7 @@ private slots:
         QCOMPARE(OpenSettingsStore()->value("Window").toByteArray(), bytes);
     }
 
-    void damagedBinaryValuesAreRefused()
-    {
+    void damagedBinaryValuesAreRefused() {
         const QByteArray format = EncodeFormat(TCoordFormat{1, 1, true, false});
         QVERIFY(!DecodeFormat(format.left(11)));
         QVERIFY(!DecodeFormat(format + '\0'));
@@ -160,8 +149,7 @@ private slots:
         QVERIFY(!DecodePlacement(EncodePlacement(inverted)));
     }
 
-    void placementMustLieOnAScreen_data()
-    {
+    void placementMustLieOnAScreen_data() {
         QTest::addColumn<QRect>("normal");
         QTest::addColumn<bool>("onScreen");
         // Screens: 1920 × 1080 at the origin and 1280 × 1024 to its right.
@@ -176,8 +164,7 @@ private slots:
         QTest::newRow("small and inside") << QRect(10, 10, 20, 20) << true;
     }
 
-    void placementMustLieOnAScreen()
-    {
+    void placementMustLieOnAScreen() {
         QFETCH(QRect, normal);
         QFETCH(bool, onScreen);
         TWindowPlacement placement;
@@ -189,8 +176,7 @@ private slots:
         QCOMPARE(PlacementOnScreens(placement, screens), onScreen);
     }
 
-    void firstStartGivesTheDefaults()
-    {
+    void firstStartGivesTheDefaults() {
         const TStoredSettings loaded = LoadFromStore();
         QCOMPARE(loaded, TStoredSettings());
         QCOMPARE(loaded.Azm, 0);
@@ -209,8 +195,7 @@ private slots:
         QVERIFY(!QFile::exists(StoreFile()));
     }
 
-    void fullRoundTrip()
-    {
+    void fullRoundTrip() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         TStoredSettings saved;
         saved.Azm = 1;
@@ -243,8 +228,7 @@ private slots:
         saved.Zadacha = 7;
         saved.LatHistory = {"5530.00с", "5200.00ю"};
         saved.LonHistory = {"03736.00в"};
-        for (int i = 0; i < kHistoryEntryCount; ++i)
-            saved.DistHistory.append(QString::number(i + 1) + "км ");
+        for (int i = 0; i < kHistoryEntryCount; ++i) saved.DistHistory.append(QString::number(i + 1) + "км ");
         saved.AzimHistory = {"45маг", "=; #[x]", "@ByteArray(1)"};
         {
             auto store = OpenSettingsStore();
@@ -253,8 +237,7 @@ private slots:
         QCOMPARE(LoadFromStore(), saved);
     }
 
-    void textValuesAreStoredAsText()
-    {
+    void textValuesAreStoredAsText() {
         TStoredSettings saved;
         saved.Unit = 2;
         saved.StayOnTop = false;
@@ -275,8 +258,7 @@ private slots:
         QVERIFY(!store->contains("Window"));
     }
 
-    void historyValuesBeyondTheEntriesAreLeft()
-    {
+    void historyValuesBeyondTheEntriesAreLeft() {
         {
             auto store = OpenSettingsStore();
             for (int n = 1; n <= 5; ++n)
@@ -295,40 +277,60 @@ private slots:
         QCOMPARE(store->value("History/Dist5").toString(), QString("old5"));
     }
 
-    void integerFallbacks_data()
-    {
+    void integerFallbacks_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expected");
         // Not a decimal integer: the default.
-        QTest::newRow("letters") << "Controls/Unit" << "abc" << 0;
-        QTest::newRow("fraction") << "Controls/Unit" << "1.5" << 0;
-        QTest::newRow("empty") << "Controls/Unit" << "" << 0;
-        QTest::newRow("blank first") << "Controls/Unit" << " 1" << 0;
-        QTest::newRow("hexadecimal") << "Controls/Unit" << "0x1" << 0;
-        QTest::newRow("sign alone") << "Controls/Unit" << "-" << 0;
-        QTest::newRow("too large") << "Controls/Unit" << "99999999999" << 0;
-        QTest::newRow("decimal") << "Controls/Unit" << "3" << 3;
-        QTest::newRow("plus sign") << "Controls/Unit" << "+2" << 2;
+        QTest::newRow("letters") << "Controls/Unit"
+                                 << "abc" << 0;
+        QTest::newRow("fraction") << "Controls/Unit"
+                                  << "1.5" << 0;
+        QTest::newRow("empty") << "Controls/Unit"
+                               << "" << 0;
+        QTest::newRow("blank first") << "Controls/Unit"
+                                     << " 1" << 0;
+        QTest::newRow("hexadecimal") << "Controls/Unit"
+                                     << "0x1" << 0;
+        QTest::newRow("sign alone") << "Controls/Unit"
+                                    << "-" << 0;
+        QTest::newRow("too large") << "Controls/Unit"
+                                   << "99999999999" << 0;
+        QTest::newRow("decimal") << "Controls/Unit"
+                                 << "3" << 3;
+        QTest::newRow("plus sign") << "Controls/Unit"
+                                   << "+2" << 2;
         // An index beyond the items: the default; -1 is no selection.
-        QTest::newRow("unit 4 of 4") << "Controls/Unit" << "4" << 0;
-        QTest::newRow("unit none") << "Controls/Unit" << "-1" << -1;
-        QTest::newRow("unit -2") << "Controls/Unit" << "-2" << 0;
-        QTest::newRow("hemisphere 2") << "Controls/NS2" << "2" << 0;
-        QTest::newRow("direction 5") << "Controls/Azm1" << "5" << 0;
-        QTest::newRow("ellipsoid 2") << "Controls/Elps" << "2" << 0;
-        QTest::newRow("ellipsoid none") << "Controls/Elps" << "-1" << 0;
-        QTest::newRow("ellipsoid WGS") << "Controls/Elps" << "1" << 1;
+        QTest::newRow("unit 4 of 4") << "Controls/Unit"
+                                     << "4" << 0;
+        QTest::newRow("unit none") << "Controls/Unit"
+                                   << "-1" << -1;
+        QTest::newRow("unit -2") << "Controls/Unit"
+                                 << "-2" << 0;
+        QTest::newRow("hemisphere 2") << "Controls/NS2"
+                                      << "2" << 0;
+        QTest::newRow("direction 5") << "Controls/Azm1"
+                                     << "5" << 0;
+        QTest::newRow("ellipsoid 2") << "Controls/Elps"
+                                     << "2" << 0;
+        QTest::newRow("ellipsoid none") << "Controls/Elps"
+                                        << "-1" << 0;
+        QTest::newRow("ellipsoid WGS") << "Controls/Elps"
+                                       << "1" << 1;
         // A task outside 1..10: task 1.
-        QTest::newRow("task 0") << "Data/Zadacha" << "0" << 1;
-        QTest::newRow("task 11") << "Data/Zadacha" << "11" << 1;
-        QTest::newRow("task -3") << "Data/Zadacha" << "-3" << 1;
-        QTest::newRow("task text") << "Data/Zadacha" << "пять" << 1;
-        QTest::newRow("task 10") << "Data/Zadacha" << "10" << 10;
+        QTest::newRow("task 0") << "Data/Zadacha"
+                                << "0" << 1;
+        QTest::newRow("task 11") << "Data/Zadacha"
+                                 << "11" << 1;
+        QTest::newRow("task -3") << "Data/Zadacha"
+                                 << "-3" << 1;
+        QTest::newRow("task text") << "Data/Zadacha"
+                                   << "пять" << 1;
+        QTest::newRow("task 10") << "Data/Zadacha"
+                                 << "10" << 10;
     }
 
-    void integerFallbacks()
-    {
+    void integerFallbacks() {
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(int, expected);
@@ -342,8 +344,7 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    void booleanReadsTrueForAnyNonZeroInteger_data()
-    {
+    void booleanReadsTrueForAnyNonZeroInteger_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("expected");
         QTest::newRow("0") << "0" << false;
@@ -351,20 +352,18 @@ private slots:
         QTest::newRow("2") << "2" << true;
         QTest::newRow("-7") << "-7" << true;
         QTest::newRow("000") << "000" << false;
-        QTest::newRow("yes") << "yes" << true;    // not an integer: default true
+        QTest::newRow("yes") << "yes" << true;  // not an integer: default true
         QTest::newRow("false") << "false" << true;
     }
 
-    void booleanReadsTrueForAnyNonZeroInteger()
-    {
+    void booleanReadsTrueForAnyNonZeroInteger() {
         QFETCH(QString, text);
         QFETCH(bool, expected);
         OpenSettingsStore()->setValue("Controls/StayOnTop", text);
         QCOMPARE(LoadFromStore().StayOnTop, expected);
     }
 
-    void foreignValuesInTheFile()
-    {
+    void foreignValuesInTheFile() {
         // A file edited by hand or by another program: values of the wrong
         // kind and binary values of the wrong length.
         WriteStoreFile(
@@ -399,8 +398,7 @@ private slots:
         QVERIFY(loaded.LonHistory.isEmpty());
     }
 
-    void binaryValuesOfTheWrongLengthOrKind()
-    {
+    void binaryValuesOfTheWrongLengthOrKind() {
         {
             auto store = OpenSettingsStore();
             TWindowPlacement placement;
@@ -429,8 +427,7 @@ private slots:
         QCOMPARE(LoadFromStore().Format, TCoordFormat());
     }
 
-    void placementOffEveryScreenIsNotApplied()
-    {
+    void placementOffEveryScreenIsNotApplied() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         TWindowPlacement placement;
         placement.Left = screen.right() + 500;
@@ -446,8 +443,7 @@ private slots:
         QCOMPARE(LoadFromStore().Window, std::optional<TWindowPlacement>(placement));
     }
 
-    void dataTextsKeepTheFieldsTextWhenMissing()
-    {
+    void dataTextsKeepTheFieldsTextWhenMissing() {
         TStoredSettings settings;
         settings.Azim = "12";
         settings.Lat2 = "5500.00";
@@ -458,8 +454,7 @@ private slots:
         QCOMPARE(settings.Dist, QString("3.5"));
     }
 
-    void historyReadsTenEntriesSkippingEmptyOnes()
-    {
+    void historyReadsTenEntriesSkippingEmptyOnes() {
         {
             auto store = OpenSettingsStore();
             for (int n = 1; n <= 12; ++n)
@@ -469,8 +464,7 @@ private slots:
         QCOMPARE(LoadFromStore().AzimHistory, expected);
     }
 
-    void aHugePlacementIsFittedIntoTheDesktop()
-    {
+    void aHugePlacementIsFittedIntoTheDesktop() {
         TWindowPlacement huge;
         huge.Left = -30000;
         huge.Top = -30000;
@@ -485,8 +479,7 @@ private slots:
         QCOMPARE(loaded->ShowCmd, kShowMaximized);
     }
 
-    void textsLongerThanTheirFieldsAreCut_data()
-    {
+    void textsLongerThanTheirFieldsAreCut_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("chars");
         QTest::newRow("angle") << "Data/Azim" << 14;
@@ -501,8 +494,7 @@ private slots:
         QTest::newRow("angle entry") << "History/Azim2" << 17;
     }
 
-    void textsLongerThanTheirFieldsAreCut()
-    {
+    void textsLongerThanTheirFieldsAreCut() {
         QFETCH(QString, key);
         QFETCH(int, chars);
         // Characters, not bytes or UTF-16 units: Cyrillic and a character
@@ -511,11 +503,16 @@ private slots:
         const QString longer = exact + "ююю" + QString(1000, u'9');
         auto loadedText = [this, &key]() -> QString {
             const TStoredSettings loaded = LoadFromStore();
-            const std::map<QString, QString> texts = {
-                {"Data/Azim", loaded.Azim}, {"Data/Azim1", loaded.Azim1}, {"Data/Dist", loaded.Dist},
-                {"Data/Dist1", loaded.Dist1}, {"Data/Lat1", loaded.Lat1}, {"Data/Lon2", loaded.Lon2},
-                {"History/Lat1", loaded.LatHistory.value(0)}, {"History/Lon10", loaded.LonHistory.value(0)},
-                {"History/Dist3", loaded.DistHistory.value(0)}, {"History/Azim2", loaded.AzimHistory.value(0)}};
+            const std::map<QString, QString> texts = {{"Data/Azim", loaded.Azim},
+                                                      {"Data/Azim1", loaded.Azim1},
+                                                      {"Data/Dist", loaded.Dist},
+                                                      {"Data/Dist1", loaded.Dist1},
+                                                      {"Data/Lat1", loaded.Lat1},
+                                                      {"Data/Lon2", loaded.Lon2},
+                                                      {"History/Lat1", loaded.LatHistory.value(0)},
+                                                      {"History/Lon10", loaded.LonHistory.value(0)},
+                                                      {"History/Dist3", loaded.DistHistory.value(0)},
+                                                      {"History/Azim2", loaded.AzimHistory.value(0)}};
             return texts.at(key);
         };
         OpenSettingsStore()->setValue(key, longer);
@@ -524,8 +521,7 @@ private slots:
         QCOMPARE(loadedText(), exact);
     }
 
-    void aDamagedFileDoesNotGrow()
-    {
+    void aDamagedFileDoesNotGrow() {
         // Values of this program that do not decode, and keys of others.
         const QByteArray damaged =
             "[General]\n"
@@ -555,8 +551,7 @@ private slots:
             QFile file(StoreFile());
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray now = file.readAll();
-            if (close > 1)
-                QCOMPARE(now, previous);
+            if (close > 1) QCOMPARE(now, previous);
             previous = now;
         }
         auto store = OpenSettingsStore();
@@ -575,29 +570,25 @@ private slots:
         QVERIFY(store->contains("Other"));
     }
 
-    void savingReportsAFolderInPlaceOfTheFile()
-    {
+    void savingReportsAFolderInPlaceOfTheFile() {
         QVERIFY(QDir().mkpath(StoreFile()));
         const QString message = SaveSettings(TStoredSettings());
         QVERIFY(QDir().rmdir(StoreFile()));
-        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.")
-                              .arg(StoreFile()));
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.").arg(StoreFile()));
     }
 
-    void savingReportsAFolderThatCannotBeMade()
-    {
+    void savingReportsAFolderThatCannotBeMade() {
         // A file where the store's folder should be.
         const QString folder = ConfigDir.filePath("Telmor 3.0");
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
         const QString message = SaveSettings(TStoredSettings());
         QVERIFY(QFile::remove(folder));
-        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.")
-                              .arg(StoreFile()));
+        QCOMPARE(message,
+                 QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.").arg(StoreFile()));
     }
 
-    void savingReportsAFailedWrite_data()
-    {
+    void savingReportsAFailedWrite_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("fillUp");
         QTest::addColumn<QString>("reason");
@@ -609,15 +600,13 @@ private slots:
             << QByteArray("[Controls]\nAzm=1\n") << true << "не хватает места на диске";
     }
 
-    void savingReportsAFailedWrite()
-    {
+    void savingReportsAFailedWrite() {
         QFETCH(QByteArray, file);
         QFETCH(bool, fillUp);
         QFETCH(QString, reason);
         // The store's folder becomes a small file system, read-only or full,
         // in a mount namespace of this test only.
-        if (geteuid() != 0)
-            QSKIP("mounting a small file system needs the superuser");
+        if (geteuid() != 0) QSKIP("mounting a small file system needs the superuser");
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             QSKIP(qPrintable(QString("no mount namespace of its own: ") + std::strerror(errno)));
         const QByteArray folder = QFile::encodeName(ConfigDir.filePath("Telmor 3.0"));
@@ -638,8 +627,7 @@ private slots:
         settings.LatHistory = QStringList(10, QString(13, u'7'));
         const QString message = ready ? SaveSettings(settings) : QString();
         QByteArray kept;
-        if (QFile stored(StoreFile()); stored.open(QIODevice::ReadOnly))
-            kept = stored.readAll();
+        if (QFile stored(StoreFile()); stored.open(QIODevice::ReadOnly)) kept = stored.readAll();
         QVERIFY(::umount(folder.constData()) == 0);
         QVERIFY(ready);
         QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: %2.").arg(StoreFile(), reason));

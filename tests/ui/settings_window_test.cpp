@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(Field("LonEdt")->FullEditText(), QString("00000.00"));
         QCOMPARE(Field("AzEdt")->text(), QString("0"));
         QCOMPARE(Field("DistEdt1")->text(), QString("0"));
-        for (THistoryId history : {THistoryId::LatMenu, THistoryId::LonMenu, THistoryId::AzimMenu,
-                                   THistoryId::DistMenu}) {
+        for (THistoryId history :
+             {THistoryId::LatMenu, THistoryId::LonMenu, THistoryId::AzimMenu, THistoryId::DistMenu}) {
             QVERIFY(Window->HistoryEntries(history).empty());
         }
         QCOMPARE(Window->size(), QSize(730, 567));
@@ -191,11 +191,11 @@ private slots:
     void closeWritesEveryValue() {
         Window->close();
         QSettings store(StoreFile(), QSettings::IniFormat);
-        for (const char* key : {"Controls/Azm", "Controls/Azm1", "Controls/Unit", "Controls/Unit1",
-                                "Controls/NS1", "Controls/WE1", "Controls/NS2", "Controls/WE2",
-                                "Controls/Elps", "Controls/StayOnTop", "Controls/LRWin", "Data/Lat1",
-                                "Data/Lon1", "Data/Lat2", "Data/Lon2", "Data/Azim", "Data/Azim1",
-                                "Data/Dist", "Data/Dist1", "Data/Zadacha"}) {
+        for (const char* key :
+             {"Controls/Azm",   "Controls/Azm1", "Controls/Unit", "Controls/Unit1", "Controls/NS1",
+              "Controls/WE1",   "Controls/NS2",  "Controls/WE2",  "Controls/Elps",  "Controls/StayOnTop",
+              "Controls/LRWin", "Data/Lat1",     "Data/Lon1",     "Data/Lat2",      "Data/Lon2",
+              "Data/Azim",      "Data/Azim1",    "Data/Dist",     "Data/Dist1",     "Data/Zadacha"}) {
             QVERIFY2(store.value(key).typeId() == QMetaType::QString, key);
         }
         QCOMPARE(store.value("Data/Lat1").toString(), QString("0000.00"));
@@ -293,8 +293,7 @@ private slots:
         Window->close();
         QSettings store(StoreFile(), QSettings::IniFormat);
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(store.value("History/Dist" + QString::number(n)).toString(),
-                     QString::number(12 - n) + "км ");
+            QCOMPARE(store.value("History/Dist" + QString::number(n)).toString(), QString::number(12 - n) + "км ");
         }
         QVERIFY(!store.contains("History/Dist11"));
         Open();
@@ -341,8 +340,10 @@ private slots:
         OpenSettingsStore()->setValue("Window", EncodePlacement(huge));
         Open();
         const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(desktop.contains(Window->geometry()), qPrintable(QString("%1,%2 %3x%4")
-            .arg(Window->x()).arg(Window->y()).arg(Window->width()).arg(Window->height())));
+        QVERIFY2(
+            desktop.contains(Window->geometry()),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(Window->x()).arg(Window->y()).arg(Window->width()).arg(Window->height())));
         // What the close stores is the rectangle the window had.
         const QRect had = Window->normalGeometry();
         Window->close();
@@ -444,9 +445,9 @@ private slots:
         for (const QAction* item : Window->SettingsMenu()->actions()) {
             captions << item->text();
         }
-        QCOMPARE(captions, QStringList({"Эллипсоид", "Формат ШД", "Формат азимутов и углов", "Буква",
-                                        "Знаков после запятой", "", "Окно ввода", "Поверх всех окон", "",
-                                        "Магнитная модель"}));
+        QCOMPARE(captions,
+                 QStringList({"Эллипсоид", "Формат ШД", "Формат азимутов и углов", "Буква", "Знаков после запятой", "",
+                              "Окно ввода", "Поверх всех окон", "", "Магнитная модель"}));
         QCOMPARE(Item("N21")->text(), QString("ГГГ°ММ'СС.сс\""));
         QCOMPARE(Item("N4")->data().toInt(), 4);
         QCOMPARE(Item("N8")->data().toInt(), 11);
@@ -579,7 +580,8 @@ private slots:
         const QByteArray written = file.readAll();
         QVERIFY(written.startsWith("* Orvanta export. Coordinates: WGS 84 (EPSG:4326).\n"));
         QVERIFY(written.contains("EPSG:5044 Pulkovo 1942 to WGS 84 (20)"));
-        QVERIFY(written.endsWith("AC R\nAN ORVANTA BOUNDARY\nAL SFC\nAH UNL\nV X=55:30:00 N 037:29:53 E\nDC 5.39957\n"));
+        QVERIFY(
+            written.endsWith("AC R\nAN ORVANTA BOUNDARY\nAL SFC\nAH UNL\nV X=55:30:00 N 037:29:53 E\nDC 5.39957\n"));
 
         const QString geojson = dir.filePath("zone.geojson");
         QCOMPARE(Window->SaveMapFile(TExportFormat::GeoJson, geojson), QString());
@@ -607,8 +609,9 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         Window->SaveButClick();
-        QCOMPARE(shown, QStringList({"Орванта", "Нет границы или точки пересечения для записи: выполните расчёт "
-                                                "задачи 5, 9 или 10."}));
+        QCOMPARE(shown, QStringList({"Орванта",
+                                     "Нет границы или точки пересечения для записи: выполните расчёт "
+                                     "задачи 5, 9 или 10."}));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -701,8 +704,7 @@ private slots:
         // After a format change the point is printed in the new format.
         Item("N7")->trigger();
         Window->LLTo1ButClick(0);
-        QCOMPARE(Field("LatEdt")->FullEditText(),
-                 QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
+        QCOMPARE(Field("LatEdt")->FullEditText(), QString::fromStdString(lat.FormatText(Window->CoordFormat(), false)));
         QCOMPARE(Field("LatEdt")->FullEditText().count(' '), 2);
     }
 

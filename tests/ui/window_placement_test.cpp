@@ -18,8 +18,7 @@ class WindowPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitting_data()
-    {
+    void fitting_data() {
         QTest::addColumn<QRect>("stored");
         QTest::addColumn<QRect>("fitted");
         // Wholly on the desktop: kept, across the two screens too.
@@ -29,15 +28,13 @@ private slots:
         // Partly off: moved the shortest way onto the screen it overlaps most.
         QTest::newRow("over the left edge") << QRect(-100, 50, 730, 567) << QRect(0, 50, 730, 567);
         QTest::newRow("under the panel") << QRect(100, 600, 730, 567) << QRect(100, 473, 730, 567);
-        QTest::newRow("under the second screen's panel")
-            << QRect(2400, 0, 730, 567) << QRect(2400, 30, 730, 567);
+        QTest::newRow("under the second screen's panel") << QRect(2400, 0, 730, 567) << QRect(2400, 30, 730, 567);
         // Across both and off the desktop: wholly onto the screen holding more of it.
         QTest::newRow("across, into the first screen's panel")
             << QRect(1500, 600, 730, 567) << QRect(1190, 473, 730, 567);
         QTest::newRow("over the right end") << QRect(3000, 100, 730, 567) << QRect(2470, 100, 730, 567);
         // Too large: shrunk to the screen and moved into it.
-        QTest::newRow("65536 square far up and left")
-            << QRect(-30000, -30000, 65536, 65536) << QRect(0, 0, 1920, 1040);
+        QTest::newRow("65536 square far up and left") << QRect(-30000, -30000, 65536, 65536) << QRect(0, 0, 1920, 1040);
         QTest::newRow("taller than the screen") << QRect(100, 100, 730, 5000) << QRect(100, 0, 730, 1040);
         QTest::newRow("wider than the second") << QRect(2000, 100, 1500, 567) << QRect(1920, 100, 1280, 567);
         // Off every screen: onto the nearest.
@@ -45,24 +42,19 @@ private slots:
         QTest::newRow("far left") << QRect(-40000, 300, 730, 567) << QRect(0, 300, 730, 567);
     }
 
-    void fitting()
-    {
+    void fitting() {
         QFETCH(QRect, stored);
         QFETCH(QRect, fitted);
         const QRect result = FitIntoDesktop(stored, kDesktop);
         QCOMPARE(result, fitted);
         // The result lies wholly on the desktop and fits again unchanged.
         QRegion desktop;
-        for (const QRect& area : kDesktop)
-            desktop += area;
+        for (const QRect& area : kDesktop) desktop += area;
         QVERIFY(QRegion(result).subtracted(desktop).isEmpty());
         QCOMPARE(FitIntoDesktop(result, kDesktop), result);
     }
 
-    void noScreenLeavesTheRectangle()
-    {
-        QCOMPARE(FitIntoDesktop(QRect(5, 6, 7, 8), {}), QRect(5, 6, 7, 8));
-    }
+    void noScreenLeavesTheRectangle() { QCOMPARE(FitIntoDesktop(QRect(5, 6, 7, 8), {}), QRect(5, 6, 7, 8)); }
 };
 
 QTEST_MAIN(WindowPlacementTest)

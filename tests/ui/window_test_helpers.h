@@ -3,8 +3,8 @@
 // Helpers shared by the tests that drive the main window through its
 // controls, and the file-size limit that makes a file write fail.
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include <QAction>
 #include <QMenu>
@@ -30,9 +30,7 @@ T* FindControl(const QObject* window, const char* name) {
 }
 
 // Makes task 1..10 current as the task menu does.
-inline void ChooseTask(TLLFrm& window, int task) {
-    window.MnZad5Click(window.ZadMenu()->actions().at(task - 1));
-}
+inline void ChooseTask(TLLFrm& window, int task) { window.MnZad5Click(window.ZadMenu()->actions().at(task - 1)); }
 
 // Types `digits` into a masked coordinate field from its first position.
 inline void TypeCoordinate(const QObject* window, const char* name, const QString& digits) {

@@ -71,7 +71,8 @@ TEST(AngleFormat, SlopeOf90DegreesOrMorePrintsDegrees) {
 TEST(AngleFormat, ValuesThatAreNoNumberPrintError) {
     for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), 1e306}) {
-        for (int kind = 0; kind <= 3; ++kind) EXPECT_EQ(FormatAngle(bad, AnglePrintOf(kind)), "Error") << bad << ' ' << kind;
+        for (int kind = 0; kind <= 3; ++kind)
+            EXPECT_EQ(FormatAngle(bad, AnglePrintOf(kind)), "Error") << bad << ' ' << kind;
     }
 }
 
@@ -93,9 +94,9 @@ TEST(AngleFormat, HugeFiniteAnglesPrintWithoutGarbage) {
 // The largest difference between an angle and its printed text read back.
 double Tolerance(int kind) {
     switch (kind) {
-    case 0: return 0.005;
-    case 1: return 0.005 / 60;
-    default: return 0.005 / 3600;
+        case 0: return 0.005;
+        case 1: return 0.005 / 60;
+        default: return 0.005 / 3600;
     }
 }
 

@@ -111,36 +111,38 @@ TEST(LatitudeParse, RejectsWithCode) {
         {"с", 1},
         {"N", 1},
         {"55 45.123с", 1},
-        {"s55 45", 1},        // lower-case Latin
-        {"С55 45", 1},        // upper-case Cyrillic
+        {"s55 45", 1},  // lower-case Latin
+        {"С55 45", 1},  // upper-case Cyrillic
         {"n55 45", 1},
         {"-55 45", 1},
-        {"55 45в", 1},        // a longitude letter
+        {"55 45в", 1},  // a longitude letter
         {"E55 45", 1},
-        {"55 45Е", 1},        // Cyrillic Е, not Latin E
-        {"5 45с", 1},         // one degree digit
-        {"555 45с", 1},       // three degree digits
-        {"55 4с", 1},         // one minute digit
+        {"55 45Е", 1},   // Cyrillic Е, not Latin E
+        {"5 45с", 1},    // one degree digit
+        {"555 45с", 1},  // three degree digits
+        {"55 4с", 1},    // one minute digit
         {"55 455с", 1},
-        {"555с", 1},          // k = 3
-        {"55455с", 1},        // k = 5
-        {"554530123с", 1},    // k = 9
-        {"5545 30с", 1},      // no spaced seconds after DDMM
+        {"555с", 1},        // k = 3
+        {"55455с", 1},      // k = 5
+        {"554530123с", 1},  // k = 9
+        {"5545 30с", 1},    // no spaced seconds after DDMM
         {"55  45с", 1},
         {"55 45 3с", 1},
         {"55 45 30.123с", 1},
         {"55 45 30 с", 1},
         {"55,45с", 1},
-        {"55 45.", 1},        // without a letter the point is in the letter place
-        {"55 45.50с ", 1},    // trailing blank is the letter
+        {"55 45.", 1},      // without a letter the point is in the letter place
+        {"55 45.50с ", 1},  // trailing blank is the letter
         {" 55 45.50с", 1},
         {"сс55 45", 1},
         {"с55 45с", 1},
         {"55 45 30.00с1", 1},
-        {"55 45 30.000с", 1}, // 13 characters
-        {"\xF1" "55 45", 1},   // the code-page-1251 byte of 'с' is no UTF-8
-        {"55 45\xD1", 1},     // cut-off UTF-8 sequence
-        {"５５ ４５с", 1},     // full-width digits
+        {"55 45 30.000с", 1},  // 13 characters
+        {"\xF1"
+         "55 45",
+         1},                // the code-page-1251 byte of 'с' is no UTF-8
+        {"55 45\xD1", 1},   // cut-off UTF-8 sequence
+        {"５５ ４５с", 1},  // full-width digits
     };
     for (const RejectedCase& c : cases) {
         CPntLat point;
@@ -150,27 +152,14 @@ TEST(LatitudeParse, RejectsWithCode) {
 
 TEST(LongitudeParse, RejectsWithCode) {
     const RejectedCase cases[] = {
-        {"180 00.01в", 8},
-        {"180 00 01з", 8},
-        {"181 00в", 7},
-        {"999 45в", 7},
-        {"037 60в", 9},
-        {"999 99 99.99в", 9},
-        {"037 37 60в", 10},
-        {"0373799E", 10},
-        {"037 37 00.00x", 6},
-        {"", 6},
-        {"37 37в", 6},        // two degree digits
-        {"3737в", 6},         // k = 4
-        {"0373в", 6},
-        {"037370в", 6},       // k = 6
-        {"0373700123в", 6},   // k = 10
-        {"N037 37", 6},
-        {"с037 37", 6},
-        {"e037 37", 6},
-        {"В037 37", 6},       // upper-case Cyrillic
-        {"037 37 00.00вв", 6},
-        {"037 37 00.000в", 6},  // 14 characters
+        {"180 00.01в", 8},     {"180 00 01з", 8},     {"181 00в", 7},   {"999 45в", 7},       {"037 60в", 9},
+        {"999 99 99.99в", 9},  {"037 37 60в", 10},    {"0373799E", 10}, {"037 37 00.00x", 6}, {"", 6},
+        {"37 37в", 6},                                                                   // two degree digits
+        {"3737в", 6},                                                                    // k = 4
+        {"0373в", 6},          {"037370в", 6},                                           // k = 6
+        {"0373700123в", 6},                                                              // k = 10
+        {"N037 37", 6},        {"с037 37", 6},        {"e037 37", 6},   {"В037 37", 6},  // upper-case Cyrillic
+        {"037 37 00.00вв", 6}, {"037 37 00.000в", 6},                                    // 14 characters
         {"+037 37", 6},
     };
     for (const RejectedCase& c : cases) {

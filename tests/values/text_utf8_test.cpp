@@ -43,11 +43,13 @@ TEST(TextUtf8, CountsCharactersNotBytes) {
         {"Ошибка при вводе дистанции !", 28},
         {"€😀", 2},
         // Bytes that are no well-formed UTF-8 count one character each.
-        {"\xF1" "55", 3},
+        {"\xF1"
+         "55",
+         3},
         {"\xD1", 1},
         {"\xE2\x82", 2},
-        {"\xC0\xAF", 2},          // overlong '/'
-        {"\xED\xA0\x80", 3},      // a surrogate
+        {"\xC0\xAF", 2},      // overlong '/'
+        {"\xED\xA0\x80", 3},  // a surrogate
         {"\x80\x80", 2},
     };
     for (const Case& c : cases) EXPECT_EQ(CharCount(c.text), c.chars) << c.text;

@@ -63,13 +63,13 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(MERIDOX_BUILDING)
-#    define MERIDOX_API __declspec(dllexport)
-#  else
-#    define MERIDOX_API __declspec(dllimport)
-#  endif
+#if defined(MERIDOX_BUILDING)
+#define MERIDOX_API __declspec(dllexport)
 #else
-#  define MERIDOX_API __attribute__((visibility("default")))
+#define MERIDOX_API __declspec(dllimport)
+#endif
+#else
+#define MERIDOX_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -103,10 +103,8 @@ extern "C" {
  * the residual grows by about 8 cm per million km: 17 mm at 200 000 km
  * (five turns), 79 m at 999 999 999 km.
  */
-MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
-                          double s_m, double a_m, double b_m,
-                          double* lat2_arcsec, double* lon2_arcsec,
-                          double* azi2_deg);
+MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg, double s_m, double a_m, double b_m,
+                          double* lat2_arcsec, double* lon2_arcsec, double* azi2_deg);
 
 /*
  * Inverse geodetic problem (Bessel's method, iterated on the longitude).
@@ -140,10 +138,8 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg,
  * within 0.3 degrees of the antipode; the worst case, 1000 passes and the
  * search, is about 0.15 ms of processor time.
  */
-MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
-                        double lat2_arcsec, double lon2_arcsec,
-                        double a_m, double b_m,
-                        double* azi1_deg, double* azi2_deg, double* s12_m);
+MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec, double lat2_arcsec, double lon2_arcsec, double a_m,
+                        double b_m, double* azi1_deg, double* azi2_deg, double* s12_m);
 
 /*
  * Main geomagnetic field of the built-in model at 5 km above the ellipsoid.
@@ -158,8 +154,8 @@ MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec,
  * (the poles included) is evaluated 0.004 arcseconds (13 cm) from the pole
  * on the given meridian.
  */
-MERIDOX_API void fnMV(double lat_arcsec, double lon_arcsec, double a_m, double b_m,
-                      double* dip_deg, double* decl_deg, double* h_nT);
+MERIDOX_API void fnMV(double lat_arcsec, double lon_arcsec, double a_m, double b_m, double* dip_deg, double* decl_deg,
+                      double* h_nT);
 
 /* Epoch year of the built-in geomagnetic coefficients (2005). */
 MERIDOX_API int fnGetYear(void);

@@ -20,10 +20,7 @@ inline constexpr int kMaxDegree = 13;
 inline constexpr double kReferenceRadius_km = 6371.2;
 
 // Number of terms (n, m) of a model of degree `degree`.
-constexpr int term_count(int degree)
-{
-    return degree * (degree + 3) / 2;
-}
+constexpr int term_count(int degree) { return degree * (degree + 3) / 2; }
 
 // Coefficients of degree 1 .. kMaxDegree in term order, term_count(degree)
 // values each: g and h in nT, or their yearly change in nT per year. h of
@@ -76,8 +73,7 @@ struct FieldWithChange {
 
 // The main field and its yearly change from the coefficients' yearly change;
 // `change` has the degree of `main`.
-FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main,
-                                       const GaussTerms& change);
+FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main, const GaussTerms& change);
 
 // Declination, radians in [−π, π), east positive, from the north and east
 // components by the quadrant rules of the built-in model.
