@@ -19,15 +19,22 @@ int DecimalsFor(std::string_view name) {
 }
 
 void AppendNumber(std::string& out, std::string_view name, double value) {
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, DecimalsFor(name));
     if (result.ec == std::errc()) out.append(buffer.data(), result.ptr);
 }
 
-const TResultField* FindField(const std::vector<TResultField>& fields, std::string_view name) {
-    for (const TResultField& field : fields) {
-        if (field.name == name) return &field;
+// The field of that name, looked for from `from` on and then from the start:
+// a run records its results in the order of the columns, so the search for
+// the next column starts where the last one was found.
+const TResultField* FindField(const std::vector<TResultField>& fields, std::string_view name, std::size_t& from) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::size_t at = (from + k) % fields.size();
+        if (fields[at].name == name) {
+            from = at + 1;
+            return &fields[at];
+        }
     }
     return nullptr;
 }
@@ -70,9 +77,11 @@ public:
     }
     void Completed(std::ostream& out, long line, const TTerminalWindow& window) override {
         row_ = std::to_string(line) + ",ok";
+        std::size_t from = 0;
         for (const std::string_view name : columns_) {
             row_ += ',';
-            if (const TResultField* field = FindField(window.Results(), name)) AppendNumber(row_, name, field->number);
+            if (const TResultField* field = FindField(window.Results(), name, from))
+                AppendNumber(row_, name, field->number);
         }
         row_ += ",\n";
         out << row_;

@@ -105,6 +105,8 @@ void TTerminalWindow::ClearResults() {
 
 void TTerminalWindow::RecordResult(const TResultField& field) { results_.push_back(field); }
 
+bool TTerminalWindow::WantsTexts() const { return options_.output != TOutputMode::Csv; }
+
 void TTerminalWindow::ResetCase() {
     log_.clear();
     results_.clear();

@@ -39,6 +39,8 @@ public:
     fieldmodels::TModelChoice FieldModelChoice() const override;
     void LoadViewPicture(int number) override;
     void RecordResult(const TResultField& field) override;
+    // The CSV output prints numbers only: its runs compose no texts.
+    bool WantsTexts() const override;
 
     // The log line by line with LF line ends; with ANSI colours when asked.
     void PrintLog(std::ostream& out, bool colours) const;

@@ -92,7 +92,8 @@ TCalcRun::TCalcRun(TWindowOps& window)
     : window_(window),
       task_(window.CurTask()),
       ellipsoid_(EllipsoidFor(window.WgsEllipsoid())),
-      format_(window.CoordFormat()) {}
+      format_(window.CoordFormat()),
+      wantsTexts_(window.WantsTexts()) {}
 
 bool TCalcRun::PrepareFieldModel() {
     const fieldmodels::TModelChoice choice = window_.FieldModelChoice();
@@ -108,6 +109,7 @@ bool TCalcRun::PrepareFieldModel() {
 
 void TCalcRun::WriteHeader() {
     window_.ClearResults();
+    if (!wantsTexts_) return;
     Append(HeadingNote("* Магнитное склонение считается без учета\r\n* земных аномалий на высоте 5000 метров"));
     if (dated_)
         Append(HeadingNote(dated_->HeadingText()));
@@ -139,10 +141,13 @@ bool TCalcRun::ReadPoint(int number) {
     window_.AddToHistory(THistoryId::LatMenu, latText);
     window_.AddToHistory(THistoryId::LonMenu, lonText);
 
-    Append(SectionHead(fields.sectionHead));
-    Append(LabelPiece("  шд "));
-    const TPointTexts texts = PointTexts(point);
-    Append(ValuePiece(texts.Joined(), false));
+    TPointTexts texts;
+    if (wantsTexts_) {
+        Append(SectionHead(fields.sectionHead));
+        Append(LabelPiece("  шд "));
+        texts = PointTexts(point);
+        Append(ValuePiece(texts.Joined(), false));
+    }
     const TDeclination decl = DeclinationAt(point.lat.ArcSeconds(), point.lon.ArcSeconds());
     point.declDeg = decl.deg;
     point.declMeaningful = decl.Meaningful();
@@ -188,6 +193,7 @@ TDeclination TCalcRun::DeclinationAt(double latArcsec, double lonArcsec) const {
 }
 
 void TCalcRun::AppendDeclination(const TDeclination& decl) {
+    if (!wantsTexts_) return;
     Append(LabelPiece("  скл "));
     if (!decl.dated) {
         Append(ValuePiece(StrPrintf("%.1lf", decl.deg), true));
@@ -213,10 +219,13 @@ void TCalcRun::AppendDeclination(const TDeclination& decl) {
 
 void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     lonArcsec = LongitudeInRange(lonArcsec);
-    const TPointTexts texts = PointTexts(latArcsec, lonArcsec);
-    Append(LabelPiece("  шд "));
-    window_.SetResultPoint(texts.lat, texts.lon);
-    Append(ValuePiece(texts.Joined(), false));
+    TPointTexts texts;
+    if (wantsTexts_) {
+        texts = PointTexts(latArcsec, lonArcsec);
+        Append(LabelPiece("  шд "));
+        window_.SetResultPoint(texts.lat, texts.lon);
+        Append(ValuePiece(texts.Joined(), false));
+    }
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
     AppendDeclination(decl);
     RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
@@ -239,14 +248,16 @@ std::string TCalcRun::MagneticAzimuthText(double trueAzDeg, const TRunPoint& poi
 }
 
 void TCalcRun::AppendDistanceLines(double dist_m) {
-    Append(LabelPiece("  дист "));
-    Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kNauticalMilesPerMetre), true));
-    Append(LabelPiece("  дист "));
-    Append(ValuePiece(StrPrintf("%.3lfкм", dist_m * kKilometresPerMetre), true));
-    Append(LabelPiece("  дист "));
-    Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
-    Append(LabelPiece("  дист "));
-    Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+    if (wantsTexts_) {
+        Append(LabelPiece("  дист "));
+        Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kNauticalMilesPerMetre), true));
+        Append(LabelPiece("  дист "));
+        Append(ValuePiece(StrPrintf("%.3lfкм", dist_m * kKilometresPerMetre), true));
+        Append(LabelPiece("  дист "));
+        Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
+        Append(LabelPiece("  дист "));
+        Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+    }
     RecordNumber(window_, "dist_m", dist_m);
     RecordNumber(window_, "dist_nm", dist_m * kNauticalMilesPerMetre);
     RecordNumber(window_, "dist_km", dist_m * kKilometresPerMetre);

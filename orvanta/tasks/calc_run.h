@@ -84,6 +84,8 @@ public:
     double A() const { return ellipsoid_.a_m; }  // metres
     double B() const { return ellipsoid_.b_m; }  // metres
     const TCoordFormat& Format() const { return format_; }
+    // Whether the window reads the log and the point texts (TWindowOps::WantsTexts).
+    bool WantsTexts() const { return wantsTexts_; }
 
     // Point 1 and point 2 as read by ReadPoint.
     const TRunPoint& Point1() const { return point1_; }
@@ -154,6 +156,7 @@ private:
     int task_;
     TEllipsoid ellipsoid_;
     TCoordFormat format_;
+    bool wantsTexts_;
     TRunPoint point1_;
     TRunPoint point2_;
     double d1_m_ = 0.0;

@@ -11,14 +11,16 @@ void AppendAzimuthLines(TCalcRun& run) {
     const TInverseResult& line = run.Inverse();
     const double magneticForward = MagneticAzimuth(line.az12Deg, run.Point1().declDeg);
     const double magneticReverse = MagneticAzimuth(line.az21Deg, run.Point2().declDeg);
-    run.Append(LabelPiece("  мк "));
-    run.Append(ValuePiece(run.MagneticAzimuthText(line.az12Deg, run.Point1(), "%-6.1lf"), false));
-    run.Append(LabelPiece(" обр.мк "));
-    run.Append(ValuePiece(run.MagneticAzimuthText(line.az21Deg, run.Point2(), "%.1lf"), true));
-    run.Append(LabelPiece("  ик "));
-    run.Append(ValuePiece(StrPrintf("%-6.1lf", line.az12Deg), false));
-    run.Append(LabelPiece(" обр.ик "));
-    run.Append(ValuePiece(StrPrintf("%.1lf", line.az21Deg), true));
+    if (run.WantsTexts()) {
+        run.Append(LabelPiece("  мк "));
+        run.Append(ValuePiece(run.MagneticAzimuthText(line.az12Deg, run.Point1(), "%-6.1lf"), false));
+        run.Append(LabelPiece(" обр.мк "));
+        run.Append(ValuePiece(run.MagneticAzimuthText(line.az21Deg, run.Point2(), "%.1lf"), true));
+        run.Append(LabelPiece("  ик "));
+        run.Append(ValuePiece(StrPrintf("%-6.1lf", line.az12Deg), false));
+        run.Append(LabelPiece(" обр.ик "));
+        run.Append(ValuePiece(StrPrintf("%.1lf", line.az21Deg), true));
+    }
     TWindowOps& window = run.Window();
     RecordNumber(window, "mag_az12_deg", magneticForward);
     RecordNumber(window, "mag_az21_deg", magneticReverse);

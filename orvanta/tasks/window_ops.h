@@ -80,6 +80,13 @@ public:
     // One named result of the run, beside the log (tasks/result_fields.h).
     // A window that shows only the log keeps none of them.
     virtual void RecordResult(const TResultField&) {}
+
+    // Whether the run composes its texts: the log's pieces that tell the
+    // inputs and results, and the texts of the points it records. A caller
+    // that reads only the recorded numbers says no, and the run leaves out
+    // what nobody reads; its numbers, messages, stops and error lines are
+    // the same either way.
+    virtual bool WantsTexts() const { return true; }
 };
 
 }  // namespace orvanta

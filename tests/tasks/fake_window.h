@@ -125,6 +125,8 @@ public:
     // tests of the window's state compare.
     void RecordResult(const TResultField& field) override { results.push_back(field); }
     std::vector<TResultField> results;
+    bool wantsTexts = true;
+    bool WantsTexts() const override { return wantsTexts; }
 
     // Convenience setters for the usual inputs.
     void SetPoint1(const std::string& lat, const std::string& lon) {

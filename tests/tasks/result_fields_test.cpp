@@ -103,6 +103,54 @@ TEST(ResultFields, BoundaryArcsJoinAndTurnAsTheyRunOnTheMap) {
     }
 }
 
+// A window that reads only numbers gets the same numbers, messages and
+// stops; only the texts nobody reads are left out.
+TEST(ResultFields, ARunWithoutTextsRecordsTheSameNumbersAndStops) {
+    const auto withoutTexts = [](TFakeWindow window) {
+        window.wantsTexts = false;
+        return window;
+    };
+    std::vector<TFakeWindow> cases;
+    for (int task = 1; task <= 10; ++task) cases.push_back(WindowFor(task));
+    TFakeWindow badLatitude = WindowFor(2);
+    badLatitude.SetPoint2("99 00.00", "030 19.00");
+    cases.push_back(badLatitude);
+    TFakeWindow parallelCourses = WindowFor(10);
+    parallelCourses.edits[TEditId::AzEdt1] = "90";
+    cases.push_back(parallelCourses);
+    TFakeWindow behindPoint1 = WindowFor(10);
+    behindPoint1.edits[TEditId::AzEdt] = "270";
+    cases.push_back(behindPoint1);
+
+    for (const TFakeWindow& setUp : cases) {
+        TFakeWindow full = setUp;
+        TFakeWindow numbers = withoutTexts(setUp);
+        const TRunOutcome outcome = CalcButClick(full);
+        SCOPED_TRACE(full.LogText());
+        EXPECT_EQ(CalcButClick(numbers), outcome);
+        EXPECT_EQ(numbers.messages, full.messages);
+        EXPECT_EQ(numbers.pictures, full.pictures);
+        EXPECT_LT(numbers.log.size(), full.log.size());
+        if (outcome == TRunOutcome::Stopped && !full.log.empty() && full.messages.empty()) {
+            ASSERT_FALSE(numbers.log.empty());
+            EXPECT_EQ(numbers.log.back(), full.log.back());
+        }
+        ASSERT_EQ(numbers.results.size(), full.results.size());
+        for (std::size_t k = 0; k < full.results.size(); ++k) {
+            const TResultField& expected = full.results[k];
+            const TResultField& got = numbers.results[k];
+            EXPECT_EQ(got.name, expected.name);
+            if (expected.isText && expected.name.find("arc") == std::string_view::npos) {
+                EXPECT_EQ(got.text, "") << got.name;
+            } else if (expected.isText) {
+                EXPECT_EQ(got.text, expected.text) << got.name;
+            } else {
+                EXPECT_EQ(got.number, expected.number) << got.name;
+            }
+        }
+    }
+}
+
 TEST(ResultFields, AStoppedRunRecordsOnlyWhatItRead) {
     TFakeWindow window = WindowFor(2);
     window.SetPoint2("99 00.00", "030 19.00");
