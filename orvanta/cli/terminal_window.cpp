@@ -105,6 +105,7 @@ void TTerminalWindow::ClearResults() {
 
 void TTerminalWindow::RecordResult(const TResultField& field) { results_.push_back(field); }
 
+bool TTerminalWindow::WantsLog() const { return options_.output == TOutputMode::Log; }
 bool TTerminalWindow::WantsTexts() const { return options_.output != TOutputMode::Csv; }
 
 void TTerminalWindow::ResetCase() {

@@ -39,7 +39,9 @@ public:
     fieldmodels::TModelChoice FieldModelChoice() const override;
     void LoadViewPicture(int number) override;
     void RecordResult(const TResultField& field) override;
-    // The CSV output prints numbers only: its runs compose no texts.
+    // Only the log output prints the log; the CSV output prints numbers
+    // only, the JSON output the recorded results with their texts.
+    bool WantsLog() const override;
     bool WantsTexts() const override;
 
     // The log line by line with LF line ends; with ANSI colours when asked.

@@ -93,7 +93,8 @@ TCalcRun::TCalcRun(TWindowOps& window)
       task_(window.CurTask()),
       ellipsoid_(EllipsoidFor(window.WgsEllipsoid())),
       format_(window.CoordFormat()),
-      wantsTexts_(window.WantsTexts()) {}
+      wantsLog_(window.WantsLog()),
+      wantsTexts_(wantsLog_ || window.WantsTexts()) {}
 
 bool TCalcRun::PrepareFieldModel() {
     const fieldmodels::TModelChoice choice = window_.FieldModelChoice();
@@ -109,7 +110,7 @@ bool TCalcRun::PrepareFieldModel() {
 
 void TCalcRun::WriteHeader() {
     window_.ClearResults();
-    if (!wantsTexts_) return;
+    if (!wantsLog_) return;
     Append(HeadingNote("* Магнитное склонение считается без учета\r\n* земных аномалий на высоте 5000 метров"));
     if (dated_)
         Append(HeadingNote(dated_->HeadingText()));
@@ -142,10 +143,10 @@ bool TCalcRun::ReadPoint(int number) {
     window_.AddToHistory(THistoryId::LonMenu, lonText);
 
     TPointTexts texts;
-    if (wantsTexts_) {
+    if (wantsTexts_) texts = PointTexts(point);
+    if (wantsLog_) {
         Append(SectionHead(fields.sectionHead));
         Append(LabelPiece("  шд "));
-        texts = PointTexts(point);
         Append(ValuePiece(texts.Joined(), false));
     }
     const TDeclination decl = DeclinationAt(point.lat.ArcSeconds(), point.lon.ArcSeconds());
@@ -193,7 +194,7 @@ TDeclination TCalcRun::DeclinationAt(double latArcsec, double lonArcsec) const {
 }
 
 void TCalcRun::AppendDeclination(const TDeclination& decl) {
-    if (!wantsTexts_) return;
+    if (!wantsLog_) return;
     Append(LabelPiece("  скл "));
     if (!decl.dated) {
         Append(ValuePiece(StrPrintf("%.1lf", decl.deg), true));
@@ -222,8 +223,10 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     TPointTexts texts;
     if (wantsTexts_) {
         texts = PointTexts(latArcsec, lonArcsec);
-        Append(LabelPiece("  шд "));
         window_.SetResultPoint(texts.lat, texts.lon);
+    }
+    if (wantsLog_) {
+        Append(LabelPiece("  шд "));
         Append(ValuePiece(texts.Joined(), false));
     }
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
@@ -248,7 +251,7 @@ std::string TCalcRun::MagneticAzimuthText(double trueAzDeg, const TRunPoint& poi
 }
 
 void TCalcRun::AppendDistanceLines(double dist_m) {
-    if (wantsTexts_) {
+    if (wantsLog_) {
         Append(LabelPiece("  дист "));
         Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kNauticalMilesPerMetre), true));
         Append(LabelPiece("  дист "));

@@ -84,7 +84,9 @@ public:
     double A() const { return ellipsoid_.a_m; }  // metres
     double B() const { return ellipsoid_.b_m; }  // metres
     const TCoordFormat& Format() const { return format_; }
-    // Whether the window reads the log and the point texts (TWindowOps::WantsTexts).
+    // Whether the window reads the log's input and result pieces, and the
+    // point texts (TWindowOps::WantsLog, WantsTexts; a log wants texts).
+    bool WantsLog() const { return wantsLog_; }
     bool WantsTexts() const { return wantsTexts_; }
 
     // Point 1 and point 2 as read by ReadPoint.
@@ -156,6 +158,7 @@ private:
     int task_;
     TEllipsoid ellipsoid_;
     TCoordFormat format_;
+    bool wantsLog_;
     bool wantsTexts_;
     TRunPoint point1_;
     TRunPoint point2_;

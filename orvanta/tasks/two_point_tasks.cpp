@@ -11,7 +11,7 @@ void AppendAzimuthLines(TCalcRun& run) {
     const TInverseResult& line = run.Inverse();
     const double magneticForward = MagneticAzimuth(line.az12Deg, run.Point1().declDeg);
     const double magneticReverse = MagneticAzimuth(line.az21Deg, run.Point2().declDeg);
-    if (run.WantsTexts()) {
+    if (run.WantsLog()) {
         run.Append(LabelPiece("  мк "));
         run.Append(ValuePiece(run.MagneticAzimuthText(line.az12Deg, run.Point1(), "%-6.1lf"), false));
         run.Append(LabelPiece(" обр.мк "));

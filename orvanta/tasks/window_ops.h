@@ -81,11 +81,13 @@ public:
     // A window that shows only the log keeps none of them.
     virtual void RecordResult(const TResultField&) {}
 
-    // Whether the run composes its texts: the log's pieces that tell the
-    // inputs and results, and the texts of the points it records. A caller
-    // that reads only the recorded numbers says no, and the run leaves out
-    // what nobody reads; its numbers, messages, stops and error lines are
-    // the same either way.
+    // Whether the run writes the log's pieces that tell the inputs and
+    // results, and whether it composes the texts of the points it records.
+    // A caller that prints only the recorded results says no to the first,
+    // one that prints only numbers to both, and the run leaves out what
+    // nobody reads; its numbers, messages, stops and error lines are the
+    // same either way.
+    virtual bool WantsLog() const { return true; }
     virtual bool WantsTexts() const { return true; }
 };
 

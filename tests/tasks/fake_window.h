@@ -125,7 +125,9 @@ public:
     // tests of the window's state compare.
     void RecordResult(const TResultField& field) override { results.push_back(field); }
     std::vector<TResultField> results;
+    bool wantsLog = true;
     bool wantsTexts = true;
+    bool WantsLog() const override { return wantsLog; }
     bool WantsTexts() const override { return wantsTexts; }
 
     // Convenience setters for the usual inputs.

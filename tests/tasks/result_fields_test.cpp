@@ -103,13 +103,9 @@ TEST(ResultFields, BoundaryArcsJoinAndTurnAsTheyRunOnTheMap) {
     }
 }
 
-// A window that reads only numbers gets the same numbers, messages and
-// stops; only the texts nobody reads are left out.
-TEST(ResultFields, ARunWithoutTextsRecordsTheSameNumbersAndStops) {
-    const auto withoutTexts = [](TFakeWindow window) {
-        window.wantsTexts = false;
-        return window;
-    };
+// A window that reads no log (JSON), or only numbers (CSV), gets the same
+// numbers, messages and stops; only what it does not read is left out.
+TEST(ResultFields, ARunWithoutLogOrTextsRecordsTheSameResultsAndStops) {
     std::vector<TFakeWindow> cases;
     for (int task = 1; task <= 10; ++task) cases.push_back(WindowFor(task));
     TFakeWindow badLatitude = WindowFor(2);
@@ -122,30 +118,39 @@ TEST(ResultFields, ARunWithoutTextsRecordsTheSameNumbersAndStops) {
     behindPoint1.edits[TEditId::AzEdt] = "270";
     cases.push_back(behindPoint1);
 
-    for (const TFakeWindow& setUp : cases) {
-        TFakeWindow full = setUp;
-        TFakeWindow numbers = withoutTexts(setUp);
-        const TRunOutcome outcome = CalcButClick(full);
-        SCOPED_TRACE(full.LogText());
-        EXPECT_EQ(CalcButClick(numbers), outcome);
-        EXPECT_EQ(numbers.messages, full.messages);
-        EXPECT_EQ(numbers.pictures, full.pictures);
-        EXPECT_LT(numbers.log.size(), full.log.size());
-        if (outcome == TRunOutcome::Stopped && !full.log.empty() && full.messages.empty()) {
-            ASSERT_FALSE(numbers.log.empty());
-            EXPECT_EQ(numbers.log.back(), full.log.back());
-        }
-        ASSERT_EQ(numbers.results.size(), full.results.size());
-        for (std::size_t k = 0; k < full.results.size(); ++k) {
-            const TResultField& expected = full.results[k];
-            const TResultField& got = numbers.results[k];
-            EXPECT_EQ(got.name, expected.name);
-            if (expected.isText && expected.name.find("arc") == std::string_view::npos) {
-                EXPECT_EQ(got.text, "") << got.name;
-            } else if (expected.isText) {
-                EXPECT_EQ(got.text, expected.text) << got.name;
-            } else {
-                EXPECT_EQ(got.number, expected.number) << got.name;
+    for (const bool texts : {true, false}) {
+        for (const TFakeWindow& setUp : cases) {
+            TFakeWindow full = setUp;
+            TFakeWindow reduced = setUp;
+            reduced.wantsLog = false;
+            reduced.wantsTexts = texts;
+            const TRunOutcome outcome = CalcButClick(full);
+            SCOPED_TRACE((texts ? "texts, no log\n" : "numbers only\n") + full.LogText());
+            EXPECT_EQ(CalcButClick(reduced), outcome);
+            EXPECT_EQ(reduced.messages, full.messages);
+            EXPECT_EQ(reduced.pictures, full.pictures);
+            EXPECT_LT(reduced.log.size(), full.log.size());
+            if (outcome == TRunOutcome::Stopped && !full.log.empty() && full.messages.empty()) {
+                ASSERT_FALSE(reduced.log.empty());
+                EXPECT_EQ(reduced.log.back(), full.log.back());
+            }
+            if (texts) {
+                EXPECT_EQ(reduced.resLatText, full.resLatText);
+                EXPECT_EQ(reduced.resLonText, full.resLonText);
+            }
+            ASSERT_EQ(reduced.results.size(), full.results.size());
+            for (std::size_t k = 0; k < full.results.size(); ++k) {
+                const TResultField& expected = full.results[k];
+                const TResultField& got = reduced.results[k];
+                EXPECT_EQ(got.name, expected.name);
+                const bool pointText = expected.isText && expected.name.find("arc") == std::string_view::npos;
+                if (pointText && !texts) {
+                    EXPECT_EQ(got.text, "") << got.name;
+                } else if (expected.isText) {
+                    EXPECT_EQ(got.text, expected.text) << got.name;
+                } else {
+                    EXPECT_EQ(got.number, expected.number) << got.name;
+                }
             }
         }
     }
