@@ -49,6 +49,22 @@ constexpr int kImageQuestion = 14;
 constexpr int kBriselButWidth = 139;
 constexpr int kBriselButHeight = 32;
 
+// A sunken panel across the results area, docked at the top of `dock`, and
+// the layout that docks what it holds one pixel inside its frame.
+struct TSunkenPanel {
+    QFrame* frame;
+    TDockLayout* inside;
+};
+TSunkenPanel DockSunkenPanel(QWidget* parent, TDockLayout* dock, const char* name, int heightPx) {
+    auto* frame = Named(new QFrame(parent), name);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->resize(kWindowWidth - kColumnWidth, heightPx);
+    dock->AddDocked(frame, TDock::Top);
+    auto* inside = new TDockLayout(frame);
+    inside->setContentsMargins(1, 1, 1, 1);
+    return {frame, inside};
+}
+
 // The maker button's glyph: the information sign and the maker's name.
 QIcon MakerButtonGlyph() {
     const QPixmap sign = Glyph("maker").pixmap(16, 16);
@@ -121,15 +137,10 @@ void TResultsArea::BuildToolStrip() {
     auto* dock = new TDockLayout(this);
     dock->setContentsMargins(2, 2, 2, 2);
 
-    auto* panel2 = Named(new QFrame(this), "Panel2");
-    panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel2->resize(kWindowWidth - kColumnWidth, 34);
-    dock->AddDocked(panel2, TDock::Top);
-    auto* stripDock = new TDockLayout(panel2);
-    stripDock->setContentsMargins(1, 1, 1, 1);
-    auto* toolStrip = Named(new TPaintBox(panel2), "ToolPnl");
+    const TSunkenPanel panel2 = DockSunkenPanel(this, dock, "Panel2", 34);
+    auto* toolStrip = Named(new TPaintBox(panel2.frame), "ToolPnl");
     ToolPnl = toolStrip;
-    stripDock->AddDocked(ToolPnl, TDock::Fill);
+    panel2.inside->AddDocked(ToolPnl, TDock::Fill);
 
     SaveBut =
         MakeToolButton(ToolPnl, "SaveBut", QRect(1, 0, 31, 31), Glyph("save"), QStringLiteral("Сохранить в файл"));
@@ -163,17 +174,13 @@ void TResultsArea::BuildPages() {
 
     ResultSheet = Named(new QWidget(EditPage), "ResultSheet");
     auto* sheetDock = new TDockLayout(ResultSheet);
-    auto* panel1 = Named(new QFrame(ResultSheet), "Panel1");
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel1->resize(kWindowWidth - kColumnWidth, 50);
-    sheetDock->AddDocked(panel1, TDock::Top);
-    auto* headDock = new TDockLayout(panel1);
-    headDock->setContentsMargins(1, 1, 1, 1);
-    zadImg = Named(new QLabel(panel1), "zadImg");
+    const TSunkenPanel panel1 = DockSunkenPanel(ResultSheet, sheetDock, "Panel1", 50);
+    TDockLayout* headDock = panel1.inside;
+    zadImg = Named(new QLabel(panel1.frame), "zadImg");
     zadImg->resize(37, 48);
     zadImg->setAlignment(Qt::AlignCenter);
     headDock->AddDocked(zadImg, TDock::Left);
-    zadLbl = Named(new QLabel(panel1), "zadLbl");
+    zadLbl = Named(new QLabel(panel1.frame), "zadLbl");
     zadLbl->setFont(SansFont(13));
     zadLbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     zadLbl->setWordWrap(true);

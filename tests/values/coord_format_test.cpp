@@ -5,20 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "coord_format_of.h"
 #include "values/angle.h"
 #include "values/geo_point.h"
 
 namespace orvanta {
 namespace {
 
-TCoordFormat Format(int format, int decimals, bool latin = false, bool letterFirst = false) {
-    TCoordFormat f;
-    f.Format = format;
-    f.Decimals = decimals;
-    f.Latin = latin;
-    f.LetterFirst = letterFirst;
-    return f;
-}
+using test::Format;
 
 CPntLat Latitude(int deg, int min, float sec, unsigned char letter = kLetterNorth) {
     CPntLat point(letter);

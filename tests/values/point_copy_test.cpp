@@ -1,19 +1,13 @@
 // Copying the computed point into an input point: all or nothing.
 #include <gtest/gtest.h>
 
+#include "coord_format_of.h"
 #include "values/point_copy.h"
 
 namespace orvanta {
 namespace {
 
-TCoordFormat Format(int format, int decimals, bool latin = false, bool letterFirst = false) {
-    TCoordFormat f;
-    f.Format = format;
-    f.Decimals = decimals;
-    f.Latin = latin;
-    f.LetterFirst = letterFirst;
-    return f;
-}
+using test::Format;
 
 TEST(PointCopy, BothTextsPrintedInTheCurrentFormat) {
     const struct {
