@@ -221,14 +221,11 @@ void TCalcRun::AppendDeclination(const TDeclination& decl) {
 void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     lonArcsec = LongitudeInRange(lonArcsec);
     TPointTexts texts;
-    if (wantsTexts_) {
-        texts = PointTexts(latArcsec, lonArcsec);
-        window_.SetResultPoint(texts.lat, texts.lon);
-    }
-    if (wantsLog_) {
-        Append(LabelPiece("  шд "));
-        Append(ValuePiece(texts.Joined(), false));
-    }
+    if (wantsTexts_) texts = PointTexts(latArcsec, lonArcsec);
+    // The window keeps the result point's texts between the label and the value.
+    if (wantsLog_) Append(LabelPiece("  шд "));
+    if (wantsTexts_) window_.SetResultPoint(texts.lat, texts.lon);
+    if (wantsLog_) Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
     AppendDeclination(decl);
     RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
