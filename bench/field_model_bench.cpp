@@ -84,6 +84,31 @@ void local_field(const std::vector<double>& rotation, double gx, double gy, doub
     up = -kReferenceRadius_m * (rotation[2] * gx + rotation[5] * gy + rotation[8] * gz);
 }
 
+// The field of GeographicLib's sums at an input's point and date, in the
+// local frame (nT), with the point's geocentric position and rotation that
+// a second sum at the same point needs.
+struct LocalField {
+    double east = 0.0, north = 0.0, up = 0.0;
+    double x = 0.0, y = 0.0, z = 0.0;
+    std::vector<double> rotation = std::vector<double>(9);
+};
+
+void FieldAt(const GeographicLib::SphericalHarmonic1& field, const GeographicLib::Geocentric& earth, const Input& in,
+             LocalField& local) {
+    earth.Forward(in.lat_deg, in.lon_deg, kHeight_m, local.x, local.y, local.z, local.rotation);
+    double gx = 0.0, gy = 0.0, gz = 0.0;
+    field(in.year - 2025.0, local.x, local.y, local.z, gx, gy, gz);
+    local_field(local.rotation, gx, gy, gz, local.east, local.north, local.up);
+}
+
+// Declination, dip and total intensity of a local field, with the yearly
+// change of declination given.
+Elements ElementsOf(const LocalField& local, double declChange) {
+    const double h = std::hypot(local.east, local.north);
+    return Elements{std::atan2(local.east, local.north) * kDegPerRad, std::atan2(-local.up, h) * kDegPerRad,
+                    std::hypot(h, local.up), declChange};
+}
+
 template <class Call>
 void OverInputs(benchmark::State& state, Call call) {
     const std::vector<Input>& v = inputs();
@@ -109,16 +134,10 @@ void BM_SphericalHarmonic1_FieldAtDate(benchmark::State& state) {
     const GeographicLib::SphericalHarmonic1 field(t.c, t.s, kDegree, t.c1, t.s1, kDegree, kReferenceRadius_m,
                                                   GeographicLib::SphericalHarmonic1::SCHMIDT);
     const GeographicLib::Geocentric earth(kA_m, kFlattening);
-    std::vector<double> rotation(9);
+    LocalField local;
     OverInputs(state, [&](const Input& in) {
-        double x = 0.0, y = 0.0, z = 0.0;
-        earth.Forward(in.lat_deg, in.lon_deg, kHeight_m, x, y, z, rotation);
-        double gx = 0.0, gy = 0.0, gz = 0.0;
-        field(in.year - 2025.0, x, y, z, gx, gy, gz);
-        double east = 0.0, north = 0.0, up = 0.0;
-        local_field(rotation, gx, gy, gz, east, north, up);
-        const double h = std::hypot(east, north);
-        return Elements{std::atan2(east, north) * kDegPerRad, std::atan2(-up, h) * kDegPerRad, std::hypot(h, up), 0.0};
+        FieldAt(field, earth, in, local);
+        return ElementsOf(local, 0.0);
     });
 }
 
@@ -129,21 +148,15 @@ void BM_SphericalHarmonic1_FieldAndYearlyChange(benchmark::State& state) {
     const GeographicLib::SphericalHarmonic change(t.c1, t.s1, kDegree, kReferenceRadius_m,
                                                   GeographicLib::SphericalHarmonic::SCHMIDT);
     const GeographicLib::Geocentric earth(kA_m, kFlattening);
-    std::vector<double> rotation(9);
+    LocalField local;
     OverInputs(state, [&](const Input& in) {
-        double x = 0.0, y = 0.0, z = 0.0;
-        earth.Forward(in.lat_deg, in.lon_deg, kHeight_m, x, y, z, rotation);
+        FieldAt(field, earth, in, local);
         double gx = 0.0, gy = 0.0, gz = 0.0;
-        field(in.year - 2025.0, x, y, z, gx, gy, gz);
-        double east = 0.0, north = 0.0, up = 0.0;
-        local_field(rotation, gx, gy, gz, east, north, up);
-        change(x, y, z, gx, gy, gz);
+        change(local.x, local.y, local.z, gx, gy, gz);
         double east1 = 0.0, north1 = 0.0, up1 = 0.0;
-        local_field(rotation, gx, gy, gz, east1, north1, up1);
-        const double h = std::hypot(east, north);
-        const double declChange = (north * east1 - east * north1) / (h * h) * kDegPerRad;
-        return Elements{std::atan2(east, north) * kDegPerRad, std::atan2(-up, h) * kDegPerRad, std::hypot(h, up),
-                        declChange};
+        local_field(local.rotation, gx, gy, gz, east1, north1, up1);
+        const double h2 = local.east * local.east + local.north * local.north;
+        return ElementsOf(local, (local.north * east1 - local.east * north1) / h2 * kDegPerRad);
     });
 }
 

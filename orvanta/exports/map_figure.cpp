@@ -20,6 +20,18 @@ TArcsecPoint PointAt(double a_m, double b_m, TArcsecPoint from, double azimuthDe
     return end;
 }
 
+// A figure with its title, ellipsoid (and so datum) and centre; the
+// caller adds its arcs and points.
+TMapFigure FigureOn(const char* title, double a_m, double b_m, TArcsecPoint centre) {
+    TMapFigure figure;
+    figure.title = title;
+    figure.datum = DatumOfEllipsoid(a_m);
+    figure.a_m = a_m;
+    figure.b_m = b_m;
+    figure.centre = centre;
+    return figure;
+}
+
 }  // namespace
 
 TDatum DatumOfEllipsoid(double a_m) { return a_m == kKrasovskyA_m ? TDatum::Sk42 : TDatum::Wgs84; }
@@ -27,12 +39,7 @@ TDatum DatumOfEllipsoid(double a_m) { return a_m == kKrasovskyA_m ? TDatum::Sk42
 TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m) {
     const TArcsecPoint east = PointAt(a_m, b_m, centre, 90.0, radius_m);
     const TArcsecPoint west = PointAt(a_m, b_m, centre, 270.0, radius_m);
-    TMapFigure figure;
-    figure.title = "Граница-круг (две дуги)";
-    figure.datum = DatumOfEllipsoid(a_m);
-    figure.a_m = a_m;
-    figure.b_m = b_m;
-    figure.centre = centre;
+    TMapFigure figure = FigureOn("Граница-круг (две дуги)", a_m, b_m, centre);
     figure.circleRadius_m = radius_m;
     // East round the south to west, then west round the north back to east.
     figure.arcs = {{centre, east, west, true}, {centre, west, east, true}};
@@ -42,12 +49,7 @@ TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radi
 
 TMapFigure EllipseFigure(const TEllipseBoundary& boundary) {
     const TArcsecPoint centre{boundary.centreLatDeg * kArcsecPerDeg, boundary.centreLonDeg * kArcsecPerDeg};
-    TMapFigure figure;
-    figure.title = "Граница-эллипс (четыре дуги)";
-    figure.datum = DatumOfEllipsoid(boundary.a);
-    figure.a_m = boundary.a;
-    figure.b_m = boundary.b;
-    figure.centre = centre;
+    TMapFigure figure = FigureOn("Граница-эллипс (четыре дуги)", boundary.a, boundary.b, centre);
     // The log's order: north-west junction round the west end to the
     // south-west one, round the south end, the east end and the north end
     // back. On the map that is counter-clockwise, whatever turn word the log
@@ -69,12 +71,7 @@ TMapFigure EllipseFigure(const TEllipseBoundary& boundary) {
 }
 
 TMapFigure CrossingFigure(double a_m, double b_m, TArcsecPoint point1, TArcsecPoint point2, TArcsecPoint crossing) {
-    TMapFigure figure;
-    figure.title = "Точка пересечения двух курсов";
-    figure.datum = DatumOfEllipsoid(a_m);
-    figure.a_m = a_m;
-    figure.b_m = b_m;
-    figure.centre = crossing;
+    TMapFigure figure = FigureOn("Точка пересечения двух курсов", a_m, b_m, crossing);
     figure.points = {
         {"Точка пересечения", "crossing", crossing}, {"Точка 1", "point1", point1}, {"Точка 2", "point2", point2}};
     return figure;

@@ -222,7 +222,8 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     lonArcsec = LongitudeInRange(lonArcsec);
     TPointTexts texts;
     if (wantsTexts_) texts = PointTexts(latArcsec, lonArcsec);
-    // The window keeps the result point's texts between the label and the value.
+    // The label, the result point's texts to the window, then the value: the
+    // order the window has always been told them in.
     if (wantsLog_) Append(LabelPiece("  шд "));
     if (wantsTexts_) window_.SetResultPoint(texts.lat, texts.lon);
     if (wantsLog_) Append(ValuePiece(texts.Joined(), false));

@@ -84,10 +84,8 @@ public:
     double A() const { return ellipsoid_.a_m; }  // metres
     double B() const { return ellipsoid_.b_m; }  // metres
     const TCoordFormat& Format() const { return format_; }
-    // Whether the window reads the log's input and result pieces, and the
-    // point texts (TWindowOps::WantsLog, WantsTexts; a log wants texts).
+    // Whether the window reads the log's input and result pieces (TWindowOps::WantsLog).
     bool WantsLog() const { return wantsLog_; }
-    bool WantsTexts() const { return wantsTexts_; }
 
     // Point 1 and point 2 as read by ReadPoint.
     const TRunPoint& Point1() const { return point1_; }
@@ -159,7 +157,7 @@ private:
     TEllipsoid ellipsoid_;
     TCoordFormat format_;
     bool wantsLog_;
-    bool wantsTexts_;
+    bool wantsTexts_;  // the point texts: for the window's result point, the records and the log
     TRunPoint point1_;
     TRunPoint point2_;
     double d1_m_ = 0.0;

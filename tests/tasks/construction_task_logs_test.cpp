@@ -13,6 +13,7 @@
 #include "constructions/ellipse_boundary.h"
 #include "fake_window.h"
 #include "log_builders.h"
+#include "stop_checks.h"
 #include "tasks/calc_run.h"
 #include "tasks/print_format.h"
 #include "values/geo_point.h"
@@ -61,12 +62,7 @@ protected:
     }
     // A stop: the message, the log so far, and the window's result state untouched.
     void ExpectStoppedWith(const std::string& message, const TLog& log) const {
-        EXPECT_EQ(window.messages, std::vector<std::string>{message});
-        EXPECT_EQ(window.log, log);
-        EXPECT_FALSE(window.copyButtonsEnabled.has_value());
-        EXPECT_EQ(window.resultSheetShown, 0);
-        EXPECT_EQ(window.resLatText, "прежняя широта");
-        EXPECT_EQ(window.resLonText, "прежняя долгота");
+        test::ExpectStoppedWith(window, message, log);
     }
     TLog Point1Section() const { return test::PointSection(1, kMoscow, "9.5"); }
     TFakeWindow window;

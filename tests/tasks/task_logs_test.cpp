@@ -10,6 +10,7 @@
 
 #include "fake_window.h"
 #include "log_builders.h"
+#include "stop_checks.h"
 #include "tasks/calc_run.h"
 #include "values/geo_point.h"
 
@@ -51,11 +52,7 @@ protected:
         return 0.0;
     }
     void ExpectStoppedWith(const std::string& message, const TLog& log) const {
-        EXPECT_EQ(window.messages, std::vector<std::string>{message});
-        EXPECT_EQ(window.log, log);
-        EXPECT_FALSE(window.copyButtonsEnabled.has_value());
-        EXPECT_EQ(window.resultSheetShown, 0);
-        EXPECT_EQ(window.resLatText, "прежняя широта");
+        test::ExpectStoppedWith(window, message, log);
     }
     TFakeWindow window;
 };
@@ -171,6 +168,7 @@ TEST_F(TaskLogTest, Task3ShortestDistanceIs100Metres) {
         window = TFakeWindow();
         window.SetPoint1("55 45.50", "037 37.00");
         window.resLatText = "прежняя широта";
+        window.resLonText = "прежняя долгота";
         window.edits[TEditId::DistEdt] = c.text;
         window.choices[TChoiceId::UnitBox] = c.unit;
         window.edits[TEditId::AzEdt] = "45";

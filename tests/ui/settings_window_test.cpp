@@ -139,6 +139,29 @@ class SettingsWindowTest : public QObject {
         Item("mnModelFile")->trigger();
         return seen;
     }
+    // Saves through the dialog of "Сохранить в файл": the file `path`, of
+    // the file type `filter` unless it is empty, without the overwrite
+    // question unless `confirmOverwrite`. Returns the title and text of the
+    // message box that follows, if any.
+    QStringList SaveThroughDialog(const QString& path, const QString& filter, bool confirmOverwrite = true) {
+        QStringList shown;
+        QTimer::singleShot(0, [path, filter, confirmOverwrite, &shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+            if (!confirmOverwrite) dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(path);
+            QTimer::singleShot(0, [&shown] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    shown << box->windowTitle() << box->text();
+                    box->accept();
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Window->SaveButClick();
+        return shown;
+    }
 
 private slots:
     void initTestCase() {
@@ -567,14 +590,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("zone");
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            dialog->selectNameFilter("Граница OpenAir (*.txt)");
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        Window->SaveButClick();
+        QCOMPARE(SaveThroughDialog(path, "Граница OpenAir (*.txt)"), QStringList());
         QFile file(path + ".txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
@@ -594,21 +610,7 @@ private slots:
         CalculateTask3("5");
         QTemporaryDir dir;
         const QString path = dir.filePath("zone.kml");
-        QStringList shown;
-        QTimer::singleShot(0, [path, &shown] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            dialog->selectNameFilter("Граница или точка KML (*.kml)");
-            dialog->selectFile(path);
-            QTimer::singleShot(0, [&shown] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    shown << box->windowTitle() << box->text();
-                    box->accept();
-                }
-            });
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        Window->SaveButClick();
+        const QStringList shown = SaveThroughDialog(path, "Граница или точка KML (*.kml)");
         QCOMPARE(shown, QStringList({"Орванта",
                                      "Нет границы или точки пересечения для записи: выполните расчёт "
                                      "задачи 5, 9 или 10."}));
@@ -627,23 +629,9 @@ private slots:
         for (int line = 0; line < 300; ++line) {
             Window->AppendResult({std::string(60, 'x'), TColor{}, kStylePlain, true});
         }
-        QStringList shown;
-        QTimer::singleShot(0, [path, &shown] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(path);
-            QTimer::singleShot(0, [&shown] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    shown << box->windowTitle() << box->text();
-                    box->accept();
-                }
-            });
-            static_cast<QDialog*>(dialog)->accept();
-        });
         TFileSizeLimit limit(4096);
         QVERIFY(limit.IsSet());
-        Window->SaveButClick();
+        const QStringList shown = SaveThroughDialog(path, {}, false);
         QVERIFY(limit.Lift());
 
         QCOMPARE(shown.value(0), QString("Орванта"));
