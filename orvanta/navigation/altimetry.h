@@ -30,10 +30,12 @@ TNavResult<double> DensityAltitude(double pressureAltitude_m, double outsideAirT
 // above the altimeter setting source is the standard one shifted by the
 // source's deviation from its standard temperature, so a height flown by
 // the altimeter differs from the true one by the ratio of the two columns'
-// temperatures. Corrections of the ICAO cold-temperature table are these,
-// for a source at sea level, rounded up to 10 ft.
+// temperatures: the accurate formula of PANS-OPS. The ICAO cold-temperature
+// table (a source at sea level, rounded up to 10 ft) agrees with it to 0.3 %.
 struct TTemperatureCorrection {
-    double correction_m;  // to add to a true height to get the height to fly by the altimeter (positive in cold air)
+    // To add to a true height to get the height to fly by the altimeter
+    // (positive in cold air, negative in warm).
+    double correction_m;
     double altimeterHeight_m;  // the height the altimeter shows there
     double trueHeight_m;
 };
