@@ -16,13 +16,15 @@ const TNavFailure kSupersonic{"Скорость не ниже скорости �
                               "the speed is not below the speed of sound: subsonic speeds only"};
 
 // Impact pressure of a subsonic flow of a Mach number at a static pressure.
+// (1 + x)^k − 1 is taken as expm1(k·log1p(x)), which keeps its digits at
+// the slowest speeds.
 double ImpactPressure_Pa(double mach, double pressure_Pa) {
-    return pressure_Pa * (std::pow(1.0 + kHalfHeatExcess * mach * mach, kHeatExponent) - 1.0);
+    return pressure_Pa * std::expm1(kHeatExponent * std::log1p(kHalfHeatExcess * mach * mach));
 }
 
 // The Mach number of a subsonic flow of an impact pressure at a static pressure.
 double MachOfImpact(double impact_Pa, double pressure_Pa) {
-    return std::sqrt((std::pow(impact_Pa / pressure_Pa + 1.0, 1.0 / kHeatExponent) - 1.0) / kHalfHeatExcess);
+    return std::sqrt(std::expm1(std::log1p(impact_Pa / pressure_Pa) / kHeatExponent) / kHalfHeatExcess);
 }
 
 struct TAir {

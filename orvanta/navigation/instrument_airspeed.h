@@ -10,7 +10,7 @@
 // ΔVа  aerodynamic correction (position error, from the aircraft's card)
 // ΔVсж methodical correction for compressibility: the indicator is
 //      calibrated for the compressibility of sea-level air, so at altitude
-//      it reads high; never positive. It is applied for the wide needle of
+//      it reads high; never positive above sea level. It is applied for the wide needle of
 //      the combined indicator (КУС); the single-needle indicator of slower
 //      aircraft is read without it.
 // ΔVм  methodical correction for the density of the air (its pressure

@@ -12,10 +12,14 @@ namespace orvanta::navigation {
 
 inline constexpr double kIsaSeaLevelTemperature_K = 288.15;
 inline constexpr double kIsaSeaLevelPressure_Pa = 101325.0;
-inline constexpr double kIsaSeaLevelDensity_kgPerM3 = 1.225;
 inline constexpr double kIsaGravity_mPerS2 = 9.80665;
 // Specific gas constant of dry air, J/(kg·K).
 inline constexpr double kIsaGasConstant_JPerKgK = 287.05287;
+// The sea-level density of the constants above: 1.225 kg/m³ to the
+// published digits, and exactly the density every other level is computed
+// with, so that equivalent and calibrated airspeeds agree at sea level.
+inline constexpr double kIsaSeaLevelDensity_kgPerM3 =
+    kIsaSeaLevelPressure_Pa / (kIsaGasConstant_JPerKgK * kIsaSeaLevelTemperature_K);
 // Ratio of the specific heats of air.
 inline constexpr double kIsaHeatRatio = 1.4;
 // Lapse rate of the troposphere, K per metre (the temperature falls).
