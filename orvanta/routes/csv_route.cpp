@@ -2,14 +2,14 @@
 // longitude in decimal degrees. Read with ',' or ';' between the fields
 // (with ';' a decimal comma too, as a Russian spreadsheet writes), names in
 // double quotes where they need them, further fields ignored; the
-// coordinates may also be written as the coordinate fields accept them.
-#include <cmath>
+// coordinates may also be written as the coordinate fields accept them
+// (waypoint_entry.h).
 #include <string>
 #include <vector>
 
 #include "fieldmodels/model_text.h"
 #include "routes/route_format_io.h"
-#include "values/geo_point.h"
+#include "routes/waypoint_entry.h"
 #include "values/text_utf8.h"
 
 namespace orvanta::routes::detail {
@@ -65,20 +65,17 @@ char SeparatorOf(std::string_view line) {
     return semicolons >= 2 ? ';' : ',';
 }
 
-// A coordinate field: decimal degrees (with a decimal comma after ';'), or
-// a text the coordinate fields accept ("5545.50с", "037 37 00.00в"; a
-// number of whole degrees and minutes such as "5545" means 55°45').
-template <typename Point>
-std::optional<double> CoordinateDegrees(std::string field, char separator, double limitDeg) {
+// A coordinate field in degrees: decimal degrees (with a decimal comma
+// after ';'), or a text the coordinate fields accept.
+std::optional<double> CoordinateDegrees(std::string field, char separator, bool latitude) {
     if (separator == ';') {
         for (char& c : field)
             if (c == ',') c = '.';
     }
-    const auto deg = DegreesNumber(field);
-    if (deg && std::fabs(*deg) <= limitDeg) return deg;
-    Point point;
-    if (point.Parse(field) == TParseResult::Valid) return point.Degrees();
-    return deg;
+    const auto arcsec = latitude ? LatitudeArcsecOf(field) : LongitudeArcsecOf(field);
+    if (arcsec) return *arcsec / 3600.0;
+    // A number beyond the range is reported as such.
+    return DegreesNumber(field);
 }
 
 // A name as a CSV field: in double quotes when it holds a separator, a
@@ -124,8 +121,8 @@ TRouteReading ReadCsv(std::string_view bytes, const std::string& fileName) {
                                       "expected three fields: name, latitude, longitude");
             return reading;
         }
-        const auto lat = CoordinateDegrees<CPntLat>((*fields)[1], *separator, 90.0);
-        const auto lon = CoordinateDegrees<CPntLon>((*fields)[2], *separator, 180.0);
+        const auto lat = CoordinateDegrees((*fields)[1], *separator, true);
+        const auto lon = CoordinateDegrees((*fields)[2], *separator, false);
         // The header line names the columns; a file without one starts with a waypoint.
         if (first && !(lat && lon)) continue;
         if (!lat) {
