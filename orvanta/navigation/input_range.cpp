@@ -8,11 +8,11 @@
 namespace orvanta::navigation {
 namespace {
 
-// A limit as the message shows it: whole numbers without decimals, others
-// to one decimal.
+// A limit as the message shows it: to two decimals, without trailing zeros.
 std::string LimitText(double limit) {
-    const bool whole = std::fabs(limit - std::round(limit)) < 1e-9;
-    std::string text = FixedText(whole ? std::round(limit) : limit, whole ? 0 : 1);
+    std::string text = FixedText(limit, 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
     return text;
 }

@@ -67,7 +67,9 @@ inline constexpr TNavInput kIndicatedAltitude{
 inline constexpr TNavInput kElevation{
     "превышения аэродрома", "aerodrome elevation", -500.0, 5000.0, false, false, " м", " m"};
 inline constexpr TNavInput kHeightAboveAerodrome{
-    "высоты над аэродромом", "height above the aerodrome", 0.0, 10000.0, false, false, " м", " m"};
+    "высоты над аэродромом", "height above the aerodrome", 0.0, 20000.0, false, false, " м", " m"};
+inline constexpr TNavInput kAltimeterCorrection{
+    "поправки высотомера", "altimeter correction", -500.0, 500.0, false, false, " м", " m"};
 inline constexpr TNavInput kFlightAltitude{"высоты полёта", "flight altitude", 0.0, 32000.0, false, false, " м", " m"};
 // Temperatures, °C.
 inline constexpr TNavInput kOutsideAirTemperature{
@@ -77,7 +79,7 @@ inline constexpr TNavInput kAerodromeTemperature{
 // Pressure, hPa.
 inline constexpr TNavInput kPressureSetting{
     "давления на высотомере", "altimeter setting", 500.0, 1100.0, false, false, " гПа", " hPa"};
-// Fuel, in the caller's unit of fuel; times, hours.
+// Fuel, in the caller's unit of fuel; times, minutes.
 inline constexpr TNavInput kFuelBurnPerHour{
     "часового расхода топлива", "fuel burn per hour", 0.0, 100000.0, true, false, "", ""};
 inline constexpr TNavInput kFuelBurnPerKilometre{
@@ -88,12 +90,21 @@ inline constexpr TNavInput kReservePercent{
 inline constexpr TNavInput kReserveFuel{
     "неприкосновенного запаса топлива", "fixed fuel reserve", 0.0, 1.0e6, false, false, "", ""};
 inline constexpr TNavInput kReserveTime{
-    "времени полёта на запасе", "reserve flight time", 0.0, 24.0, false, false, " ч", " h"};
-inline constexpr TNavInput kFlightTime{"времени полёта", "flight time", 0.0, 100.0, false, false, " ч", " h"};
+    "времени полёта на запасе", "reserve flight time", 0.0, 1440.0, false, false, " мин", " min"};
+inline constexpr TNavInput kFlightTime{"времени полёта", "flight time", 0.0, 6000.0, false, false, " мин", " min"};
 inline constexpr TNavInput kFuelDensity{"плотности топлива", "fuel density", 0.5, 1.2, false, false, " кг/л", " kg/l"};
+inline constexpr TNavInput kFuelMass{"массы топлива", "fuel mass", 0.0, 1.0e6, false, false, " кг", " kg"};
 // Turns, degrees per second.
 inline constexpr TNavInput kTurnRate{
     "угловой скорости разворота", "rate of turn", 0.0, 30.0, true, false, " °/с", " deg/s"};
+inline constexpr TNavInput kTurnAngle{"угла разворота", "turn angle", 0.0, 360.0, false, false, "°", " deg"};
+// The ruler's conversions, in the unit converted from (named by the caller).
+inline constexpr TNavInput kAnySpeed{"скорости", "speed", 0.0, 1.0e6, false, false, "", ""};
+inline constexpr TNavInput kAnyLength{"расстояния", "length", 0.0, 1.0e9, false, false, "", ""};
+inline constexpr TNavInput kAnyVolume{"объёма", "volume", 0.0, 1.0e9, false, false, "", ""};
+inline constexpr TNavInput kAnyPressure{"давления", "pressure", 0.0, 1.0e7, true, false, "", ""};
+// Temperatures from absolute zero, kelvins.
+inline constexpr TNavInput kAnyTemperature{"температуры", "temperature", 0.0, 10000.0, false, false, "", ""};
 }  // namespace inputs
 
 }  // namespace orvanta::navigation

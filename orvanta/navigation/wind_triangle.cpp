@@ -93,6 +93,7 @@ TNavResult<TFoundWind> FindWind(const TWindFindingInput& input) {
 
     TFoundWind w{};
     w.declination_deg = decl.Value() ? std::optional<double>(decl.Value()->decl_deg) : std::nullopt;
+    w.declinationUnreliable = decl.Value() && decl.Value()->unreliable;
     w.drift_deg = drift_deg;
     const double track_rad = TrueDirection(input.track_deg, input.reference, decl.Value()) * kNavRadPerDeg;
     const double heading_rad = TrueDirection(input.heading_deg, input.reference, decl.Value()) * kNavRadPerDeg;

@@ -79,6 +79,7 @@ struct TFoundWind {
     double windAngle_deg;                   // УВ, [0, 360)
     double drift_deg;                       // УС, + to the right
     std::optional<double> declination_deg;  // the one used, east positive
+    bool declinationUnreliable = false;     // a dated model finds the field weak there
 };
 
 // The wind from the track and ground speed measured in flight and the
