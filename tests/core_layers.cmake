@@ -2,22 +2,29 @@
 # nothing of the other folders, values nothing of constructions or tasks,
 # constructions nothing of tasks, the navigator's computations nothing but
 # values and the field models, none of them anything of the map exports,
+# the routes nothing of the tasks and of the exports only the СК-42 shift,
 # and no core folder includes the command line, the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
-set(forbidden_fieldmodels "values/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_values "constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_constructions "tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_navigation "constructions/|tasks/|exports/|cli/|ui/|app/")
-set(forbidden_tasks "exports/|cli/|ui/|app/")
-set(forbidden_exports "cli/|ui/|app/")
+set(forbidden_fieldmodels "routes/|values/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_values "routes/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_constructions "routes/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_navigation "routes/|constructions/|tasks/|exports/|cli/|ui/|app/")
+set(forbidden_tasks "routes/|exports/|cli/|ui/|app/")
+set(forbidden_exports "routes/|cli/|ui/|app/")
+set(forbidden_routes "constructions/|tasks/|exports/|cli/|ui/|app/")
+# Includes a layer may have although its forbidden list names their folder.
+set(allowed_routes "exports/datum_shift.h|exports/export_error.h")
 set(forbidden_cli "ui/|app/")
 
 set(faults "")
-foreach(layer fieldmodels values constructions navigation tasks exports cli)
+foreach(layer fieldmodels values constructions navigation tasks exports routes cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")
         foreach(line ${includes})
+            if(allowed_${layer} AND line MATCHES "^#include \"(${allowed_${layer}})\"")
+                continue()
+            endif()
             if(line MATCHES "^#include \"(${forbidden_${layer}})" OR line MATCHES "^#include <Q")
                 string(APPEND faults "${source}: ${line}\n")
             endif()

@@ -47,16 +47,17 @@ bool AreaHolds(PJ_CONTEXT* context, PJ* operation, const TLatLonDeg& p) {
     return west <= east ? (p.lon >= west && p.lon <= east) : (p.lon >= west || p.lon <= east);
 }
 
-}  // namespace
-
-bool DatumShiftAvailable() { return true; }
-
-bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+// Moves the points in `direction` (forward: СК-42 to WGS 84) with the
+// EPSG transformation that fits the first point best.
+bool Shift(std::vector<TLatLonDeg>& points, PJ_DIRECTION direction, TDatumShiftNote& used, TExportError& error) {
     if (points.empty()) return true;
+    const bool forward = direction == PJ_FWD;
     const TContext context(proj_context_create());
     if (!context) {
-        error = {"Пересчёт из СК-42 в WGS 84 невозможен (PROJ не запускается)",
-                 "no transformation from SK-42 to WGS 84 (PROJ does not start)"};
+        error = forward ? TExportError{"Пересчёт из СК-42 в WGS 84 невозможен (PROJ не запускается)",
+                                       "no transformation from SK-42 to WGS 84 (PROJ does not start)"}
+                        : TExportError{"Пересчёт из WGS 84 в СК-42 невозможен (PROJ не запускается)",
+                                       "no transformation from WGS 84 to SK-42 (PROJ does not start)"};
         return false;
     }
     // Messages come back through the context, not on standard error.
@@ -74,20 +75,25 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
         error = ProjFailure(context.get(), "EPSG:4284 -> EPSG:4326");
         return false;
     }
-    const PJ_COORD first = proj_trans(candidates.get(), PJ_FWD, GeographicCoord(points.front()));
+    const PJ_COORD first = proj_trans(candidates.get(), direction, GeographicCoord(points.front()));
     const TObject chosen(proj_trans_get_last_used_operation(candidates.get()));
     if (!IsFinite(first) || !chosen || proj_coordoperation_has_ballpark_transformation(context.get(), chosen.get()) ||
         !AreaHolds(context.get(), chosen.get(), points.front())) {
-        error = {"Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований EPSG для Пулково 1942",
-                 "no transformation from SK-42 to WGS 84: the point lies outside the areas of the EPSG "
-                 "transformations of Pulkovo 1942"};
+        error = forward ? TExportError{"Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований "
+                                       "EPSG для Пулково 1942",
+                                       "no transformation from SK-42 to WGS 84: the point lies outside the areas of "
+                                       "the EPSG transformations of Pulkovo 1942"}
+                        : TExportError{"Пересчёт из WGS 84 в СК-42 невозможен: точка вне областей преобразований "
+                                       "EPSG для Пулково 1942",
+                                       "no transformation from WGS 84 to SK-42: the point lies outside the areas of "
+                                       "the EPSG transformations of Pulkovo 1942"};
         return false;
     }
 
     std::vector<TLatLonDeg> shifted;
     shifted.reserve(points.size());
     for (const TLatLonDeg& p : points) {
-        const PJ_COORD c = proj_trans(chosen.get(), PJ_FWD, GeographicCoord(p));
+        const PJ_COORD c = proj_trans(chosen.get(), direction, GeographicCoord(p));
         if (!IsFinite(c)) {
             error = ProjFailure(context.get(), TextOrEmpty(proj_get_name(chosen.get())));
             return false;
@@ -100,6 +106,18 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
     used.accuracy_m = proj_coordoperation_get_accuracy(context.get(), chosen.get());
     points = std::move(shifted);
     return true;
+}
+
+}  // namespace
+
+bool DatumShiftAvailable() { return true; }
+
+bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+    return Shift(points, PJ_FWD, used, error);
+}
+
+bool ShiftWgs84ToSk42(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+    return Shift(points, PJ_INV, used, error);
 }
 
 }  // namespace orvanta
