@@ -1,17 +1,19 @@
 # Checks the include lines of the calculator's core: the field models include
 # nothing of the other folders, values nothing of constructions or tasks,
 # constructions nothing of tasks, none of them anything of the map exports,
-# and no core folder includes the command line, the window or a Qt header.
+# the map exports nothing of the declination charts, and no core folder
+# includes the command line, the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
-set(forbidden_fieldmodels "values/|constructions/|tasks/|exports/|cli/|ui/|app/")
-set(forbidden_values "constructions/|tasks/|exports/|cli/|ui/|app/")
-set(forbidden_constructions "tasks/|exports/|cli/|ui/|app/")
-set(forbidden_tasks "exports/|cli/|ui/|app/")
-set(forbidden_exports "cli/|ui/|app/")
+set(forbidden_fieldmodels "values/|constructions/|tasks/|exports/|charts/|cli/|ui/|app/")
+set(forbidden_values "constructions/|tasks/|exports/|charts/|cli/|ui/|app/")
+set(forbidden_constructions "tasks/|exports/|charts/|cli/|ui/|app/")
+set(forbidden_tasks "exports/|charts/|cli/|ui/|app/")
+set(forbidden_exports "charts/|cli/|ui/|app/")
+set(forbidden_charts "cli/|ui/|app/")
 set(forbidden_cli "ui/|app/")
 
 set(faults "")
-foreach(layer fieldmodels values constructions tasks exports cli)
+foreach(layer fieldmodels values constructions tasks exports charts cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")
