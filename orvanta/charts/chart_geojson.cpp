@@ -1,5 +1,7 @@
 #include "charts/chart_geojson.h"
 
+#include <algorithm>
+
 #include "exports/markup_text.h"
 #include "values/fixed_text.h"
 
@@ -20,8 +22,8 @@ std::string Feature(const std::string& properties, const std::string& geometry) 
 
 std::string IsogonFeature(const TIsogonPiece& piece, int decimals) {
     const std::string change = piece.change_minPerYear ? FixedText(*piece.change_minPerYear, 1) : "null";
-    return Feature(R"("declination_deg": )" + FixedText(piece.level_deg, decimals) + R"(, "yearly_change_min": )" +
-                       change + R"(, "label": )" + JsonString(piece.label),
+    return Feature(R"("declination_deg": )" + FixedText(piece.level_deg, std::max(1, decimals)) +
+                       R"(, "yearly_change_min": )" + change + R"(, "label": )" + JsonString(piece.label),
                    R"({"type": "LineString", "coordinates": )" + Positions(piece.points) + "}");
 }
 

@@ -1,5 +1,7 @@
 #include "charts/chart_kml.h"
 
+#include <algorithm>
+
 #include "exports/markup_text.h"
 #include "values/fixed_text.h"
 
@@ -32,7 +34,7 @@ std::string Data(const char* name, const std::string& value) {
 }
 
 std::string IsogonPlacemark(const TIsogonPiece& piece, int decimals) {
-    std::string data = Data("declination_deg", FixedText(piece.level_deg, decimals));
+    std::string data = Data("declination_deg", FixedText(piece.level_deg, std::max(1, decimals)));
     if (piece.change_minPerYear) data += Data("yearly_change_min", FixedText(*piece.change_minPerYear, 1));
     return "    <Placemark><name>" + XmlEscaped(piece.label) + "</name><styleUrl>#" +
            (piece.level_deg == 0.0 ? "agonic" : "isogon") +

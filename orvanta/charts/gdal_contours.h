@@ -41,7 +41,7 @@ struct TTracedArea {
     std::vector<std::vector<std::vector<TNodePoint>>> polygons;
 };
 
-// The lines of `levels` (each level a line or several). False, with GDAL's
+// The lines of the ascending `levels` (each level a line or several). False, with GDAL's
 // message in `gdalError`, when GDAL fails.
 bool TraceContourLines(const TGridView& view, const std::vector<double>& levels, std::vector<TTracedLine>& lines,
                        std::string& gdalError);

@@ -213,14 +213,19 @@ bool TraceIsogons(const TChartGrid& grid, std::vector<double> decl_deg, const st
                   const TChartField& field, int threads, std::vector<TIsogonLine>& lines, TChartError& error) {
     std::vector<TTracedRun> runs;
     for (const TNumbers numbers : {TNumbers::AsGiven, TNumbers::FromZero}) {
-        std::vector<double> originals;
+        // The levels as these numbers write them, ascending as GDAL wants
+        // fixed levels, each with the level it stands for.
+        std::vector<std::pair<double, double>> tracedAndOriginal;
+        for (const double level : levels)
+            if (TracedOn(level, numbers)) tracedAndOriginal.emplace_back(InNumbers(level, numbers), level);
+        if (tracedAndOriginal.empty()) continue;
+        std::sort(tracedAndOriginal.begin(), tracedAndOriginal.end());
         std::vector<double> traced;
-        for (const double level : levels) {
-            if (!TracedOn(level, numbers)) continue;
+        std::vector<double> originals;
+        for (const auto& [inNumbers, level] : tracedAndOriginal) {
+            traced.push_back(inNumbers);
             originals.push_back(level);
-            traced.push_back(InNumbers(level, numbers));
         }
-        if (traced.empty()) continue;
         if (numbers == TNumbers::FromZero)
             for (double& decl : decl_deg) decl = InNumbers(decl, numbers);
         for (const TChartGrid::TPart& part : grid.Parts()) {
