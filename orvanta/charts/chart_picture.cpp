@@ -168,6 +168,29 @@ double TPictureFrame::TextAngleDeg(const TPictureText& text) const {
     return angle;
 }
 
+TStrokeLook StrokeLook(TPictureStroke stroke) {
+    switch (stroke) {
+        case TPictureStroke::Frame: return {"#000000", 1.0};
+        case TPictureStroke::Graticule: return {"#9a9a9a", 0.5};
+        case TPictureStroke::Isogon: return {"#1e64b4", 1.2};
+        case TPictureStroke::Agonic: return {"#143c78", 2.4};
+    }
+    return {"#000000", 1.0};
+}
+
+TAreaLook AreaLook(TZoneKind zone) {
+    return zone == TZoneKind::Blackout ? TAreaLook{"#d62728", 0.40, 0.8} : TAreaLook{"#ff7f0e", 0.25, 0.8};
+}
+
+const char* TextColour(TPictureTextKind kind) {
+    switch (kind) {
+        case TPictureTextKind::IsogonLabel: return "#143c78";
+        case TPictureTextKind::GraticuleLabel: return "#404040";
+        case TPictureTextKind::MarkName: return "#000000";
+    }
+    return "#000000";
+}
+
 TTextSize EstimatedTextSize(const TPictureText& text) {
     std::size_t characters = 0;
     for (const char c : text.text)

@@ -87,6 +87,31 @@ TChartPicture DescribeChart(const TDeclinationChart& chart);
 // where that brings it inside the area.
 void AddPictureMark(TChartPicture& picture, const TLatLonDeg& at, const std::string& name);
 
+// How the picture looks, the same for every painter: colours "#rrggbb",
+// widths in pixels. Labels of isogons and names of marks stand on a white
+// ground (TextCorners with kGroundPadding_px) 0.85 opaque; the title is
+// kTitleFont_px high, its baseline kTitleBaseline_px from the top.
+struct TStrokeLook {
+    const char* colour;
+    double width_px;
+};
+TStrokeLook StrokeLook(TPictureStroke stroke);
+
+struct TAreaLook {
+    const char* colour;  // of the fill and the outline
+    double fillOpacity;  // 0 .. 1
+    double outline_px;
+};
+TAreaLook AreaLook(TZoneKind zone);
+
+const char* TextColour(TPictureTextKind kind);
+
+inline constexpr double kGroundPadding_px = 1.5;
+inline constexpr double kGroundOpacity = 0.85;
+inline constexpr double kMarkRadius_px = 3.5;
+inline constexpr double kTitleFont_px = 13.0;
+inline constexpr double kTitleBaseline_px = 19.5;
+
 // The size of the SVG writer's label texts, the gap between a label and
 // its point or edge of the frame, and the height of a text's middle above
 // its baseline in font sizes, pixels.

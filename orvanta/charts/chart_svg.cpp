@@ -10,8 +10,6 @@ namespace orvanta::charts {
 namespace {
 
 constexpr double kMinWidth_px = 200.0;
-// The white ground under an isogon's label reaches this far past the text, pixels.
-constexpr double kHaloPadding_px = 1.5;
 
 std::string Px(double value) { return FixedText(value, 1); }
 
@@ -24,23 +22,19 @@ std::string PointsText(const TPictureFrame& frame, const std::vector<TLatLonDeg>
     return out;
 }
 
-const char* StrokeStyle(TPictureStroke stroke) {
-    switch (stroke) {
-        case TPictureStroke::Frame: return R"(stroke="#000000" stroke-width="1")";
-        case TPictureStroke::Graticule: return R"(stroke="#9a9a9a" stroke-width="0.5")";
-        case TPictureStroke::Isogon: return R"(stroke="#1e64b4" stroke-width="1.2")";
-        case TPictureStroke::Agonic: return R"(stroke="#143c78" stroke-width="2.4")";
-    }
-    return "";
-}
-
 std::string AreaElement(const TPictureFrame& frame, const TPictureArea& area) {
     std::string path;
     for (const auto& ring : area.rings) path += (path.empty() ? "M" : " M") + PointsText(frame, ring) + " Z";
-    const char* colour = area.zone == TZoneKind::Blackout ? "#d62728" : "#ff7f0e";
-    const char* opacity = area.zone == TZoneKind::Blackout ? "0.40" : "0.25";
-    return std::string("  <path d=\"") + path + "\" fill=\"" + colour + "\" fill-opacity=\"" + opacity +
-           "\" fill-rule=\"evenodd\" stroke=\"" + colour + "\" stroke-width=\"0.8\"/>\n";
+    const TAreaLook look = AreaLook(area.zone);
+    return std::string("  <path d=\"") + path + "\" fill=\"" + look.colour + "\" fill-opacity=\"" +
+           FixedText(look.fillOpacity, 2) + "\" fill-rule=\"evenodd\" stroke=\"" + look.colour + "\" stroke-width=\"" +
+           FixedText(look.outline_px, 1) + "\"/>\n";
+}
+
+std::string LineElement(const TPictureFrame& frame, const TPictureLine& line) {
+    const TStrokeLook look = StrokeLook(line.stroke);
+    return "  <polyline points=\"" + PointsText(frame, line.points) + "\" fill=\"none\" stroke=\"" + look.colour +
+           "\" stroke-width=\"" + FixedText(look.width_px, 1) + "\" stroke-linejoin=\"round\"/>\n";
 }
 
 // Where a text's baseline starts (or is centred), and how it is anchored
@@ -72,15 +66,14 @@ std::string TextElement(const TPictureFrame& frame, const TPictureText& text) {
     std::string out;
     if (text.kind != TPictureTextKind::GraticuleLabel) {
         std::string ground;
-        for (const TPicturePoint& p : TextCorners(frame, text, size, kHaloPadding_px))
+        for (const TPicturePoint& p : TextCorners(frame, text, size, kGroundPadding_px))
             ground += (ground.empty() ? "" : " ") + Px(p.x) + "," + Px(p.y);
-        out += "  <polygon points=\"" + ground + "\" fill=\"#ffffff\" fill-opacity=\"0.85\"/>\n";
+        out += "  <polygon points=\"" + ground + "\" fill=\"#ffffff\" fill-opacity=\"" + FixedText(kGroundOpacity, 2) +
+               "\"/>\n";
     }
-    const char* colour = text.kind == TPictureTextKind::IsogonLabel      ? "#143c78"
-                         : text.kind == TPictureTextKind::GraticuleLabel ? "#404040"
-                                                                         : "#000000";
     return out + "  <text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\"" + placing + " font-size=\"" +
-           FixedText(kPictureFont_px, 0) + "\" fill=\"" + colour + "\">" + XmlEscaped(text.text) + "</text>\n";
+           FixedText(kPictureFont_px, 0) + "\" fill=\"" + TextColour(text.kind) + "\">" + XmlEscaped(text.text) +
+           "</text>\n";
 }
 
 }  // namespace
@@ -98,18 +91,16 @@ std::string WriteChartSvg(const TChartPicture& picture, double width_px) {
     out += "  <title>" + XmlEscaped(picture.title) + "</title>\n";
     out += "  <rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
     for (const TPictureArea& area : picture.areas) out += AreaElement(frame, area);
-    for (const TPictureLine& line : picture.lines)
-        out += "  <polyline points=\"" + PointsText(frame, line.points) + "\" fill=\"none\" " +
-               StrokeStyle(line.stroke) + " stroke-linejoin=\"round\"/>\n";
+    for (const TPictureLine& line : picture.lines) out += LineElement(frame, line);
     for (const std::size_t k : TextsThatFit(picture, frame, EstimatedTextSize))
         out += TextElement(frame, picture.texts[k]);
     for (const TPictureMark& mark : picture.marks) {
         const TPicturePoint at = frame.ToPicture(mark.at);
-        out += "  <circle cx=\"" + Px(at.x) + "\" cy=\"" + Px(at.y) +
-               "\" r=\"3.5\" fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"1\"/>\n";
+        out += "  <circle cx=\"" + Px(at.x) + "\" cy=\"" + Px(at.y) + "\" r=\"" + Px(kMarkRadius_px) +
+               "\" fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"1\"/>\n";
     }
-    out += "  <text x=\"" + Px(TPictureFrame::kLeft_px) + "\" y=\"" + Px(TPictureFrame::kTop_px / 2.0 + 4.5) +
-           "\" font-size=\"13\" fill=\"#000000\">" + XmlEscaped(picture.title) + "</text>\n";
+    out += "  <text x=\"" + Px(TPictureFrame::kLeft_px) + "\" y=\"" + Px(kTitleBaseline_px) + "\" font-size=\"" +
+           FixedText(kTitleFont_px, 0) + "\" fill=\"#000000\">" + XmlEscaped(picture.title) + "</text>\n";
     return out + "</svg>\n";
 }
 
