@@ -3,21 +3,24 @@
 # constructions nothing of tasks, the navigator's computations nothing but
 # values and the field models, none of them anything of the map exports,
 # the routes nothing of the tasks and of the exports only the СК-42 shift,
-# and no core folder includes the command line, the window or a Qt header.
+# none of them nor the map exports anything of the declination charts, the
+# charts nothing of the routes, and no core folder includes the command line,
+# the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
-set(forbidden_fieldmodels "routes/|values/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_values "routes/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_constructions "routes/|tasks/|navigation/|exports/|cli/|ui/|app/")
-set(forbidden_navigation "routes/|constructions/|tasks/|exports/|cli/|ui/|app/")
-set(forbidden_tasks "routes/|exports/|cli/|ui/|app/")
-set(forbidden_exports "routes/|cli/|ui/|app/")
-set(forbidden_routes "constructions/|tasks/|exports/|cli/|ui/|app/")
+set(forbidden_fieldmodels "routes/|charts/|values/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_values "routes/|charts/|constructions/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_constructions "routes/|charts/|tasks/|navigation/|exports/|cli/|ui/|app/")
+set(forbidden_navigation "routes/|charts/|constructions/|tasks/|exports/|cli/|ui/|app/")
+set(forbidden_tasks "routes/|charts/|exports/|cli/|ui/|app/")
+set(forbidden_exports "routes/|charts/|cli/|ui/|app/")
+set(forbidden_routes "charts/|constructions/|tasks/|exports/|cli/|ui/|app/")
+set(forbidden_charts "routes/|navigation/|cli/|ui/|app/")
 # Includes a layer may have although its forbidden list names their folder.
 set(allowed_routes "exports/datum_shift.h|exports/export_error.h")
 set(forbidden_cli "ui/|app/")
 
 set(faults "")
-foreach(layer fieldmodels values constructions navigation tasks exports routes cli)
+foreach(layer fieldmodels values constructions navigation tasks exports routes charts cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")
