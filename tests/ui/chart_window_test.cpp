@@ -372,8 +372,7 @@ private slots:
         const std::optional<TLatLonDeg> before = view->PlaceAt(anchor);
         view->ZoomBy(4.0, anchor);
         QCOMPARE(view->Zoom(), 4.0);
-        const charts::TPictureFrame zoomed(Chart()->ShownChart()->Picture().area, view->width() * 4.0,
-                                           view->height() * 4.0);
+        const charts::TPictureFrame zoomed = view->Frame();
         const std::optional<TLatLonDeg> after = view->PlaceAt(anchor);
         QVERIFY(before && after);
         QVERIFY(std::abs(before->lat - after->lat) < 1e-9 && std::abs(before->lon - after->lon) < 1e-9);
@@ -395,7 +394,9 @@ private slots:
         // «Вписать» shows the whole chart again.
         QTest::mouseClick(ChartChild<QToolButton>("ChartFitBut"), Qt::LeftButton);
         QCOMPARE(view->Zoom(), 1.0);
-        QCOMPARE(view->Offset(), QPointF());
+        const std::optional<TLatLonDeg> fitted = view->PlaceAt(anchor);
+        const TLatLonDeg expected = frame.FromPicture({double(anchor.x()), double(anchor.y())});
+        QVERIFY(fitted && std::abs(fitted->lat - expected.lat) < 1e-9 && std::abs(fitted->lon - expected.lon) < 1e-9);
     }
 
     // The PNG is as large as asked and holds the isogons; the SVG is the

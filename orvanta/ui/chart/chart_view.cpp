@@ -41,6 +41,7 @@ void TChartView::SetNote(const QString& note) {
 void TChartView::FitChart() {
     zoom_ = 1.0;
     offset_ = QPointF();
+    KeepInView();
     update();
 }
 
@@ -56,10 +57,22 @@ void TChartView::ZoomBy(double factor, const QPointF& anchor) {
     update();
 }
 
+charts::TChartArea TChartView::Area() const {
+    return painter_ ? painter_->Picture().area : charts::TChartArea{-90.0, -180.0, 90.0, 180.0};
+}
+
+QSizeF TChartView::FittedSize() const {
+    // The area as large as the view holds it, with the room round it for
+    // the labels and the title, as the saved pictures have it.
+    using charts::TPictureFrame;
+    const TPictureFrame inView(Area(), width(), height());
+    return {inView.AreaRight() - inView.AreaLeft() + TPictureFrame::kLeft_px + TPictureFrame::kRight_px,
+            inView.AreaBottom() - inView.AreaTop() + TPictureFrame::kTop_px + TPictureFrame::kBottom_px};
+}
+
 charts::TPictureFrame TChartView::Frame() const {
-    const charts::TChartArea area =
-        painter_ ? painter_->Picture().area : charts::TChartArea{-90.0, -180.0, 90.0, 180.0};
-    return charts::TPictureFrame(area, width() * zoom_, height() * zoom_);
+    const QSizeF size = FittedSize() * zoom_;
+    return charts::TPictureFrame(Area(), size.width(), size.height());
 }
 
 std::optional<TLatLonDeg> TChartView::PlaceAt(const QPointF& pixel) const {
@@ -132,10 +145,13 @@ void TChartView::mouseDoubleClickEvent(QMouseEvent* event) {
 void TChartView::leaveEvent(QEvent*) { emit Hovered(std::nullopt); }
 
 void TChartView::KeepInView() {
-    const double pictureWidth = width() * zoom_;
-    const double pictureHeight = height() * zoom_;
-    offset_.setX(std::clamp(offset_.x(), width() - pictureWidth, 0.0));
-    offset_.setY(std::clamp(offset_.y(), height() - pictureHeight, 0.0));
+    // A picture narrower (or lower) than the view stands in its middle; a
+    // larger one covers it.
+    const QSizeF picture = FittedSize() * zoom_;
+    const auto keep = [](double offset, double view, double size) {
+        return size <= view ? (view - size) / 2.0 : std::clamp(offset, view - size, 0.0);
+    };
+    offset_ = {keep(offset_.x(), width(), picture.width()), keep(offset_.y(), height(), picture.height())};
 }
 
 }  // namespace orvanta

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +14,8 @@ namespace orvanta {
 
 class TChartPainter;
 
-// The chart's picture in the window: fitted into the view at first, zoomed
+// The chart's picture in the window: fitted into the view at first (as
+// large as the view holds it, in its middle), zoomed
 // about the mouse by the wheel, moved by dragging with the left button, and
 // fitted again by FitChart (or a double click). The picture is the painter's
 // at a larger size: lines and texts keep their widths and sizes, and more
@@ -65,7 +67,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Keeps the enlarged picture over the whole view.
+    charts::TChartArea Area() const;
+    // The size of the picture fitted into the view.
+    QSizeF FittedSize() const;
+    // Keeps the enlarged picture over the whole view, or in its middle.
     void KeepInView();
 
     std::shared_ptr<const TChartPainter> painter_;

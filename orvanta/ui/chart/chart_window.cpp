@@ -58,8 +58,8 @@ const QString kWidthKey = QStringLiteral("Chart/Width");
 constexpr int kSourceCount = 3;
 
 // The window's first size and the width of its column of fields, pixels.
-constexpr int kFirstWidth = 1040;
-constexpr int kFirstHeight = 640;
+constexpr int kFirstWidth = 980;
+constexpr int kFirstHeight = 620;
 constexpr int kColumnWidth_px = 236;
 // Widths of the saved pictures, pixels.
 constexpr int kMostPictureWidth = 8000;
