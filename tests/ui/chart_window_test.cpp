@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -92,6 +93,21 @@ struct TTypedChart {
 double Caught(const QString& text, const QString& pattern) {
     const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : std::nan("");
+}
+
+// The number after `label ` in a log line ("  скл 12.1  изм/год +0.09").
+double NumberAfter(const QString& line, const QString& label) {
+    return Caught(line, QStringLiteral("  ") + label + QStringLiteral(" ([+-]?\\d+\\.\\d+)"));
+}
+
+// The declination the status line gives, degrees east positive, and its
+// yearly change, minutes a year.
+double StatusDeclination(const QString& status) {
+    const double sign = status.contains(QRegularExpression(QStringLiteral("\\d°З"))) ? -1.0 : 1.0;
+    return sign * Caught(status, QStringLiteral("склонение (\\d+\\.\\d+)°"));
+}
+double StatusChange_minPerYear(const QString& status) {
+    return Caught(status, QStringLiteral("\\(([+-]?\\d+\\.\\d)′/год\\)"));
 }
 
 // A pixel's colour within `tolerance` of `hex` in every channel.
@@ -173,6 +189,14 @@ class TChartWindowTest : public QObject {
     charts::TPictureFrame FittedFrame() const {
         const TChartView* view = Chart()->View();
         return charts::TPictureFrame(Chart()->ShownChart()->Picture().area, view->width(), view->height());
+    }
+    // Types over the margin's field key by key.
+    void TypeMargin(const QString& text) {
+        auto* margin = ChartChild<QLineEdit>("MarginEdt");
+        margin->setFocus();
+        margin->selectAll();
+        QTest::keyClick(margin, Qt::Key_Delete);
+        QTest::keyClicks(margin, text);
     }
     // Moves the mouse to a view pixel; the status line then.
     QString HoverAt(const QPoint& pixel) {
@@ -397,6 +421,62 @@ private slots:
         const std::optional<TLatLonDeg> fitted = view->PlaceAt(anchor);
         const TLatLonDeg expected = frame.FromPicture({double(anchor.x()), double(anchor.y())});
         QVERIFY(fitted && std::abs(fitted->lat - expected.lat) < 1e-9 && std::abs(fitted->lon - expected.lon) < 1e-9);
+    }
+
+    // The mouse over point 1's mark shows the declination and yearly change
+    // task 1 finds for that point.
+    void hoverOverPoint1ShowsTask1sDeclination() {
+        ChooseTask(*Window, 1);
+        TypePoint(1, QStringLiteral("554530"), false, QStringLiteral("0373700"), true);
+        Window->CalcButClick();
+        const QString run =
+            Child<QTextEdit>("ResMem")->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("  шд ")).value(0);
+        const double runDecl = NumberAfter(run, QStringLiteral("скл"));
+        const double runChange_degPerYear = NumberAfter(run, QStringLiteral("изм/год"));
+        QVERIFY2(std::isfinite(runDecl) && std::isfinite(runChange_degPerYear), qPrintable(run));
+
+        OpenChart();
+        ChartChild<QComboBox>("AreaSourceBox")->setCurrentIndex(static_cast<int>(TChartAreaSource::Around));
+        ChartChild<QLineEdit>("MarginEdt")->setText(QStringLiteral("10"));
+        QVERIFY(Build());
+        const charts::TChartPicture& picture = Chart()->ShownChart()->Picture();
+        QCOMPARE(picture.marks.size(), std::size_t{1});
+        const charts::TPicturePoint mark = FittedFrame().ToPicture(picture.marks[0].at);
+        const QString status =
+            HoverAt(QPoint(static_cast<int>(std::lround(mark.x)), static_cast<int>(std::lround(mark.y))));
+        // The run prints a tenth of a degree and a hundredth a year; a pixel
+        // is some 0.04° here, where the declination changes by less than
+        // 0.01° in it.
+        QVERIFY2(std::abs(StatusDeclination(status) - runDecl) <= 0.05 + 0.01, qPrintable(status + u'|' + run));
+        QVERIFY2(std::abs(StatusChange_minPerYear(status) / 60.0 - runChange_degPerYear) <= 0.005 + 0.002,
+                 qPrintable(status + u'|' + run));
+    }
+
+    // The edges from the points follow a margin as it is typed, and point 1
+    // changed in the main window when the chart window comes back to the front.
+    void edgesFollowTheMarginAndThePoints() {
+        TypePoint(1, QStringLiteral("550000"), false, QStringLiteral("0370000"), true);
+        OpenChart();
+        ChartChild<QComboBox>("AreaSourceBox")->setCurrentIndex(static_cast<int>(TChartAreaSource::Around));
+        TypeMargin(QStringLiteral("5"));
+        const auto edges = [this] {
+            return QStringList{ChartChild<QLineEdit>("SouthEdt")->text(), ChartChild<QLineEdit>("WestEdt")->text(),
+                               ChartChild<QLineEdit>("NorthEdt")->text(), ChartChild<QLineEdit>("EastEdt")->text()};
+        };
+        QCOMPARE(edges(), (QStringList{"50", "32", "60", "42"}));
+        // A margin that does not read (yet) leaves the edges as they were.
+        TypeMargin(QStringLiteral("-"));
+        QCOMPARE(edges(), (QStringList{"50", "32", "60", "42"}));
+        TypeMargin(QStringLiteral("12,5"));
+        QCOMPARE(edges(), (QStringList{"42.5", "24.5", "67.5", "49.5"}));
+
+        Window->activateWindow();
+        QTRY_VERIFY(Window->isActiveWindow());
+        TypePoint(1, QStringLiteral("600000"), true, QStringLiteral("1750000"), false);
+        QCOMPARE(edges(), (QStringList{"42.5", "24.5", "67.5", "49.5"}));
+        Chart()->activateWindow();
+        QTRY_VERIFY(Chart()->isActiveWindow());
+        QCOMPARE(edges(), (QStringList{"-72.5", "172.5", "-47.5", "-162.5"}));
     }
 
     // The PNG is as large as asked and holds the isogons; the SVG is the

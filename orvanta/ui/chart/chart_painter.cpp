@@ -4,8 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include <QBuffer>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -161,13 +163,32 @@ void TChartPainter::Paint(QPainter& painter, const TPictureFrame& frame) const {
 }
 
 QImage TChartPainter::Image(int width_px) const {
+    if (width_px > kMostChartWidth_px || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return {};
     const double width = std::max(width_px, kLeastChartWidth_px);
     const double height = TPictureFrame::HeightFor(picture_.area, width);
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull()) return image;
     image.fill(Qt::white);
     QPainter painter(&image);
     Paint(painter, TPictureFrame(picture_.area, width, height));
     return image;
+}
+
+QByteArray TChartPainter::PngBytes(int width_px) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QImage image = Image(width_px);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QImage ChartImage(const charts::TDeclinationChart& chart, int width_px) {
+    return TChartPainter(charts::DescribeChart(chart)).Image(width_px);
+}
+
+QByteArray ChartPng(const charts::TDeclinationChart& chart, int width_px) {
+    return TChartPainter(charts::DescribeChart(chart)).PngBytes(width_px);
 }
 
 }  // namespace orvanta

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <vector>
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 
 #include "charts/chart_picture.h"
+#include "charts/declination_chart.h"
 
 class QPainter;
 
@@ -29,9 +31,14 @@ public:
     // are the frame's pixels. The painter's clip, if any, is kept.
     void Paint(QPainter& painter, const charts::TPictureFrame& frame) const;
 
-    // The picture width_px wide (at least 200, as the SVG writer draws it)
-    // and as high as the area needs (TPictureFrame::HeightFor).
+    // The picture width_px wide (at least kLeastChartWidth_px, as the SVG
+    // writer draws it) and as high as the area needs (TPictureFrame::HeightFor).
+    // A null image when width_px is beyond kMostChartWidth_px or no
+    // QGuiApplication has been made (the texts need its fonts).
     QImage Image(int width_px) const;
+    // The same picture as the bytes of a PNG file; empty when it could not
+    // be drawn or encoded.
+    QByteArray PngBytes(int width_px) const;
 
     // The fonts of the labels (kPictureFont_px) and of the title
     // (kTitleFont_px): DejaVu Sans, or Liberation Sans where it is missing.
@@ -50,7 +57,16 @@ private:
     mutable double fittingHeight_px_ = -1.0;
 };
 
-// The width of the pictures the SVG writer and Image draw at the least, pixels.
+// The width of the pictures the SVG writer and Image draw at the least, and
+// the widest picture Image draws, pixels.
 inline constexpr int kLeastChartWidth_px = 200;
+inline constexpr int kMostChartWidth_px = 8000;
+
+// The picture of a chart as the window saves it when no point is marked
+// (DescribeChart, then TChartPainter::Image), for a program without a window
+// such as orvanta-calc: width_px wide and as high as the area needs. A null
+// image or empty bytes in the cases TChartPainter::Image and PngBytes name.
+QImage ChartImage(const charts::TDeclinationChart& chart, int width_px);
+QByteArray ChartPng(const charts::TDeclinationChart& chart, int width_px);
 
 }  // namespace orvanta

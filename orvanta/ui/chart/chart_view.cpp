@@ -110,12 +110,12 @@ void TChartView::resizeEvent(QResizeEvent*) { KeepInView(); }
 
 void TChartView::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / kNotchEighths;
-    if (notches != 0.0) ZoomBy(std::pow(kWheelStep, notches), event->position());
+    if (painter_ && notches != 0.0) ZoomBy(std::pow(kWheelStep, notches), event->position());
     event->accept();
 }
 
 void TChartView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (painter_ && event->button() == Qt::LeftButton) {
         dragFrom_ = event->position();
         setCursor(Qt::ClosedHandCursor);
     }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -61,8 +60,7 @@ constexpr int kSourceCount = 3;
 constexpr int kFirstWidth = 980;
 constexpr int kFirstHeight = 620;
 constexpr int kColumnWidth_px = 236;
-// Widths of the saved pictures, pixels.
-constexpr int kMostPictureWidth = 8000;
+// The first width of the saved pictures, pixels.
 constexpr int kFirstPictureWidth = 1600;
 // Labelled pieces of the isogons are at most this long, km.
 constexpr double kPieceLength_km = 1000.0;
@@ -236,7 +234,7 @@ void TChartWindow::BuildControls() {
     column->addStretch(1);
 
     widthBox_ = Named(new QSpinBox(this), "ChartWidthBox");
-    widthBox_->setRange(kLeastChartWidth_px, kMostPictureWidth);
+    widthBox_->setRange(kLeastChartWidth_px, kMostChartWidth_px);
     widthBox_->setSingleStep(100);
     widthBox_->setToolTip(QStringLiteral("Ширина сохраняемого рисунка; высота — по области"));
     auto* picture = new QFormLayout();
@@ -290,6 +288,7 @@ void TChartWindow::BuildControls() {
     for (QLineEdit* edit :
          {southEdt_, westEdt_, northEdt_, eastEdt_, marginEdt_, intervalBox_->lineEdit(), stepBox_->lineEdit()})
         connect(edit, &QLineEdit::returnPressed, this, [this] { BuildButClick(); });
+    connect(marginEdt_, &QLineEdit::textEdited, this, [this] { ShowEdgesFromPoints(); });
     connect(view_, &TChartView::Hovered, this, [this](std::optional<TLatLonDeg> place) {
         if (computing_) return;
         ShowStatus(place && shown_ ? PlaceText(*place) : restingStatus_);
@@ -350,9 +349,13 @@ void TChartWindow::AreaSourceChange() {
     for (QLineEdit* edge : {southEdt_, westEdt_, northEdt_, eastEdt_})
         edge->setReadOnly(source != TChartAreaSource::Typed);
     marginEdt_->setEnabled(source == TChartAreaSource::Around);
-    // The edges the points give, shown at once when they read.
-    std::string unused;
-    FillEdgesFromPoints(unused);
+    ShowEdgesFromPoints();
+}
+
+void TChartWindow::ShowEdgesFromPoints() {
+    // The points are read again at «Построить», which tells what is wrong.
+    std::string untold;
+    FillEdgesFromPoints(untold);
 }
 
 bool TChartWindow::FillEdgesFromPoints(std::string& error) {
@@ -393,8 +396,11 @@ void TChartWindow::ShowModelChoice() {
 }
 
 void TChartWindow::changeEvent(QEvent* event) {
-    // The model may have been chosen anew in the main window meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowModelChoice();
+    // The model and the points may have been changed in the main window meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !computing_) {
+        ShowModelChoice();
+        ShowEdgesFromPoints();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -553,10 +559,8 @@ QString TChartWindow::SaveChartFile(const QString& path, TChartFileKind kind) co
     if (kind == TChartFileKind::Svg)
         return WriteFileBytes(path,
                               QByteArray::fromStdString(charts::WriteChartSvg(shown_->painter->Picture(), width)));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!shown_->painter->Image(width).save(&buffer, "PNG")) return QStringLiteral("Не удалось составить рисунок PNG.");
+    const QByteArray bytes = shown_->painter->PngBytes(width);
+    if (bytes.isEmpty()) return QStringLiteral("Не удалось составить рисунок PNG.");
     return WriteFileBytes(path, bytes);
 }
 

@@ -107,6 +107,8 @@ private:
     // Shows the edges of the area the points give, when the source is a
     // point; false, with `error`, when a point does not read.
     bool FillEdgesFromPoints(std::string& error);
+    // The same, silent when a point does not read (yet).
+    void ShowEdgesFromPoints();
     void AreaSourceChange();
     // The model and ellipsoid the next chart is built for, in the label.
     void ShowModelChoice();
