@@ -3,7 +3,7 @@
 # no core folder includes the command line, the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
 cmake_policy(SET CMP0057 NEW)
-set(project_folders files fieldmodels values constructions navigation tasks exports routes cli ui app)
+set(project_folders files fieldmodels values constructions navigation tasks exports routes charts cli ui app)
 
 set(allowed_files "")
 set(allowed_fieldmodels files)
@@ -15,10 +15,12 @@ set(allowed_exports files fieldmodels values constructions tasks)
 # The routes take the СК-42 shift of the exports, nothing else of them.
 set(allowed_routes files fieldmodels values navigation)
 set(allowed_headers_routes exports/datum_shift.h exports/export_error.h)
-set(allowed_cli files fieldmodels values constructions navigation tasks exports routes)
+# The charts draw with the exports' map texts and ring cutting.
+set(allowed_charts files fieldmodels values constructions tasks exports)
+set(allowed_cli files fieldmodels values constructions navigation tasks exports routes charts)
 
 set(faults "")
-foreach(layer files fieldmodels values constructions navigation tasks exports routes cli)
+foreach(layer files fieldmodels values constructions navigation tasks exports routes charts cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")
