@@ -185,6 +185,10 @@ void TLLFrm::ConnectPanels() {
     for (const auto& [edit, history] : fieldMenus) {
         fieldMenus_->Attach(Edit(edit), history);
     }
+    for (TFieldEdit* field : points_->Fields()) {
+        connect(field, &TFieldEdit::OutsideTextEntered, this,
+                [this, field](const QString& text) { EnterCoordinateText(field, text); });
+    }
     connect(fieldMenus_, &TFieldMenus::CopyPasteChosen, this, &TLLFrm::CopyPasteMnClick);
     connect(fieldMenus_, &TFieldMenus::CoordinateEntryChosen, this, &TLLFrm::LLMenuClick);
     connect(fieldMenus_, &TFieldMenus::AngleDistEntryChosen, this, &TLLFrm::AzDistMnClick);
@@ -353,10 +357,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
             clipboard->setText(field->FullEditText());
             return;
         }
-        const std::string pasted = FirstChars(clipboard->text().toStdString(), kPasteChars);
-        if (!pasted.empty()) {
-            points_->PasteCoordinate(field, pasted, coordFormat_);
-        }
+        EnterCoordinateText(field, clipboard->text());
         return;
     }
     field->selectAll();
@@ -364,6 +365,14 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
         field->copy();
     } else {
         field->paste();
+    }
+}
+
+void TLLFrm::EnterCoordinateText(TFieldEdit* field, const QString& text) {
+    // A copied coordinate often comes with the blanks or the line end around it.
+    const std::string entered = FirstChars(text.trimmed().toStdString(), kPasteChars);
+    if (!entered.empty()) {
+        points_->PasteCoordinate(field, entered, coordFormat_);
     }
 }
 

@@ -132,6 +132,9 @@ private:
     void FmtBoxChange();
     // The field menus' commands on the field they were opened from.
     void CopyPasteMnClick(int itemTag);
+    // A text pasted or dropped into a coordinate field: at most 14 of its
+    // characters, without the blanks around it, read with its hemisphere.
+    void EnterCoordinateText(TFieldEdit* field, const QString& text);
     void LLMenuClick(const QString& entry);
     void AzDistMnClick(const QString& entry);
 

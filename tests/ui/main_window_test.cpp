@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -559,6 +560,126 @@ private slots:
         Field("DistEdt")->setFocus();
         QTest::keyClick(Field("DistEdt"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Field("DistEdt")->text(), QStringLiteral("123456789"));  // at most 9 characters
+    }
+
+    // A coordinate that names its hemisphere («3351.60ю», «S3351.6») sets the
+    // field's hemisphere list with its digits, whichever way it comes in:
+    // the list left as it was would stand for the mirrored point.
+    void hemisphereComesInWithTheCoordinate_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("listBefore");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<int>("listAfter");
+        const struct {
+            const char* field;
+            const char* list;
+            const char* text;
+            int listBefore;
+            const char* fieldText;
+            int listAfter;
+        } cases[] = {
+            {"LatEdt", "NSLst", "3351.60ю", 0, "3351.60", 1},
+            {"LonEdt", "WELst", "15112.60з", 1, "15112.60", 0},
+            {"Lat2Edt", "NS2Lst", "S3351.6", 0, "3351.60", 1},
+            {"Lat2Edt", "NS2Lst", "N5545.5", 1, "5545.50", 0},
+            {"Lon2Edt", "WE2Lst", "03737В", 0, "03737.00", 1},
+            {"LonEdt", "WELst", "w15112.6", 1, "15112.60", 0},
+            {"LatEdt", "NSLst", " 3351.60Ю\n", 0, "3351.60", 1},
+            // Without a letter the list keeps its choice.
+            {"LatEdt", "NSLst", "3351.60", 1, "3351.60", 1},
+            {"LonEdt", "WELst", "15112.60", 0, "15112.60", 0},
+        };
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+            for (const auto& c : cases) {
+                QTest::addRow("%s %s %s", way, c.field, QString::fromUtf8(c.text).trimmed().toUtf8().constData())
+                    << way << c.field << c.list << c.text << c.listBefore << c.fieldText << c.listAfter;
+            }
+        }
+    }
+    void hemisphereComesInWithTheCoordinate() {
+        QFETCH(QString, way);
+        QFETCH(QString, field);
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(int, listBefore);
+        QFETCH(QString, fieldText);
+        QFETCH(int, listAfter);
+        ChooseTask(*window_, 2);
+        TFieldEdit* edit = Field(qPrintable(field));
+        auto* hemisphere = Child<QComboBox>(qPrintable(list));
+        hemisphere->setCurrentIndex(listBefore);
+        if (way == QStringLiteral("drop")) {
+            QMimeData dragged;
+            dragged.setText(text);
+            // A drop reaches the field that took the drag as it entered.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+        } else {
+            QApplication::clipboard()->setText(text);
+            edit->setFocus();
+            if (way == QStringLiteral("Ctrl+V")) {
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == QStringLiteral("Shift+Insert")) {
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(edit, &click);
+                QMenu* menu = window_->HistoryMenu(field.startsWith(QStringLiteral("Lat")) ? THistoryId::LatMenu
+                                                                                           : THistoryId::LonMenu);
+                QVERIFY(menu->isVisible());
+                menu->actions().at(1)->trigger();  // "Вставить"
+                menu->hide();
+            }
+        }
+        QCOMPARE(edit->FullEditText(), fieldText);
+        QCOMPARE(edit->TextColor(), kNavyText);
+        QCOMPARE(hemisphere->currentIndex(), listAfter);
+    }
+    // The other ways into a point carry the hemisphere as well: a history
+    // entry, the computed point and the arrows between the points.
+    void hemisphereComesInByEveryOtherWay() {
+        ChooseTask(*window_, 2);
+        auto* ns2 = Child<QComboBox>("NS2Lst");
+        auto* we2 = Child<QComboBox>("WE2Lst");
+        ns2->setCurrentIndex(0);
+        window_->AddToHistory(THistoryId::LatMenu, "3351.60ю");
+        ChooseHistoryEntry("Lat2Edt", THistoryId::LatMenu, QStringLiteral("3351.60ю"));
+        QCOMPARE(ns2->currentIndex(), 1);
+
+        window_->SetResultPoint("5545.50с", "03737.00в");
+        we2->setCurrentIndex(0);
+        window_->LLTo1ButClick(1);  // "Скопировать ШД в точку 2"
+        QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("5545.50"));
+        QCOMPARE(ns2->currentIndex(), 0);
+        QCOMPARE(we2->currentIndex(), 1);
+
+        Child<QComboBox>("NSLst")->setCurrentIndex(0);
+        Child<QComboBox>("WELst")->setCurrentIndex(0);
+        ns2->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("LL21"), Qt::LeftButton);
+        QCOMPARE(Child<QComboBox>("NSLst")->currentIndex(), 1);
+        QCOMPARE(Child<QComboBox>("WELst")->currentIndex(), 1);
+    }
+    // A pasted southern and western point is calculated where it lies.
+    void pastedHemispheresReachTheCalculation() {
+        ChooseTask(*window_, 1);
+        Child<QComboBox>("NSLst")->setCurrentIndex(0);
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        for (const auto& [name, text] : {std::pair{"LatEdt", "3351.60ю"}, std::pair{"LonEdt", "15112.60з"}}) {
+            QApplication::clipboard()->setText(QString::fromUtf8(text));
+            Field(name)->setFocus();
+            QTest::keyClick(Field(name), Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+        const QStringList point = LogLines().filter(QStringLiteral("  шд "));
+        QVERIFY2(point.value(0).startsWith(QStringLiteral("  шд 3351.60ю 15112.60з  скл ")),
+                 qPrintable(point.value(0)));
     }
 
     void copyButtonsBetweenThePoints() {
