@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -27,6 +29,7 @@
 #include "ui/help_page.h"
 #include "ui/help_viewer.h"
 #include "ui/image_list.h"
+#include "ui/log_layout.h"
 #include "ui/message_box.h"
 #include "ui/paint_box.h"
 #include "ui/results_file.h"
@@ -121,6 +124,51 @@ QString BoxText(const std::string& text) {
     return boxText;
 }
 
+// The text a piece of the log is shown with, so that a long line wraps
+// between its pieces and never inside one. A label and its value, the
+// words and numbers of a value, and the closing word of a line («прав»)
+// are bound by non-breaking spaces; the blanks that open a piece stay
+// ordinary, so the line may break there. A whole line of its own (a
+// heading, a note, a message) is prose and wraps between its words. Only
+// the box shows these spaces: its plain text, which is saved and copied,
+// has ordinary ones.
+QString ShownPieceText(const QString& text, bool startsLine, bool endsLine) {
+    if ((startsLine && endsLine) || text.contains(QLatin1Char('\n'))) return text;
+    QString shown = text;
+    qsizetype first = 0;
+    while (first < shown.size() && shown[first] == QLatin1Char(' ')) ++first;
+    // The closing piece of a line holds on to the piece before it.
+    const qsizetype bindFrom = endsLine ? 0 : first;
+    for (qsizetype i = bindFrom; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char(' ')) shown[i] = QChar::Nbsp;
+    }
+    return shown;
+}
+
+// The box's non-breaking spaces as the ordinary ones of the log's text.
+QString WithOrdinarySpaces(QString text) {
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+// The results log: what it gives away by copying or dragging is the log's
+// own text, with ordinary spaces where the box shows non-breaking ones.
+class TLogBox : public QTextEdit {
+public:
+    explicit TLogBox(QWidget* parent) : QTextEdit(parent) {}
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextDocumentFragment selection(textCursor());
+        auto* data = new QMimeData();
+        data->setText(WithOrdinarySpaces(selection.toPlainText()));
+        QString html = selection.toHtml();
+        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        data->setHtml(WithOrdinarySpaces(html));
+        return data;
+    }
+};
+
 }  // namespace
 
 TResultsArea::TResultsArea(QWidget* parent, const TImageList& images) : QFrame(parent), images_(images) {
@@ -186,7 +234,8 @@ void TResultsArea::BuildPages() {
     zadLbl->setWordWrap(true);
     headDock->AddDocked(zadLbl, TDock::Fill);
 
-    ResMem = Named(new QTextEdit(ResultSheet), "ResMem");
+    ResMem = Named(new TLogBox(ResultSheet), "ResMem");
+    ResMem->document()->setDocumentLayout(new TLogLayout(ResMem->document()));
     ResMem->setReadOnly(true);
     ResMem->setFont(MonoFont(16));
     // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width:
@@ -276,6 +325,7 @@ void TResultsArea::ApplyDocking() {
 void TResultsArea::ClearResults() {
     ResMem->clear();
     ResMem->moveCursor(QTextCursor::Start);
+    logLineOpen_ = false;
 }
 
 void TResultsArea::AppendResult(const TLogEntry& entry) {
@@ -286,10 +336,12 @@ void TResultsArea::AppendResult(const TLogEntry& entry) {
     look.setFontUnderline(false);
     QTextCursor cursor(ResMem->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(BoxText(entry.text), look);
+    const QString text = BoxText(entry.text);
+    cursor.insertText(ShownPieceText(text, !logLineOpen_, entry.lineEnd), look);
     if (entry.lineEnd) {
         cursor.insertText(QStringLiteral("\n"), look);
     }
+    logLineOpen_ = !entry.lineEnd && !text.endsWith(QLatin1Char('\n'));
     ResMem->setTextCursor(cursor);
 }
 
@@ -399,7 +451,7 @@ void TResultsArea::SaveButClick() {
 QString TResultsArea::LogTextToCopy() const {
     const QTextCursor selection = ResMem->textCursor();
     if (selection.hasSelection()) {
-        QString text = selection.selectedText();
+        QString text = WithOrdinarySpaces(selection.selectedText());
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
         return text;

@@ -89,6 +89,8 @@ private:
     const TImageList& images_;
     // The notebook has its own font since its page was first shown.
     bool noteFontSet_ = false;
+    // The log's last piece left its line open (no line end after it).
+    bool logLineOpen_ = false;
     std::unique_ptr<THelpViewer> helpViewer_;
 
     QWidget* ToolPnl = nullptr;
