@@ -153,7 +153,8 @@ private:
     // "Магнитная модель": a model item; "Из файла…" asks for the file and
     // keeps the previous choice when it is not a readable model.
     void MagModelMenuClick(QAction* item);
-    // The date item: asks for the date ("ГГГГ-ММ-ДД", empty for today).
+    // The date item: asks for the date ("ДД.ММ.ГГГГ" or "ГГГГ-ММ-ДД",
+    // empty for today) until it is one or the dialog is cancelled.
     void ModelDateClick();
     void SetStayOnTop(bool onTop);
     void ApplyPlacement(const TWindowPlacement& placement);

@@ -1,5 +1,7 @@
 // The main window's settings, their store and the results and notebook
 // pages, driven through the real window with the store in a temporary folder.
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -163,6 +165,34 @@ class SettingsWindowTest : public QObject {
         return shown;
     }
 
+    // Opens the date item's dialog, types `text` and presses OK. Returns the
+    // text of the message box that follows, if any, and then, when the
+    // dialog is still open after it, the text it shows (and closes it).
+    QStringList AnswerDateDialogAfterError(const QString& text) {
+        // The timers may outlive this call when no dialog stays open.
+        auto seen = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [text, seen] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialog->setTextValue(text);
+            QTimer::singleShot(0, [seen] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    *seen << box->text();
+                    box->accept();
+                }
+                QTimer::singleShot(0, [seen] {
+                    if (auto* again = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                        *seen << again->textValue();
+                        again->reject();
+                    }
+                });
+            });
+            dialog->accept();
+        });
+        Item("mnModelDate")->trigger();
+        QCoreApplication::processEvents();
+        return *seen;
+    }
 private slots:
     void initTestCase() {
         QVERIFY(ConfigDir.isValid());
@@ -498,9 +528,9 @@ private slots:
         QCOMPARE(lines.value(2), QString("* модель IGRF-14 на 02.07.2026"));
         QVERIFY2(lines.value(4).contains("  изм/год +"), qPrintable(lines.value(4)));
 
-        // A date that is no date changes nothing; an empty one means today.
-        QCOMPARE(AnswerDateDialog("2026-02-30"),
-                 QStringList({"QMessageBox", "Дата должна быть в виде ГГГГ-ММ-ДД, например 2026-07-01 !"}));
+        // A day that does not exist changes nothing; an empty date means today.
+        QCOMPARE(AnswerDateDialogAfterError("2026-02-30"),
+                 QStringList({"Такого дня нет: 30.02.2026 — в феврале 2026 года 28 дней !", "2026-02-30"}));
         QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 02.07.2026…"));
 
         CloseAndOpen();
@@ -516,6 +546,43 @@ private slots:
         QCOMPARE(Item("mnModelDate")->text(), QString("Дата: сегодня…"));
         Item("mnModel2005")->trigger();
         QVERIFY(!Window->FieldModelChoice().IsDated());
+    }
+
+    // The date is taken as the program prints it and as ISO writes it; a
+    // wrong one gets the reason, and the dialog keeps the text to mend.
+    void modelDateInBothFormsAndTheReasonOfAWrongOne() {
+        const struct {
+            const char* typed;
+            const char* menuText;
+        } accepted[] = {
+            {"15.03.2027", "Дата: 15.03.2027…"},
+            {"2027-03-15", "Дата: 15.03.2027…"},
+            {" 29.02.2028 ", "Дата: 29.02.2028…"},
+            {"2026-12-31", "Дата: 31.12.2026…"},
+        };
+        for (const auto& c : accepted) {
+            AnswerDateDialog(c.typed);
+            QCOMPARE(Item("mnModelDate")->text(), QString(c.menuText));
+        }
+        const struct {
+            const char* typed;
+            const char* message;
+        } refused[] = {
+            {"2027-02-30", "Такого дня нет: 30.02.2027 — в феврале 2027 года 28 дней !"},
+            {"30.02.2027", "Такого дня нет: 30.02.2027 — в феврале 2027 года 28 дней !"},
+            {"29.02.2027", "Такого дня нет: 29.02.2027 — в феврале 2027 года 28 дней !"},
+            {"31.04.2026", "Такого дня нет: 31.04.2026 — в апреле 2026 года 30 дней !"},
+            {"00.01.2027", "Такого дня нет: 00.01.2027 — в январе 2027 года 31 день !"},
+            {"2027-13-01", "Такого дня нет: 01.13.2027 — в году 12 месяцев !"},
+            {"15.03.0999", "Год должен быть от 1000 до 2999 !"},
+            {"15/03/2027", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+            {"2027-3-15", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+            {"завтра", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+        };
+        for (const auto& c : refused) {
+            QCOMPARE(AnswerDateDialogAfterError(c.typed), QStringList({c.message, c.typed}));
+            QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 31.12.2026…"));
+        }
     }
 
     void aModelFileThatIsNoModelKeepsTheChoice() {
