@@ -585,6 +585,36 @@ private slots:
         }
     }
 
+    // Which model file is in use shows in the menu, and the log's heading names it.
+    void theModelFileInUseIsShownAndNamed() {
+        const QString good = ConfigDir.filePath("mine.cof");
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2025.0 MINE-1\n1 0 -29351.8 0.0 12.0 0.0\n1 1 -1410.8 4545.4 9.7 -21.5\n");
+        }
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла…"));
+        QVERIFY(ChooseModelFile(good).isEmpty());
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла: mine.cof…"));
+        QCOMPARE(Item("mnModelFile")->toolTip(), good);
+        QVERIFY(Child<QMenu>("MagModelMenu")->toolTipsVisible());
+
+        AnswerDateDialog("2026-07-02");
+        ChooseTask(*Window, 1);
+        TypeCoordinate(Window.get(), "LatEdt", "554550");
+        TypeCoordinate(Window.get(), "LonEdt", "0373700");
+        Combo("WELst")->setCurrentIndex(1);
+        Window->CalcButClick();
+        const QStringList lines = Child<QTextEdit>("ResMem")->toPlainText().split('\n');
+        QCOMPARE(lines.value(2), QString("* модель MINE-1 из файла mine.cof на 02.07.2026"));
+
+        // The file stays named after a restart, and while another model is chosen.
+        CloseAndOpen();
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла: mine.cof…"));
+        Item("mnModelIgrf14")->trigger();
+        QCOMPARE(Item("mnModelFile")->toolTip(), good);
+    }
+
     void aModelFileThatIsNoModelKeepsTheChoice() {
         Item("mnModelWmm2025")->trigger();
         const QString damaged = ConfigDir.filePath("damaged.cof");
