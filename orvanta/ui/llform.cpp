@@ -67,6 +67,18 @@ void FrameButton(QWidget* parent, const QRect& buttonGeometry) {
 
 }  // namespace
 
+std::vector<TExportFormat> TLLFrm::MapFormatsOf(const TMapSource& source) {
+    TMapFigure figure;
+    TExportError failure;
+    if (!FigureFromResults(source.task, source.ellipsoid, source.results, figure, failure)) return {};
+    // OpenAir holds airspace boundaries only; a crossing is a point.
+    std::vector<TExportFormat> formats;
+    if (!figure.arcs.empty() || figure.circleRadius_m) formats.push_back(TExportFormat::OpenAir);
+    formats.push_back(TExportFormat::GeoJson);
+    formats.push_back(TExportFormat::Kml);
+    return formats;
+}
+
 TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     InitUiResources();
     ILst.Load();
@@ -322,6 +334,7 @@ void TLLFrm::CalcButClick() {
     // dialog write, until the next one is computed.
     if (outcome == TRunOutcome::Completed && (task == 5 || task == 9 || task == 10)) {
         mapSource_ = TMapSource{task, WgsEllipsoid(), runResults_};
+        results_->OfferMapFiles(MapFormatsOf(*mapSource_));
     }
 }
 

@@ -180,6 +180,8 @@ private:
         std::vector<TResultField> results;
     };
     std::optional<TMapSource> mapSource_;
+    // The map formats the figure of a completed run can be written in.
+    static std::vector<TExportFormat> MapFormatsOf(const TMapSource& source);
     TImageList ILst;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -86,19 +87,49 @@ const QString kTextFilter = QStringLiteral("Текстовый файл (*.txt)"
 const QString kAlwFilter = QStringLiteral("ALW файл (*.alw)");
 
 // The file types of the save dialog that write the last boundary or
-// crossing for map and airspace tools instead of the page shown.
+// crossing for map and airspace tools instead of the page shown; `key` is
+// the name the settings keep a chosen type by.
 struct TMapFileType {
     QString filter;
     QString suffix;
     TExportFormat format;
+    QString key;
 };
 const std::array<TMapFileType, 3>& MapFileTypes() {
     static const std::array<TMapFileType, 3> types{{
-        {QStringLiteral("Граница OpenAir (*.txt)"), QStringLiteral("txt"), TExportFormat::OpenAir},
-        {QStringLiteral("Граница или точка GeoJSON (*.geojson)"), QStringLiteral("geojson"), TExportFormat::GeoJson},
-        {QStringLiteral("Граница или точка KML (*.kml)"), QStringLiteral("kml"), TExportFormat::Kml},
+        {QStringLiteral("Граница OpenAir (*.txt)"), QStringLiteral("txt"), TExportFormat::OpenAir,
+         QStringLiteral("openair")},
+        {QStringLiteral("Граница или точка GeoJSON (*.geojson)"), QStringLiteral("geojson"), TExportFormat::GeoJson,
+         QStringLiteral("geojson")},
+        {QStringLiteral("Граница или точка KML (*.kml)"), QStringLiteral("kml"), TExportFormat::Kml,
+         QStringLiteral("kml")},
     }};
     return types;
+}
+
+// The name a file type is kept by in the settings, and back.
+QString FileTypeKey(const QString& filter) {
+    if (filter == kAlwFilter) return QStringLiteral("alw");
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (filter == type.filter) return type.key;
+    }
+    return QStringLiteral("txt");
+}
+QString FileTypeFilter(const QString& key) {
+    if (key == QStringLiteral("alw")) return kAlwFilter;
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (key == type.key) return type.filter;
+    }
+    return kTextFilter;
+}
+
+// The extension a name typed without one takes with a file type.
+QString FileTypeSuffix(const QString& filter) {
+    if (filter == kAlwFilter) return QStringLiteral("alw");
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (filter == type.filter) return type.suffix;
+    }
+    return QStringLiteral("txt");
 }
 
 // A page control whose tabs all have the designed width.
@@ -409,6 +440,13 @@ QString TResultsArea::ShownPageText() const {
     return EditPage->currentIndex() != 0 ? NoteEdit->toPlainText() : ResMem->toPlainText();
 }
 
+void TResultsArea::OfferMapFiles(const std::vector<TExportFormat>& formats) { mapFormats_ = formats; }
+
+void TResultsArea::SetSaveDialogStart(const QString& folder, const QString& fileType) {
+    saveFolder_ = folder;
+    saveFileType_ = fileType;
+}
+
 void TResultsArea::SaveButClick() {
     // Asked before the file is chosen: the navigator may rather mend the text.
     if (!SaveAnywayQuestion()) {
@@ -418,31 +456,38 @@ void TResultsArea::SaveButClick() {
     dialog.setObjectName(QStringLiteral("SaveDlg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The map files only for what the last boundary or crossing can be written as.
     QStringList filters{kTextFilter, kAlwFilter};
     for (const TMapFileType& type : MapFileTypes()) {
-        filters << type.filter;
+        if (std::find(mapFormats_.begin(), mapFormats_.end(), type.format) != mapFormats_.end()) {
+            filters << type.filter;
+        }
     }
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    // Where and as what the last file was saved, as long as it can be again.
+    if (!saveFolder_.isEmpty() && QFileInfo(saveFolder_).isDir()) {
+        dialog.setDirectory(saveFolder_);
+    }
+    const QString remembered = FileTypeFilter(saveFileType_);
+    dialog.selectNameFilter(filters.contains(remembered) ? remembered : kTextFilter);
     // A name typed without extension takes that of the chosen file type.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        QString suffix = filter == kAlwFilter ? QStringLiteral("alw") : QStringLiteral("txt");
-        for (const TMapFileType& type : MapFileTypes()) {
-            if (filter == type.filter) suffix = type.suffix;
-        }
-        dialog.setDefaultSuffix(suffix);
-    });
+    dialog.setDefaultSuffix(FileTypeSuffix(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FileTypeSuffix(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
+    const QString path = dialog.selectedFiles().first();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    saveFileType_ = FileTypeKey(dialog.selectedNameFilter());
     for (const TMapFileType& type : MapFileTypes()) {
         if (dialog.selectedNameFilter() == type.filter) {
-            emit MapExportRequested(static_cast<int>(type.format), dialog.selectedFiles().first());
+            emit MapExportRequested(static_cast<int>(type.format), path);
             return;
         }
     }
-    const QString failure = SaveShownPage(dialog.selectedFiles().first());
+    const QString failure = SaveShownPage(path);
     if (!failure.isEmpty()) {
         ShowMessageBox(window(), failure);
     }

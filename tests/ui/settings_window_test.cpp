@@ -193,6 +193,50 @@ class SettingsWindowTest : public QObject {
         QCoreApplication::processEvents();
         return *seen;
     }
+    // The file types "Сохранить в файл" offers, the folder it opens in and
+    // the type chosen at first; the dialog is then closed.
+    struct TSaveDialogStart {
+        QStringList types;
+        QString folder;
+        QString type;
+    };
+    TSaveDialogStart OpenSaveDialog() {
+        TSaveDialogStart start;
+        QTimer::singleShot(0, [&start] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            start = {dialog->nameFilters(), dialog->directory().absolutePath(), dialog->selectedNameFilter()};
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Window->SaveButClick();
+        return start;
+    }
+    // A task 10 crossing: courses 45° and 315° (true) from two points a degree apart.
+    void CalculateTask10() {
+        ChooseTask(*Window, 10);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
+        TypeCoordinate(Window.get(), "Lat2Edt", "553000");
+        TypeCoordinate(Window.get(), "Lon2Edt", "0383000");
+        Combo("WELst")->setCurrentIndex(1);
+        Combo("WE2Lst")->setCurrentIndex(1);
+        SetFieldText(Window.get(), "AzEdt", "45");
+        SetFieldText(Window.get(), "AzEdt1", "315");
+        Combo("AzBox")->setCurrentIndex(1);
+        Combo("AzBox1")->setCurrentIndex(1);
+        Window->CalcButClick();
+    }
+    // A task 5 circle of 10 km round 55°30' N 37°30' E.
+    void CalculateTask5() {
+        ChooseTask(*Window, 5);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
+        Combo("WELst")->setCurrentIndex(1);
+        SetFieldText(Window.get(), "DistEdt", "10");
+        Combo("UnitBox")->setCurrentIndex(1);
+        Window->CalcButClick();
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(ConfigDir.isValid());
@@ -660,9 +704,8 @@ private slots:
         QTimer::singleShot(0, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            QCOMPARE(dialog->nameFilters(),
-                     QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)", "Граница OpenAir (*.txt)",
-                                  "Граница или точка GeoJSON (*.geojson)", "Граница или точка KML (*.kml)"}));
+            // Nothing computed yet: no boundary or crossing to write as a map file.
+            QCOMPARE(dialog->nameFilters(), QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
@@ -705,13 +748,66 @@ private slots:
 
     void aMapFileWithoutABoundarySaysSoAndWritesNothing() {
         CalculateTask3("5");
+        // The dialog does not offer the map files, and writing one says why.
+        QCOMPARE(OpenSaveDialog().types, QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
         QTemporaryDir dir;
         const QString path = dir.filePath("zone.kml");
-        const QStringList shown = SaveThroughDialog(path, "Граница или точка KML (*.kml)");
-        QCOMPARE(shown, QStringList({"Орванта",
-                                     "Нет границы или точки пересечения для записи: выполните расчёт "
-                                     "задачи 5, 9 или 10."}));
+        QCOMPARE(Window->SaveMapFile(TExportFormat::Kml, path),
+                 QString("Нет границы или точки пересечения для записи: выполните расчёт задачи 5, 9 или 10."));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The dialog offers the map files the last result can be written as:
+    // a crossing is no boundary, so not OpenAir.
+    void saveDialogOffersTheTypesOfTheLastResult() {
+        const QString text = "Текстовый файл (*.txt)";
+        const QString alw = "ALW файл (*.alw)";
+        const QString openAir = "Граница OpenAir (*.txt)";
+        const QString geoJson = "Граница или точка GeoJSON (*.geojson)";
+        const QString kml = "Граница или точка KML (*.kml)";
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw}));
+        CalculateTask10();
+        QVERIFY(Child("LLTo1But")->isEnabled());
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, geoJson, kml}));
+        CalculateTask5();
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, openAir, geoJson, kml}));
+        // A failed run leaves the last figure to be written.
+        CalculateTask3("5");
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, openAir, geoJson, kml}));
+    }
+
+    // The dialog opens where the last file was saved, with its type, also
+    // after a restart; the store keeps both in values of their own.
+    void saveDialogRemembersTheFolderAndTheType() {
+        const TSaveDialogStart first = OpenSaveDialog();
+        QCOMPARE(first.type, QString("Текстовый файл (*.txt)"));
+        QTemporaryDir dir;
+        Window->AppendResult({"Точка 1:", TColor{255, 255, 0}, kStyleBold, true});
+        QCOMPARE(SaveThroughDialog(dir.filePath("log.alw"), "ALW файл (*.alw)"), QStringList());
+        QVERIFY(QFile::exists(dir.filePath("log.alw")));
+        TSaveDialogStart next = OpenSaveDialog();
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(next.type, QString("ALW файл (*.alw)"));
+
+        CloseAndOpen();
+        next = OpenSaveDialog();
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(next.type, QString("ALW файл (*.alw)"));
+        {
+            QSettings store(StoreFile(), QSettings::IniFormat);
+            QCOMPARE(store.value("SaveDlg/Folder").toString(), QDir(dir.path()).absolutePath());
+            QCOMPARE(store.value("SaveDlg/FileType").toString(), QString("alw"));
+        }
+
+        // A map type is remembered too, but offered only with a figure to write.
+        CalculateTask5();
+        QCOMPARE(SaveThroughDialog(dir.filePath("zone.kml"), "Граница или точка KML (*.kml)"), QStringList());
+        QVERIFY(QFile::exists(dir.filePath("zone.kml")));
+        QCOMPARE(OpenSaveDialog().type, QString("Граница или точка KML (*.kml)"));
+        CloseAndOpen();
+        next = OpenSaveDialog();
+        QCOMPARE(next.type, QString("Текстовый файл (*.txt)"));
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
     }
 
     void aFailedSaveShowsAMessageAndKeepsTheFile() {
