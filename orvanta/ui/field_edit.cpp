@@ -89,7 +89,14 @@ void TFieldEdit::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    event->acceptProposedAction();
+    // The field reads the text, it does not take it away: the dragged text
+    // stays where it was (a notebook line, say) whenever the source allows.
+    if (event->possibleActions().testFlag(Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
     emit OutsideTextEntered(event->mimeData()->text());
 }
 

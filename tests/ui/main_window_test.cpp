@@ -658,8 +658,10 @@ private slots:
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &enter);
             QVERIFY(enter.isAccepted());
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            // A text dragged from the notebook is read, not moved out of it.
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &drop);
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
         } else {
             QApplication::clipboard()->setText(text);
             edit->setFocus();
