@@ -36,16 +36,32 @@ qreal TLogLayout::LayOutBlock(const QTextBlock& block, qreal top, qreal lineWidt
     option.setWrapMode(QTextOption::WrapAnywhere);
     layout->setTextOption(option);
     const QString text = block.text();
+    // A wrapped line's continuations are indented by the blanks the line
+    // opens with («  шд …» goes on under «шд»), or, when it opens with none,
+    // by its first word and the blank after it («шд …» and «* …» go on
+    // under what follows them, as the boundary's arc lines stand).
+    const auto blank = [&text](qsizetype i) { return text[i] == QLatin1Char(' ') || text[i] == QChar::Nbsp; };
+    qsizetype firstPiece = 0;
+    while (firstPiece < text.size() && blank(firstPiece)) ++firstPiece;
+    if (firstPiece == 0) {
+        while (firstPiece < text.size() && !blank(firstPiece)) ++firstPiece;
+        if (firstPiece < text.size()) ++firstPiece;
+    }
+    qreal indent = 0;
     qreal height = 0;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(lineWidth);
+        const qreal width = std::max(lineWidth - indent, lineWidth / 2);
+        line.setLineWidth(width);
         const int end = LastPieceEnd(text, line.textStart(), line.textLength());
         if (end > line.textStart() && end < line.textStart() + line.textLength()) {
-            line.setNumColumns(end - line.textStart(), lineWidth);
+            line.setNumColumns(end - line.textStart(), width);
         }
-        line.setPosition(QPointF(0, height));
+        line.setPosition(QPointF(lineWidth - width, height));
         height += line.height();
+        if (line.lineNumber() == 0 && firstPiece < line.textLength()) {
+            indent = line.cursorToX(static_cast<int>(firstPiece));
+        }
     }
     layout->endLayout();
     layout->setPosition(QPointF(document()->documentMargin(), top));
@@ -71,7 +87,7 @@ void TLogLayout::documentChanged(int from, int /*charsRemoved*/, int /*charsAdde
         top += LayOutBlock(block, top, lineWidth);
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
-            widestLine_ = std::max(widestLine_, layout->lineAt(i).naturalTextWidth());
+            widestLine_ = std::max(widestLine_, layout->lineAt(i).x() + layout->lineAt(i).naturalTextWidth());
         }
     }
     height_ = top + margin;
@@ -118,7 +134,9 @@ int TLogLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) cons
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             if (inside.y() < line.y() + line.height()) {
-                if (accuracy == Qt::ExactHit && (inside.x() < 0 || inside.x() > line.naturalTextWidth())) return -1;
+                if (accuracy == Qt::ExactHit &&
+                    (inside.x() < line.x() || inside.x() > line.x() + line.naturalTextWidth()))
+                    return -1;
                 return block.position() + line.xToCursor(inside.x());
             }
         }

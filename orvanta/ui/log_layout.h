@@ -11,8 +11,8 @@ namespace orvanta {
 // is where one piece of a log line ends and the next begins (the box shows
 // the spaces inside a piece as non-breaking ones). So a label stays with
 // its value, «изм/год» is never cut at its slash, and an arc's closing
-// «прав» stays with its centre. Only a piece wider than the whole box is
-// cut where it must.
+// «прав» stays with its centre. The continuations of a wrapped line are
+// indented. Only a piece wider than the box is cut where it must.
 class TLogLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 
