@@ -266,13 +266,13 @@ void TResultsArea::BuildPages() {
     headDock->AddDocked(zadLbl, TDock::Fill);
 
     ResMem = Named(new TLogBox(ResultSheet), "ResMem");
-    ResMem->document()->setDocumentLayout(new TLogLayout(ResMem->document()));
     ResMem->setReadOnly(true);
     ResMem->setFont(MonoFont(16));
-    // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width:
-    // the log scrolls up and down only.
+    // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width,
+    // between the pieces of a line (TLogLayout): the log scrolls up and
+    // down only.
+    ResMem->document()->setDocumentLayout(new TLogLayout(ResMem->document()));
     ResMem->setLineWrapMode(QTextEdit::WidgetWidth);
-    ResMem->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ResMem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResMem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette navy = ResMem->palette();
