@@ -164,10 +164,10 @@ void TResultsArea::BuildToolStrip() {
     BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, kBriselButWidth, kBriselButHeight),
                                MakerButtonGlyph(), QStringLiteral("Кликни для получения информации о Бризель"));
     BriselBut->setIconSize(BriselBut->icon().availableSizes().value(0));
-    auto* separator = Named(new QFrame(ToolPnl), "ToolSeparator");
-    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    separator->setGeometry(kToolSeparatorLeft, 3, 2, 25);
-    separator->hide();
+    toolSeparator_ = Named(new QFrame(ToolPnl), "ToolSeparator");
+    toolSeparator_->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    toolSeparator_->setGeometry(kToolSeparatorLeft, 3, 2, 25);
+    toolSeparator_->hide();
     toolGroup_ = new TToolGroup(ToolPnl);
     toolGroup_->move(kToolGroupLeft, 0);
     toolStrip->OnResize = [this] {
@@ -320,7 +320,7 @@ void TResultsArea::SetTaskIcon(const QPixmap& icon) {
 }
 
 QToolButton* TResultsArea::AddToolEntry(const TToolEntry& entry) {
-    ToolPnl->findChild<QFrame*>(QStringLiteral("ToolSeparator"))->show();
+    toolSeparator_->show();
     QToolButton* button = toolGroup_->AddEntry(entry);
     toolGroup_->FitInto(BriselBut->x() - kToolGroupLeft);
     return button;

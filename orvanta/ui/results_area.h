@@ -108,6 +108,8 @@ private:
     QToolButton* LLTo1But = nullptr;
     QToolButton* LLTo2But = nullptr;
     QToolButton* BriselBut = nullptr;
+    // The further windows' buttons after the strip's own, behind a line.
+    QFrame* toolSeparator_ = nullptr;
     TToolGroup* toolGroup_ = nullptr;
     QTabWidget* EditPage = nullptr;
     QWidget* ResultSheet = nullptr;
