@@ -10,6 +10,7 @@
 #include "tasks/results_log.h"
 
 class QLabel;
+class QPixmap;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -21,6 +22,8 @@ namespace orvanta {
 class THelpPage;
 class THelpViewer;
 class TImageList;
+class TToolGroup;
+struct TToolEntry;
 
 // The results area of the main window (`MemoPanel`): the tool strip
 // (`Panel2` holding `ToolPnl`) whose buttons follow the page shown, and the
@@ -47,8 +50,13 @@ public:
     void AppendResult(const TLogEntry& entry);
     void SetTaskTitle(const std::string& title);
     void SetTaskIcon(int imageIndex);
+    void SetTaskIcon(const QPixmap& icon);
     void EnableCopyButtons(bool enabled);
     void ShowResultSheet();
+
+    // Adds a button for one of the program's further windows to the tool
+    // strip, after its own buttons; the caller connects its click.
+    QToolButton* AddToolEntry(const TToolEntry& entry);
 
     // Adapts the tool strip to the page shown.
     void EditPageChange();
@@ -116,6 +124,9 @@ private:
     QToolButton* LLTo1But = nullptr;
     QToolButton* LLTo2But = nullptr;
     QToolButton* BriselBut = nullptr;
+    // The further windows' buttons after the strip's own, behind a line.
+    QFrame* toolSeparator_ = nullptr;
+    TToolGroup* toolGroup_ = nullptr;
     QTabWidget* EditPage = nullptr;
     QWidget* ResultSheet = nullptr;
     QWidget* NoteSheet = nullptr;
