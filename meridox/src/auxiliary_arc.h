@@ -12,8 +12,8 @@ struct ReducedLatitude {
     double sin_u, cos_u;
 };
 
-// phi_rad: geodetic latitude; e2: squared first eccentricity.
-ReducedLatitude reduced_latitude(double phi_rad, double e2);
+// phi_rad: geodetic latitude.
+ReducedLatitude reduced_latitude(double phi_rad, const Eccentricities& ecc);
 
 // The start of a line on the auxiliary sphere.
 struct StartOnSphere {

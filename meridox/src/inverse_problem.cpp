@@ -99,8 +99,8 @@ InverseSolution inverse_solution(double lat1_arcsec, double lon1_arcsec, double 
     const double lambda2 = lon2_arcsec * kRadPerArcsec;
     const Eccentricities ecc = eccentricities(a_m, b_m);
 
-    const ReducedLatitude p1 = reduced_latitude(phi1, ecc.e2);
-    const ReducedLatitude p2 = reduced_latitude(phi2, ecc.e2);
+    const ReducedLatitude p1 = reduced_latitude(phi1, ecc);
+    const ReducedLatitude p2 = reduced_latitude(phi2, ecc);
     const double l = lambda2 - lambda1;
     const double a1 = p1.sin_u * p2.sin_u;
     const double b1 = p1.cos_u * p2.cos_u;
