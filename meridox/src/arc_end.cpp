@@ -9,6 +9,10 @@
 namespace meridox {
 namespace {
 
+// Cosine of the reduced latitude below which the end point is taken as
+// near a pole (about 60 m from it).
+constexpr double kNearPoleCosU = 1e-5;
+
 // Longitude difference on the sphere, radians, for the part of the arc that
 // lies within its last half great circle, from the quadrant of sin A1 and
 // of the ratio t. The ratio is unchanged by whole half great circles (they
@@ -61,7 +65,15 @@ ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda
     // End latitude from its reduced latitude. Rounding can push sin u2 a hair
     // past ±1 at a pole; the cosine is then taken as 0.
     const double sin_u2 = arc.sin_u1 * arc.cos_sigma + arc.cos_u1 * arc.sin_sigma * arc.cos_a1;
-    const double cos_u2 = std::sqrt(std::max(0.0, 1.0 - sin_u2 * sin_u2));
+    double cos_u2 = std::sqrt(std::max(0.0, 1.0 - sin_u2 * sin_u2));
+    if (cos_u2 < kNearPoleCosU) {
+        // Within some 60 m of a pole 1 − sin² u2 keeps too few digits (its
+        // steps of 2.2e-16 are 10 cm there): cos u2 comes from its parts
+        // along and across the meridian instead, sin α0 (Clairaut) and
+        // cos u1 cos σ cos A1 − sin u1 sin σ.
+        const double along = arc.cos_u1 * arc.cos_sigma * arc.cos_a1 - arc.sin_u1 * arc.sin_sigma;
+        cos_u2 = std::hypot(arc.sin_alpha0, along);
+    }
     const double phi2 = std::atan(sin_u2 / (ecc.root_one_minus_e2 * cos_u2));
 
     // Each half great circle on the sphere carries the line to the antipode

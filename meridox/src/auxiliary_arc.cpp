@@ -1,6 +1,7 @@
 #include "auxiliary_arc.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "constants.h"
 #include "small_turn.h"
@@ -34,6 +35,9 @@ DoubleArc double_arc_to_start(bool on_equator, double sin_u1, double cos_u1, dou
 }  // namespace
 
 ReducedLatitude reduced_latitude(double phi_rad, const Eccentricities& ecc) {
+    constexpr double pole_input_rad = 324000.0 * kRadPerArcsec;
+    const double size = std::fabs(phi_rad);
+    if (size >= std::numbers::pi / 2.0 && size <= pole_input_rad) return {std::copysign(1.0, phi_rad), kPoleCosU};
     const double sin_phi = std::sin(phi_rad);
     const double w = std::sqrt(1.0 - ecc.e2 * sin_phi * sin_phi);
     return {sin_phi * ecc.root_one_minus_e2 / w, std::cos(phi_rad) / w};

@@ -11,18 +11,20 @@ struct SinCos {
 };
 
 // Largest turn, radians, for which the series below are exact to the
-// rounding of doubles: their first omitted terms, t⁶/720 and t⁷/5040, stay
-// below 1e-19. (The turns met on an ellipsoid about as flat as the earth
-// are below 0.001.)
-inline constexpr double kSmallTurn_rad = 0.002;
+// rounding of doubles: their first omitted terms, t⁸/40320 and t⁹/362880,
+// stay below 1e-18. (The turns met on an ellipsoid about as flat as the
+// earth are below 0.011: the longitude correction of the inverse problem
+// and the step from σ0 to σ of the direct problem.)
+inline constexpr double kSmallTurn_rad = 0.02;
 
 // The sine and cosine of x + t_rad, from those of x, for |t_rad| up to
 // kSmallTurn_rad.
 inline SinCos turned_by(const SinCos& x, double t_rad) {
     const double t2 = t_rad * t_rad;
+    const double t4 = t2 * t2;
     // 1 − cos t and sin t by their Taylor series.
-    const double versine = t2 * (0.5 - t2 * (1.0 / 24.0));
-    const double sine = t_rad - t_rad * t2 * (1.0 / 6.0 - t2 * (1.0 / 120.0));
+    const double versine = t2 * 0.5 - t4 * (1.0 / 24.0 - t2 * (1.0 / 720.0));
+    const double sine = t_rad - t_rad * t2 * (1.0 / 6.0 - t2 * (1.0 / 120.0 - t2 * (1.0 / 5040.0)));
     return {x.sin - (x.sin * versine - x.cos * sine), x.cos - (x.cos * versine + x.sin * sine)};
 }
 
