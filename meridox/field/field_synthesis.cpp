@@ -233,6 +233,40 @@ template <bool kWithChange>
 
 double guarded_sine(double sin_theta) { return std::fabs(sin_theta) < kPoleGuard ? kPoleGuard : sin_theta; }
 
+// The synthesis is built twice on x86-64 Linux, for AVX2 (four doubles to a
+// vector instruction) and for the baseline (two), and the loader picks the
+// one the processor runs. Both do the same operations in the same order
+// (no fused multiply-add), so their results are the same to the last bit.
+// (The two are kept inside this file: a function built twice is reached
+// through an entry of the dynamic symbol table, which the library must not
+// export.)
+#if defined(__x86_64__) && defined(__linux__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+FieldVector
+field_of(const FieldPoint& point, const GaussTerms& main) {
+    const LongitudeTerms lon = longitude_terms(point.lon_rad, main.degree);
+    const auto sums = synthesise<false>(point, lon, main, nullptr);
+    return sums.field.field(point, main.degree, guarded_sine(point.sin_colat));
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+FieldWithChange
+field_with_change_of(const FieldPoint& point, const GaussTerms& at_epoch, const GaussTerms& change, double years) {
+    const LongitudeTerms lon = longitude_terms(point.lon_rad, at_epoch.degree);
+    const auto sums = synthesise<true>(point, lon, at_epoch, &change);
+    const double s = guarded_sine(point.sin_colat);
+    // The field is linear in the coefficients: that of g + ġ t is that of g
+    // plus t times that of ġ.
+    const FieldVector at_start = sums.field.field(point, at_epoch.degree, s);
+    const FieldVector per_year = sums.field_change.field(point, at_epoch.degree, s);
+    return {{at_start.north_nT + per_year.north_nT * years, at_start.east_nT + per_year.east_nT * years,
+             at_start.down_nT + per_year.down_nT * years},
+            per_year};
+}
+
 }  // namespace
 
 FieldPoint geodetic_point(double lat_rad, double lon_rad, double height_km, double a_km, double b_km) {
@@ -273,35 +307,11 @@ double clear_of_pole_rad(double lat_rad) {
     return lat_rad;
 }
 
-// The synthesis is built twice on x86-64 Linux, for AVX2 (four doubles to a
-// vector instruction) and for the baseline (two), and the loader picks the
-// one the processor runs. Both do the same operations in the same order
-// (no fused multiply-add), so their results are the same to the last bit.
-#if defined(__x86_64__) && defined(__linux__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-FieldVector
-main_field(const FieldPoint& point, const GaussTerms& main) {
-    const LongitudeTerms lon = longitude_terms(point.lon_rad, main.degree);
-    const auto sums = synthesise<false>(point, lon, main, nullptr);
-    return sums.field.field(point, main.degree, guarded_sine(point.sin_colat));
-}
+FieldVector main_field(const FieldPoint& point, const GaussTerms& main) { return field_of(point, main); }
 
-#if defined(__x86_64__) && defined(__linux__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-FieldWithChange
-main_field_with_change(const FieldPoint& point, const GaussTerms& at_epoch, const GaussTerms& change, double years) {
-    const LongitudeTerms lon = longitude_terms(point.lon_rad, at_epoch.degree);
-    const auto sums = synthesise<true>(point, lon, at_epoch, &change);
-    const double s = guarded_sine(point.sin_colat);
-    // The field is linear in the coefficients: that of g + ġ t is that of g
-    // plus t times that of ġ.
-    const FieldVector at_start = sums.field.field(point, at_epoch.degree, s);
-    const FieldVector per_year = sums.field_change.field(point, at_epoch.degree, s);
-    return {{at_start.north_nT + per_year.north_nT * years, at_start.east_nT + per_year.east_nT * years,
-             at_start.down_nT + per_year.down_nT * years},
-            per_year};
+FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& at_epoch, const GaussTerms& change,
+                                       double years) {
+    return field_with_change_of(point, at_epoch, change, years);
 }
 
 double declination_rad(double north_nT, double east_nT) {
