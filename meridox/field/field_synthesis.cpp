@@ -16,7 +16,9 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "constants.h"
 
@@ -112,7 +114,8 @@ struct LongitudeTerms {
 };
 
 LongitudeTerms longitude_terms(double lon_rad, int degree) {
-    LongitudeTerms t{};
+    // Only the orders up to the degree are read.
+    LongitudeTerms t;
     t.sin_m[0] = 0.0;
     t.cos_m[0] = 1.0;
     const double sin_lambda = std::sin(lon_rad);
@@ -171,6 +174,20 @@ struct OrderSums {
 // The state of the synthesis at a point as it goes from degree to degree.
 template <bool kWithChange>
 struct Synthesis {
+    Synthesis(double rho, const FieldPoint& point, const LongitudeTerms& lon_terms, const GaussTerms& main_terms,
+              const GaussTerms* change_terms)
+        : rho_cos_theta(rho * point.cos_colat),
+          rho_sin_theta(rho * point.sin_colat),
+          rho2(rho * rho),
+          lon(lon_terms),
+          main(main_terms),
+          change(change_terms) {
+        // f P̃(0, 0) = ρ²; the row of degree −1 is 0.
+        rows[0][0] = rho2;
+        rows[0][1] = 0.0;
+        rows[2][0] = 0.0;
+    }
+
     // ρ cos θ, ρ sin θ and ρ², which carry the factor f = ρ^(n + 2) of each
     // degree along the recursion.
     double rho_cos_theta, rho_sin_theta, rho2;
@@ -179,9 +196,12 @@ struct Synthesis {
     // With kWithChange: the yearly change of the coefficients.
     const GaussTerms* change;
     // f P̃ of the degrees n − 2, n − 1 and n, in turn.
-    std::array<Row, 3> rows{};
+    // Each degree writes its row up to the order n + 1 before the next two
+    // read it; only the rows of the degrees −1 and 0 are set beforehand.
+    std::array<Row, 3> rows;
     OrderSums field{};
-    OrderSums field_change{};
+    // Sums of the yearly change (kWithChange), or nothing.
+    [[no_unique_address]] std::conditional_t<kWithChange, OrderSums, std::monostate> field_change{};
 
     // Degree kN: its functions from the two degrees below, their
     // derivatives, and its terms. With kN fixed at compile time every loop
@@ -223,10 +243,7 @@ struct Synthesis {
 template <bool kWithChange>
 [[gnu::always_inline]] inline Synthesis<kWithChange> synthesise(const FieldPoint& point, const LongitudeTerms& lon,
                                                                 const GaussTerms& main, const GaussTerms* change) {
-    const double rho = kReferenceRadius_km / point.radius_km;
-    Synthesis<kWithChange> s{rho * point.cos_colat, rho * point.sin_colat, rho * rho, lon, main, change, {}, {}, {}};
-    // f P̃(0, 0) = ρ².
-    s.rows[0][0] = rho * rho;
+    Synthesis<kWithChange> s(kReferenceRadius_km / point.radius_km, point, lon, main, change);
     s.degrees(std::make_integer_sequence<int, kMaxDegree>());
     return s;
 }
