@@ -20,6 +20,15 @@ TEST(WithoutProjTest, Sk42FiguresAreRefusedWithAMessage) {
     }
 }
 
+TEST(WithoutProjTest, NoShiftBackEither) {
+    std::vector<TLatLonDeg> points{{55.7558, 37.6173}};
+    TDatumShiftNote used;
+    TExportError error;
+    EXPECT_FALSE(ShiftWgs84ToSk42(points, used, error));
+    EXPECT_EQ(points[0].lat, 55.7558);
+    EXPECT_NE(error.russian.find("СК-42"), std::string::npos) << error.russian;
+}
+
 TEST(WithoutProjTest, Wgs84FiguresExportAsEver) {
     const TMapFigure circle = CircleFigure(6378137.0, 6356752.314245, {200730.0, 135420.0}, 10000.0);
     std::string text;
