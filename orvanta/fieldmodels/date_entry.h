@@ -9,10 +9,6 @@
 // The date of the field model as the navigator types it in the window.
 namespace orvanta::fieldmodels {
 
-// Years a date may have, as ParseIsoDate reads them.
-inline constexpr int kFirstDateYear = 1000;
-inline constexpr int kLastDateYear = 2999;
-
 // The date read, or the message that says what is wrong with the text.
 struct TDateEntry {
     std::optional<TCalendarDate> date;
