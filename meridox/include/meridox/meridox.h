@@ -133,8 +133,9 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg, 
  * points of one pole are 0 m apart.
  * Accuracy: distance within 1.7 mm of the exact geodesic's for any two
  * points, antipodes included (1.70 mm the largest on 2 000 000 random pairs
- * per ellipsoid, 1.60 mm on 1 000 000 pairs within 2 degrees of each
- * other's antipode, a tenth of them exact antipodes); azimuths within 0.002
+ * per ellipsoid, 1.694 mm on 100 000; 1.59 mm on the tests' 6 000 pairs per
+ * ellipsoid within 2 degrees of each other's antipode, a tenth of them
+ * exact antipodes, and 1.60 mm on 1 000 000 such pairs); azimuths within 0.002
  * arcseconds for lines up to 10 000 km. The azimuths are those of a
  * shortest line: lines drawn with the forward azimuth from point 1 reach
  * point 2 within 12 mm, and so do lines drawn with the reverse azimuth from
@@ -159,8 +160,9 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg, 
  * 64 (a step that would leave the interval of azimuths known to hold the
  * answer halves it instead). The same search replaces a line that the
  * iteration settled on but that does not reach point 2 within 5 cm.
- * Time per call: about 0.45 microseconds on ordinary lines, 0.8 on average
- * within 0.3 degrees of the antipode, about 1.1 for the slowest pairs there.
+ * Time per call: about 0.5 microseconds on ordinary lines, 0.8 on average
+ * within 0.3 degrees of the antipode, about 1.1 for the slowest pairs there
+ * (GeographicLib's Geodesic::Inverse: 1.2 to 1.5 on the same pairs).
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec, double lat2_arcsec, double lon2_arcsec, double a_m,
                         double b_m, double* azi1_deg, double* azi2_deg, double* s12_m);
