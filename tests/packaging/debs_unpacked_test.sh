@@ -29,6 +29,8 @@ version=$(dpkg-deb -f "$(deb libmeridox1)" Version)
 depends_on orvanta "libmeridox1 \(= $version\)"
 depends_on orvanta "libqt6widgets6"
 depends_on orvanta "libc6"
+# PROJ is loaded when a figure is first shifted, not linked: named by hand.
+depends_on orvanta "libproj[0-9]+"
 depends_on libmeridox-dev "libmeridox1 \(= $version\)"
 depends_on libmeridox1 "libc6"
 echo "ok: dependencies declared"
