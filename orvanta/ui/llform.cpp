@@ -98,6 +98,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     settingsMenu_ = new TSettingsMenu(ILst, ownerDrawStyle_, this);
     ConnectPanels();
     SetTabOrder();
+    AddNavigatorButton();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();

@@ -26,6 +26,7 @@ class TDockLayout;
 class TFieldEdit;
 class TFieldMenus;
 class THelpViewer;
+class TNavigatorDialog;
 class TOwnerDrawStyle;
 class TPointPanel;
 class TResultsArea;
@@ -92,6 +93,9 @@ public:
     // Help page of a maker menu item by its tag.
     void SpeedButton1Click(int tag);
     void ZadBoxClick();
+    // "Штурманские расчёты" on the tool strip: shows the navigator's dialog,
+    // made at the first click.
+    void NavigatorButClick();
 
     // --- state, for the settings store and for tests -------------------
     QMenu* ZadMenu() const;
@@ -99,6 +103,8 @@ public:
     QMenu* SettingsMenu() const;
     QMenu* HlpMenu() const;
     const THelpViewer& HelpViewer() const;
+    // The navigator's dialog; nullptr until it is first opened.
+    TNavigatorDialog* NavigatorDialog() const { return navigator_; }
     const std::vector<std::string>& HistoryEntries(THistoryId history) const;
     int ViewPictureNumber() const;
     bool ZadBoxHot() const;
@@ -116,6 +122,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window as the navigator's dialog sees it (llform_navigator.cpp).
+    class TNavigatorPort;
+
     void BuildInputColumn();
     void BuildButtons();
     void ConnectPanels();
@@ -160,6 +169,10 @@ private:
     int LoadSettings();
     // Writes settings, last inputs, task, histories and placement to the store.
     void FormClose();
+    // The navigator's button on the tool strip, and its histories written
+    // at close when its dialog was opened.
+    void AddNavigatorButton();
+    void SaveNavigatorSettings();
 
     // Window state.
     int wgsEllipsoid_ = 0;
@@ -195,6 +208,7 @@ private:
     TResultsArea* results_ = nullptr;
     TFieldMenus* fieldMenus_ = nullptr;
     TSettingsMenu* settingsMenu_ = nullptr;
+    TNavigatorDialog* navigator_ = nullptr;
 };
 
 }  // namespace orvanta

@@ -217,6 +217,7 @@ TStoredSettings TLLFrm::StoredSettings() const {
 }
 
 void TLLFrm::FormClose() {
+    SaveNavigatorSettings();
     if (const QString failure = SaveSettings(StoredSettings()); !failure.isEmpty()) ShowMessage(failure.toStdString());
 }
 

@@ -30,6 +30,7 @@
 #include "ui/message_box.h"
 #include "ui/paint_box.h"
 #include "ui/results_file.h"
+#include "ui/tool_group.h"
 #include "ui/window_controls.h"
 #include "values/text_utf8.h"
 
@@ -48,6 +49,10 @@ constexpr int kImageQuestion = 14;
 // Size of the maker button at the right edge of the tool strip, pixels.
 constexpr int kBriselButWidth = 139;
 constexpr int kBriselButHeight = 32;
+// The group of buttons for the further windows: a separator line after the
+// strip's own buttons (the last ends at 160), then the group.
+constexpr int kToolSeparatorLeft = 163;
+constexpr int kToolGroupLeft = 167;
 
 // A sunken panel across the results area, docked at the top of `dock`, and
 // the layout that docks what it holds one pixel inside its frame.
@@ -159,7 +164,16 @@ void TResultsArea::BuildToolStrip() {
     BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, kBriselButWidth, kBriselButHeight),
                                MakerButtonGlyph(), QStringLiteral("Кликни для получения информации о Бризель"));
     BriselBut->setIconSize(BriselBut->icon().availableSizes().value(0));
-    toolStrip->OnResize = [this] { BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0); };
+    auto* separator = Named(new QFrame(ToolPnl), "ToolSeparator");
+    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    separator->setGeometry(kToolSeparatorLeft, 3, 2, 25);
+    separator->hide();
+    toolGroup_ = new TToolGroup(ToolPnl);
+    toolGroup_->move(kToolGroupLeft, 0);
+    toolStrip->OnResize = [this] {
+        BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0);
+        toolGroup_->FitInto(BriselBut->x() - kToolGroupLeft);
+    };
     PasteBut->hide();
     ClearBut->hide();
     LLTo1But->setEnabled(false);
@@ -298,6 +312,18 @@ void TResultsArea::SetTaskTitle(const std::string& title) { zadLbl->setText(BoxT
 void TResultsArea::SetTaskIcon(int imageIndex) {
     zadImg->clear();
     zadImg->setPixmap(images_.Pixmap(imageIndex));
+}
+
+void TResultsArea::SetTaskIcon(const QPixmap& icon) {
+    zadImg->clear();
+    zadImg->setPixmap(icon);
+}
+
+QToolButton* TResultsArea::AddToolEntry(const TToolEntry& entry) {
+    ToolPnl->findChild<QFrame*>(QStringLiteral("ToolSeparator"))->show();
+    QToolButton* button = toolGroup_->AddEntry(entry);
+    toolGroup_->FitInto(BriselBut->x() - kToolGroupLeft);
+    return button;
 }
 
 void TResultsArea::EnableCopyButtons(bool enabled) {

@@ -8,6 +8,7 @@
 #include "tasks/results_log.h"
 
 class QLabel;
+class QPixmap;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -19,6 +20,8 @@ namespace orvanta {
 class THelpPage;
 class THelpViewer;
 class TImageList;
+class TToolGroup;
+struct TToolEntry;
 
 // The results area of the main window (`MemoPanel`): the tool strip
 // (`Panel2` holding `ToolPnl`) whose buttons follow the page shown, and the
@@ -45,8 +48,13 @@ public:
     void AppendResult(const TLogEntry& entry);
     void SetTaskTitle(const std::string& title);
     void SetTaskIcon(int imageIndex);
+    void SetTaskIcon(const QPixmap& icon);
     void EnableCopyButtons(bool enabled);
     void ShowResultSheet();
+
+    // Adds a button for one of the program's further windows to the tool
+    // strip, after its own buttons; the caller connects its click.
+    QToolButton* AddToolEntry(const TToolEntry& entry);
 
     // Adapts the tool strip to the page shown.
     void EditPageChange();
@@ -100,6 +108,7 @@ private:
     QToolButton* LLTo1But = nullptr;
     QToolButton* LLTo2But = nullptr;
     QToolButton* BriselBut = nullptr;
+    TToolGroup* toolGroup_ = nullptr;
     QTabWidget* EditPage = nullptr;
     QWidget* ResultSheet = nullptr;
     QWidget* NoteSheet = nullptr;
