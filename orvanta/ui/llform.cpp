@@ -99,6 +99,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     ConnectPanels();
     SetTabOrder();
     AddNavigatorButton();
+    AddRouteButton();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();

@@ -30,6 +30,7 @@ class TNavigatorDialog;
 class TOwnerDrawStyle;
 class TPointPanel;
 class TResultsArea;
+class TRouteWindow;
 class TSettingsMenu;
 class TTaskPicturePanel;
 class TTaskSelector;
@@ -96,6 +97,9 @@ public:
     // "Штурманские расчёты" on the tool strip: shows the navigator's dialog,
     // made at the first click.
     void NavigatorButClick();
+    // "Маршрут" on the tool strip: shows the route window, made at the
+    // first click.
+    void RouteButClick();
 
     // --- state, for the settings store and for tests -------------------
     QMenu* ZadMenu() const;
@@ -105,6 +109,8 @@ public:
     const THelpViewer& HelpViewer() const;
     // The navigator's dialog; nullptr until it is first opened.
     TNavigatorDialog* NavigatorDialog() const { return navigator_; }
+    // The route window; nullptr until it is first opened.
+    TRouteWindow* RouteWindow() const { return route_; }
     const std::vector<std::string>& HistoryEntries(THistoryId history) const;
     int ViewPictureNumber() const;
     bool ZadBoxHot() const;
@@ -173,6 +179,12 @@ private:
     // at close when its dialog was opened.
     void AddNavigatorButton();
     void SaveNavigatorSettings();
+    // The route window's button on the tool strip, its settings written at
+    // close when it was opened, and its question about unsaved changes
+    // before the window closes (ui/route/llform_route.cpp).
+    void AddRouteButton();
+    void SaveRouteSettings();
+    bool RouteWindowMayClose();
 
     // Window state.
     int wgsEllipsoid_ = 0;
@@ -209,6 +221,7 @@ private:
     TFieldMenus* fieldMenus_ = nullptr;
     TSettingsMenu* settingsMenu_ = nullptr;
     TNavigatorDialog* navigator_ = nullptr;
+    TRouteWindow* route_ = nullptr;
 };
 
 }  // namespace orvanta
