@@ -95,7 +95,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::unique_ptr<TRouteHost> host)
     upperRow->addWidget(BuildChoicesBox(), 0);
     splitter->addWidget(upper);
     splitter->addWidget(BuildLegsBox());
-    splitter->setStretchFactor(0, 1);
+    // The legs take what the waypoints and the choices leave.
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     column->addWidget(splitter, 1);
     setCentralWidget(central);

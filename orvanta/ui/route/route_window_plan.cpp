@@ -173,12 +173,11 @@ void TRouteWindow::ShowLegs() {
         }
     }
     legs_->resizeColumnsToContents();
-    notes_->setText(plan_ ? Text([this] {
-        std::string text;
-        for (const std::string& note : navlog_.notes) text += (text.empty() ? "" : "\n") + note;
-        return text;
-    }())
-                          : QString());
+    // What the legs rest on, as the navlog's notes say it, run together.
+    QStringList notes;
+    if (plan_)
+        for (const std::string& note : navlog_.notes) notes << Text(note);
+    notes_->setText(notes.join(QStringLiteral(" · ")));
     totals_->setText(TotalsText());
 }
 

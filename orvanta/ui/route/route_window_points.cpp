@@ -100,6 +100,8 @@ void TRouteWindow::AddPoint() {
     const int row = points_->rowCount();
     InsertRows(row, {TSheetRow{}});
     points_->setCurrentCell(row, ColumnOf(TSheetColumn::Name));
+    // Typing goes straight into the new row.
+    points_->setFocus();
     PointsEdited();
 }
 
@@ -111,6 +113,8 @@ void TRouteWindow::InsertPoint() {
     const int row = std::max(points_->currentRow(), 0);
     InsertRows(row, {TSheetRow{}});
     points_->setCurrentCell(row, ColumnOf(TSheetColumn::Name));
+    // Typing goes straight into the new row.
+    points_->setFocus();
     PointsEdited();
 }
 
