@@ -74,7 +74,6 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::unique_ptr<TRouteHost> host)
     setObjectName(QStringLiteral("RouteWnd"));
     setWindowIcon(Glyph("route"));
     setFont(SansFont(13));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     BuildActions();
     auto* central = new QWidget(this);

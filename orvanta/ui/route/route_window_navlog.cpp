@@ -32,6 +32,7 @@ std::optional<routes::TNavlog> TRouteWindow::NavlogToPrint(QString& fault) const
 }
 
 void TRouteWindow::PrintNavlogClick() {
+    Recompute();
     QString fault;
     const auto navlog = NavlogToPrint(fault);
     if (!navlog) {
@@ -46,6 +47,7 @@ void TRouteWindow::PrintNavlogClick() {
 }
 
 void TRouteWindow::PreviewNavlogClick() {
+    Recompute();
     QString fault;
     const auto navlog = NavlogToPrint(fault);
     if (!navlog) {
@@ -62,6 +64,7 @@ void TRouteWindow::PreviewNavlogClick() {
 }
 
 void TRouteWindow::NavlogPdfClick() {
+    Recompute();
     QString fault;
     if (!NavlogToPrint(fault)) {
         ShowMessageBox(this, QStringLiteral("Навигационный расчёт не записан: ") + fault);
