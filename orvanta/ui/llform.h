@@ -147,6 +147,9 @@ private:
     void FmtBoxChange();
     // The field menus' commands on the field they were opened from.
     void CopyPasteMnClick(int itemTag);
+    // A text pasted or dropped into a coordinate field: at most 14 of its
+    // characters, without the blanks around it, read with its hemisphere.
+    void EnterCoordinateText(TFieldEdit* field, const QString& text);
     void LLMenuClick(const QString& entry);
     void AzDistMnClick(const QString& entry);
 
@@ -165,7 +168,8 @@ private:
     // "Магнитная модель": a model item; "Из файла…" asks for the file and
     // keeps the previous choice when it is not a readable model.
     void MagModelMenuClick(QAction* item);
-    // The date item: asks for the date ("ГГГГ-ММ-ДД", empty for today).
+    // The date item: asks for the date ("ДД.ММ.ГГГГ" or "ГГГГ-ММ-ДД",
+    // empty for today) until it is one or the dialog is cancelled.
     void ModelDateClick();
     void SetStayOnTop(bool onTop);
     void ApplyPlacement(const TWindowPlacement& placement);
@@ -201,6 +205,8 @@ private:
         std::vector<TResultField> results;
     };
     std::optional<TMapSource> mapSource_;
+    // The map formats the figure of a completed run can be written in.
+    static std::vector<TExportFormat> MapFormatsOf(const TMapSource& source);
     TImageList ILst;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QFrame>
 
+#include "exports/export_format.h"
 #include "tasks/results_log.h"
 
 class QLabel;
@@ -58,6 +60,15 @@ public:
 
     // Adapts the tool strip to the page shown.
     void EditPageChange();
+    // The map file types the save dialog offers beside the text files: the
+    // formats the last boundary or crossing can be written in (none until
+    // one is computed).
+    void OfferMapFiles(const std::vector<TExportFormat>& formats);
+    // Where and as what the save dialog last saved: a folder and a file type
+    // ("txt", "alw", "openair", "geojson", "kml"; empty when never).
+    void SetSaveDialogStart(const QString& folder, const QString& fileType);
+    const QString& SaveFolder() const { return saveFolder_; }
+    const QString& SaveFileType() const { return saveFileType_; }
     // Saves the shown page; asks first when it holds characters the file's
     // code page cannot hold.
     void SaveButClick();
@@ -97,6 +108,11 @@ private:
     const TImageList& images_;
     // The notebook has its own font since its page was first shown.
     bool noteFontSet_ = false;
+    // The log's last piece left its line open (no line end after it).
+    bool logLineOpen_ = false;
+    std::vector<TExportFormat> mapFormats_;
+    QString saveFolder_;
+    QString saveFileType_;
     std::unique_ptr<THelpViewer> helpViewer_;
 
     QWidget* ToolPnl = nullptr;
@@ -108,6 +124,8 @@ private:
     QToolButton* LLTo1But = nullptr;
     QToolButton* LLTo2But = nullptr;
     QToolButton* BriselBut = nullptr;
+    // The further windows' buttons after the strip's own, behind a line.
+    QFrame* toolSeparator_ = nullptr;
     TToolGroup* toolGroup_ = nullptr;
     QTabWidget* EditPage = nullptr;
     QWidget* ResultSheet = nullptr;

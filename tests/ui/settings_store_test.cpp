@@ -1,6 +1,7 @@
 // The settings store: byte layouts of the binary values, the fallbacks of
 // damaged or foreign values, first-start defaults and the round trip.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -256,6 +257,36 @@ private slots:
         // when none is known.
         QVERIFY(!store->contains("History/Lat1"));
         QVERIFY(!store->contains("Window"));
+    }
+
+    // The save dialog's folder and file type are values of their own, written
+    // only once a file has been saved: a store written before keeps every
+    // value it had, and gains none.
+    void saveDialogValuesAreWrittenOnlyOnceSet() {
+        const QByteArray before = "[Controls]\nElps=1\n";
+        WriteStoreFile(before);
+        TStoredSettings settings = LoadFromStore();
+        QCOMPARE(settings.SaveFolder, QString());
+        QCOMPARE(settings.SaveFileType, QString());
+        {
+            auto store = OpenSettingsStore();
+            settings.Save(*store);
+        }
+        {
+            auto store = OpenSettingsStore();
+            QVERIFY(!store->childGroups().contains("SaveDlg"));
+            QCOMPARE(store->value("Controls/Elps").toString(), QString("1"));
+        }
+        settings.SaveFolder = "/home/штурман/маршруты";
+        settings.SaveFileType = "kml";
+        {
+            auto store = OpenSettingsStore();
+            settings.Save(*store);
+        }
+        auto store = OpenSettingsStore();
+        QCOMPARE(store->value("SaveDlg/Folder").toString(), settings.SaveFolder);
+        QCOMPARE(store->value("SaveDlg/FileType").toString(), QString("kml"));
+        QCOMPARE(LoadFromStore(), settings);
     }
 
     void historyValuesBeyondTheEntriesAreLeft() {
@@ -568,6 +599,33 @@ private slots:
         QCOMPARE(store->value("History/Azim11").toString(), QString("kept"));
         QCOMPARE(store->value("Someone/else").toPoint(), QPoint(1, 2));
         QVERIFY(store->contains("Other"));
+    }
+
+    void aLockWhoseOwnerIsGoneIsTakenAtOnce_data() {
+        QTest::addColumn<QByteArray>("lock");
+        // An empty lock, as a window killed just after making it leaves it,
+        // and one whose text is damaged; both made a moment ago, so that the
+        // store's own wait for an old lock does not yet take them.
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("\x01\x02 not a lock\n");
+    }
+
+    void aLockWhoseOwnerIsGoneIsTakenAtOnce() {
+        QFETCH(QByteArray, lock);
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        QFile lockFile(StoreFile() + ".lock");
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        lockFile.write(lock);
+        lockFile.close();
+        QElapsedTimer clock;
+        clock.start();
+        TStoredSettings settings;
+        settings.Zadacha = 3;
+        QCOMPARE(SaveSettings(settings), QString());
+        // The store would wait about 30 s for the lock to grow old.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(OpenSettingsStore()->value("Data/Zadacha").toString(), QString("3"));
+        QVERIFY(!QFile::exists(StoreFile() + ".lock"));
     }
 
     void savingReportsAFolderInPlaceOfTheFile() {

@@ -43,10 +43,10 @@ public:
         const unsigned char lonLetter =
             window_.Combo(TChoiceId::WELst)->currentIndex() == 0 ? kLetterWest : kLetterEast;
         CPntLat lat;
-        if (lat.Parse(window_.EditText(TEditId::LatEdt) + LetterText(latLetter)) != TParseResult::Valid)
+        if (lat.Parse(FieldText(TEditId::LatEdt) + LetterText(latLetter)) != TParseResult::Valid)
             return navigation::TNavFailure{"Ошибка при вводе широты 1-ой точки !", "bad latitude of point 1"};
         CPntLon lon;
-        if (lon.Parse(window_.EditText(TEditId::LonEdt) + LetterText(lonLetter)) != TParseResult::Valid)
+        if (lon.Parse(FieldText(TEditId::LonEdt) + LetterText(lonLetter)) != TParseResult::Valid)
             return navigation::TNavFailure{"Ошибка при вводе долготы 1-ой точки !", "bad longitude of point 1"};
 
         TNavPoint1 point;
@@ -70,6 +70,9 @@ public:
     }
 
 private:
+    // The full edit text of a coordinate field, as the run reads it.
+    std::string FieldText(TEditId edit) const { return window_.Edit(edit)->FullEditText().toStdString(); }
+
     TLLFrm& window_;
 };
 

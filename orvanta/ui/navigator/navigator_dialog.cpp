@@ -40,6 +40,7 @@ constexpr int kImageOtherEntry = 7;
 // window's row height).
 constexpr int kEditWidth = 120;
 constexpr int kListWidth = 132;
+constexpr int kColumnGap = 6;
 // Most characters of a field.
 constexpr int kFieldChars = 20;
 
@@ -121,6 +122,7 @@ TNavigatorDialog::TNavigatorDialog(QWidget* parent, std::unique_ptr<TNavigatorHo
 
     for (const TNavPageSpec& spec : NavigatorPages()) BuildPage(spec);
     RestoreSettings();
+    KeepTheLargestSize();
     connect(pagesTabs_, &QTabWidget::currentChanged, this, [this] { UpdateCalcEnabled(); });
     UpdateCalcEnabled();
 }
@@ -134,7 +136,7 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
     page->widget->setObjectName(Text(spec.name));
     auto* grid = new QGridLayout(page->widget);
     grid->setContentsMargins(8, 8, 8, 8);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(kColumnGap);
     grid->setVerticalSpacing(4);
 
     auto* variantLabel = new QLabel(QStringLiteral("Задача:"), page->widget);
@@ -145,7 +147,9 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
     page->variants->setFont(SansFont(13));
     page->variants->setToolTip(QStringLiteral("Что вычислить"));
     for (const TNavVariant& variant : spec.variants) page->variants->addItem(Text(variant.caption));
-    grid->addWidget(page->variants, 0, 1, 1, 2);
+    // The list of variants may reach into the free column on the right.
+    page->variants->setMinimumWidth(kEditWidth + kColumnGap + kListWidth);
+    grid->addWidget(page->variants, 0, 1, 1, 3);
 
     int row = 1;
     for (const TNavFieldSpec& fieldSpec : spec.fields) {
@@ -189,6 +193,7 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
                 f->list->setFixedWidth(kListWidth);
                 grid->addWidget(f->list, row, 2);
             } else {
+                f->list->setFixedWidth(kEditWidth + kColumnGap + kListWidth);
                 grid->addWidget(f->list, row, 1, 1, 2);
             }
             connect(f->list, &QComboBox::currentIndexChanged, this, [this, f] { FieldChanged(*f); });
@@ -207,6 +212,22 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
     connect(page->variants, &QComboBox::currentIndexChanged, this, [this, p] { ShowVariant(*p); });
     pagesTabs_->addTab(page->widget, Text(spec.caption));
     pages_.push_back(std::move(page));
+}
+
+void TNavigatorDialog::KeepTheLargestSize() {
+    // The dialog keeps one size whichever variant is shown: that of the
+    // variant with the most fields.
+    QSize largest;
+    for (const auto& page : pages_) {
+        const int chosen = page->variants->currentIndex();
+        for (int i = 0; i < page->variants->count(); ++i) {
+            page->variants->setCurrentIndex(i);
+            page->widget->layout()->activate();
+            largest = largest.expandedTo(page->widget->sizeHint());
+        }
+        page->variants->setCurrentIndex(chosen);
+    }
+    for (const auto& page : pages_) page->widget->setMinimumSize(largest);
 }
 
 void TNavigatorDialog::RestoreSettings() {

@@ -70,6 +70,7 @@ private:
     void OpenFieldMenu(TField& field, const QPoint& globalPos);
     void ApplyEntry(TField& field, const std::string& entry);
     void RestoreSettings();
+    void KeepTheLargestSize();
     void PlaceBesideWindow();
 
     std::unique_ptr<TNavigatorHost> host_;
