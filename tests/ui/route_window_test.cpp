@@ -19,6 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +128,23 @@ void TypeText(QWidget* widget, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
+
+// A route as lines «name latitude longitude», in decimal degrees to the
+// millionth.
+QString RouteLines(const std::vector<std::pair<double, double>>& points) {
+    QString lines;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        lines +=
+            QStringLiteral("WPT%1 %2 %3\n").arg(k + 1).arg(points[k].first, 0, 'f', 6).arg(points[k].second, 0, 'f', 6);
+    return lines;
+}
+
+// Four legs across 180° and across the equator.
+const std::vector<std::pair<double, double>> kAcrossBoth{{53.167123, 158.453987},
+                                                         {12.345678, 179.999999},
+                                                         {-0.123456, -179.876543},
+                                                         {-8.765432, -172.5},
+                                                         {1.000001, 170.000001}};
 
 QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -258,6 +280,15 @@ private slots:
         QTest::mouseClick(route, Qt::LeftButton);
         QCOMPARE(window_->RouteWindow(), opened);
         QVERIFY(opened->isVisible());
+
+        // At the main window's smallest width both buttons keep their
+        // places, clear of the maker's.
+        window_->resize(window_->minimumWidth(), window_->height());
+        QTRY_COMPARE(window_->width(), window_->minimumWidth());
+        QTRY_VERIFY(route->isVisibleTo(window_.get()));
+        QVERIFY(navigator->isVisibleTo(window_.get()));
+        QCOMPARE(route->mapTo(window_.get(), QPoint(0, 0)).x(), navigatorAt.x() + 31);
+        QVERIFY(route->mapTo(window_.get(), QPoint(31, 0)).x() <= maker->mapTo(window_.get(), QPoint(0, 0)).x());
     }
 
     void typedRoutesPlanAsGeographicLibPlansThem_data() {
@@ -642,6 +673,171 @@ private slots:
                                      "ППМ4 – Конец"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
+    }
+
+    void routesSavedInEveryWritableFormatOpenAsTheyWere_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("GPX") << static_cast<int>(routes::TRouteFormat::Gpx) << QStringLiteral("saved.gpx");
+        QTest::newRow("FPL") << static_cast<int>(routes::TRouteFormat::Fpl) << QStringLiteral("saved.fpl");
+        QTest::newRow("FMS") << static_cast<int>(routes::TRouteFormat::Fms) << QStringLiteral("saved.fms");
+        QTest::newRow("CSV") << static_cast<int>(routes::TRouteFormat::Csv) << QStringLiteral("saved.csv");
+    }
+    void routesSavedInEveryWritableFormatOpenAsTheyWere() {
+        QFETCH(int, format);
+        QFETCH(QString, file);
+        ChooseWgs84();
+        TRouteWindow* route = Route();
+        QVERIFY(route->PasteText(RouteLines(kAcrossBoth)).isEmpty());
+        QVERIFY(route->Plan().has_value());
+        const double length_m = route->Plan()->totalDistance_m;
+        const QString path = files_.filePath(file);
+        QVERIFY(route->SaveRouteFile(path, static_cast<routes::TRouteFormat>(format)));
+        QVERIFY(!route->IsModified());
+
+        route->NewRoute();
+        QVERIFY(route->Rows().empty());
+        QVERIFY(route->OpenRouteFile(path));
+        QCOMPARE(route->FilePath(), path);
+        QCOMPARE(RowNames(), (QStringList{"WPT1", "WPT2", "WPT3", "WPT4", "WPT5"}));
+        const routes::TRoute& opened = route->Sheet().route;
+        QCOMPARE(opened.points.size(), kAcrossBoth.size());
+        for (std::size_t k = 0; k < kAcrossBoth.size(); ++k) {
+            QVERIFY(std::fabs(opened.points[k].latArcsec / 3600.0 - kAcrossBoth[k].first) <= 1e-6);
+            QVERIFY(std::fabs(opened.points[k].lonArcsec / 3600.0 - kAcrossBoth[k].second) <= 1e-6);
+        }
+        QVERIFY(route->Plan().has_value());
+        QCOMPARE(route->Plan()->legs.size(), std::size_t{4});
+        QVERIFY(std::fabs(route->Plan()->totalDistance_m - length_m) < 1.0);
+    }
+
+    void aRouteOfAReadOnlyFormatOpensAndIsSavedElsewhere() {
+        ChooseWgs84();
+        TRouteWindow* route = Route();
+        const QString lnmpln = QStringLiteral(ROUTE_FILES_DATA "/chukotka.lnmpln");
+        QVERIFY(route->OpenRouteFile(lnmpln));
+        QCOMPARE(RowNames(), (QStringList{"UHMA", "Over the date line", "PVD", "PAOM"}));
+        // The coordinates as the file writes them.
+        const std::vector<std::pair<double, double>> inFile{
+            {64.7349, 177.741}, {66.0, -179.5}, {64.423, -173.233}, {64.512, -165.445}};
+        const routes::TRoute& opened = route->Sheet().route;
+        QCOMPARE(opened.points.size(), inFile.size());
+        for (std::size_t k = 0; k < inFile.size(); ++k) {
+            QVERIFY(std::fabs(opened.points[k].latArcsec / 3600.0 - inFile[k].first) < 1e-9);
+            QVERIFY(std::fabs(opened.points[k].lonArcsec / 3600.0 - inFile[k].second) < 1e-9);
+        }
+        // The first leg runs east across 180°, as GeographicLib has it.
+        QVERIFY(route->Plan().has_value());
+        QCOMPARE(route->Plan()->legs.size(), std::size_t{3});
+        const GeographicLib::Geodesic geodesic(kWgs84A, (kWgs84A - kWgs84B) / kWgs84A);
+        double s12 = 0.0, azi1 = 0.0, azi2 = 0.0;
+        geodesic.Inverse(inFile[0].first, inFile[0].second, inFile[1].first, inFile[1].second, s12, azi1, azi2);
+        QVERIFY(std::fabs(route->Plan()->legs[0].geometry.length_m - s12) < 0.005);
+        QVERIFY(CourseApart(route->Plan()->legs[0].geometry.courseInitialDeg, azi1) < 0.01 / 3600.0);
+
+        // «Сохранить» cannot write that format: it asks for a file in one
+        // of those it writes, and the route stays that file's.
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            offered = dialog->nameFilters();
+            dialog->reject();
+        });
+        QVERIFY(!route->SaveRoute());
+        QCOMPARE(offered.size(), 4);
+        QVERIFY2(!offered.join(QLatin1Char(' ')).contains(QStringLiteral("lnmpln")), qPrintable(offered.join('|')));
+        QCOMPARE(route->FilePath(), lnmpln);
+    }
+
+    void printAndPreviewPlanWithTheMainWindowAsItIsAndTakeA4Across() {
+        TRouteWindow* route = Route();
+        // Nothing to print: the message, and no print dialog.
+        const QString refused = AnswerMessageDuring([this] { RouteChild<QAction>("PrintNavlogAct")->trigger(); });
+        QVERIFY2(refused.startsWith(QStringLiteral("Навигационный расчёт не напечатан: ")), qPrintable(refused));
+
+        QVERIFY(route->PasteText(RouteLines(kAcrossBoth)).isEmpty());
+        const auto notes = [route] {
+            QString all;
+            for (const std::string& note : route->Navlog().notes) all += QString::fromStdString(note) + '\n';
+            return all;
+        };
+        QVERIFY(notes().contains(QStringLiteral("Крассовского")));
+        // The ellipsoid is changed in the main window while the route
+        // window stays as it is; the navlog printed is planned on it.
+        ChooseWgs84();
+        bool asked = false;
+        QPageLayout layout;
+        QTimer::singleShot(0, [&asked, &layout] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            asked = true;
+            layout = dialog->printer()->pageLayout();
+            dialog->reject();
+        });
+        RouteChild<QAction>("PrintNavlogAct")->trigger();
+        QVERIFY(asked);
+        QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+        QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+        QVERIFY2(notes().contains(QStringLiteral("WGS 84")), qPrintable(notes()));
+
+        // The preview lays the four legs out on one page.
+        int pages = -1;
+        QTimer::singleShot(0, [&pages] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            auto* view = dialog->findChild<QPrintPreviewWidget*>();
+            if (view != nullptr) {
+                view->updatePreview();
+                pages = view->pageCount();
+            }
+            dialog->reject();
+        });
+        RouteChild<QAction>("PreviewNavlogAct")->trigger();
+        QCOMPARE(pages, 1);
+    }
+
+    void aLongNavlogRunsOverPagesWithItsHeadsOnEach() {
+        // Sixty legs northwards along 30° E.
+        std::vector<std::pair<double, double>> points;
+        for (int k = 0; k <= 60; ++k) points.emplace_back(40.0 + 0.25 * k, 30.0);
+        QVERIFY(Route()->PasteText(RouteLines(points)).isEmpty());
+        QCOMPARE(Route()->Plan()->legs.size(), std::size_t{60});
+        const QString path = files_.filePath(QStringLiteral("long.pdf"));
+        QCOMPARE(Route()->SaveNavlogPdf(path), QString());
+        const QString pdfinfo = QStringLiteral(ORVANTA_PDFINFO);
+        const QString pdftotext = QStringLiteral(ORVANTA_PDFTOTEXT);
+        if (pdfinfo.isEmpty() || pdftotext.isEmpty()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+        const QRegularExpressionMatch count =
+            QRegularExpression(QStringLiteral("Pages: +([0-9]+)")).match(RunTool(pdfinfo, {path}));
+        QVERIFY(count.hasMatch());
+        const int pages = count.captured(1).toInt();
+        QVERIFY2(pages >= 2, qPrintable(count.captured(0)));
+        QString all;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text =
+                RunTool(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                    QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+            for (const char* head : {"Участок", "ЗМПУ", "S, км", "T факт.", "Q факт."})
+                QVERIFY2(text.contains(QString::fromUtf8(head)), qPrintable(QStringLiteral("page %1").arg(page)));
+            all += text;
+        }
+        // Every leg once, and the totals at the end.
+        for (int k = 1; k <= 60; ++k)
+            QVERIFY2(all.contains(QStringLiteral("WPT%1 – WPT%2").arg(k).arg(k + 1)), qPrintable(QString::number(k)));
+        QVERIFY(all.contains(QStringLiteral("Итого")));
+    }
+
+    void ctrlVInTheTablePastesTheClipboardsLines() {
+        QApplication::clipboard()->setText(QStringLiteral("A 5000.00с 03000.00в\nB 5100.00с 03000.00в\n"));
+        QTableWidget* table = Points();
+        // The headless platform leaves the main window active; the keys
+        // reach the table as they do when the navigator has clicked it.
+        QApplication::setActiveWindow(Route());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(RowNames(), (QStringList{"A", "B"}));
+        QCOMPARE(Route()->Plan()->legs.size(), std::size_t{1});
     }
 
     void unsavedChangesAreAskedAboutOnClose() {
