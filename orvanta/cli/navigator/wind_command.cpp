@@ -192,7 +192,15 @@ TNavResult<TNavAnswer> Inverse(const TNavArgs& args, TCourseReference reference,
     } else {
         log.Line({{"ветер", NavDirectionText(w.windFromTrue_deg) + " откуда (" + NavDirectionText(w.windToTrue_deg) +
                                 " куда)"}});
-        log.Line({{"U", NavSpeedText(w.windSpeed, unit)}});
+        // The wind's speed in m/s beside, as the weather gives it.
+        std::string speed = NavSpeedText(w.windSpeed, unit);
+        if (unit != navigation::TSpeedUnit::MetresPerSecond) {
+            speed += " (" +
+                     NavSpeedText(navigation::ToMetresPerSecond(w.windSpeed, unit),
+                                  navigation::TSpeedUnit::MetresPerSecond) +
+                     ")";
+        }
+        log.Line({{"U", speed}});
         log.Line({{"УВ", NavDirectionText(w.windAngle_deg)}, {"УС", NavSignedText(w.drift_deg, 1) + "°"}});
     }
     if (w.declinationUnreliable) log.Note("* осторожно: поле у полюса слабое, склонение ненадёжно");
