@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     cli::TUsageError error;
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
     if (options.help) {
-        std::cout << cli::HelpText();
+        std::cout << cli::HelpText(cli::NavCommandsHelp());
         return kExitDone;
     }
     if (options.version) {

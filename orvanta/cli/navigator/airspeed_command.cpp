@@ -82,8 +82,8 @@ TNavResult<TNavAnswer> Compute(const TNavArgs& args) {
 
 const TNavCommand kAirspeedCommand{
     kName,
-    "воздушные скорости: Vпр, Vэ, Vи и число M по высоте и температуре, плотностная высота",
-    "airspeeds: CAS, EAS, TAS and Mach at a pressure altitude and temperature, density altitude",
+    "скорости: Vпр, Vэ, Vи и число M по высоте и температуре, плотностная высота",
+    "airspeeds: CAS, EAS, TAS, Mach by altitude and temperature; density altitude",
     "  orvanta-calc airspeed --cas N|--tas N|--mach M --pressure-altitude N --alt-unit m|ft\n"
     "      --temperature C [--speed-unit kmh|kt|ms|mph]\n",
     kOptions,

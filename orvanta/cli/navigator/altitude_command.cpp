@@ -249,7 +249,7 @@ TNavResult<TNavAnswer> Compute(const TNavArgs& args) {
 
 const TNavCommand kAltitudeCommand{
     kName,
-    "высоты: барометрическая и плотностная высота, поправка высотомера на температуру",
+    "высоты: барометрическая, плотностная, поправка высотомера на температуру",
     "altitudes: pressure and density altitude, the altimeter's temperature correction",
     "  orvanta-calc altitude --reading N --setting P [--setting-unit hpa|mmhg|inhg] [--temperature C]\n"
     "      --alt-unit m|ft\n"

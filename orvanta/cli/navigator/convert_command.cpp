@@ -149,8 +149,8 @@ TNavResult<TNavAnswer> Compute(const TNavArgs& args) {
 
 const TNavCommand kConvertCommand{
     kName,
-    "перевод единиц, как на линейке: скорость, длина, объём и масса топлива, температура, давление",
-    "the ruler's unit conversions: speed, length, fuel volume and mass, temperature, pressure",
+    "перевод единиц линейки: скорость, длина, топливо, температура, давление",
+    "the ruler's unit conversions: speed, length, fuel, temperature, pressure",
     "  orvanta-calc convert --value N --from UNIT --to UNIT [--density KG/L]\n",
     kOptions,
     kColumns,

@@ -19,4 +19,13 @@ const TNavCommand* FindNavCommand(std::string_view name) {
 
 std::span<const TNavCommand* const> NavCommands() { return kNavCommands; }
 
+std::string NavCommandsHelp() {
+    std::string text = "Подкоманды / subcommands:\n";
+    for (const TNavCommand* command : kNavCommands) {
+        text += "  orvanta-calc " + std::string(command->name) + " [параметры / options]\n      " +
+                std::string(command->russian) + "\n      " + std::string(command->english) + "\n";
+    }
+    return text + "  Справка подкоманды / a subcommand's help: orvanta-calc wind --help\n\n";
+}
+
 }  // namespace orvanta::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cli/navigator/nav_command.h"
@@ -16,6 +17,9 @@ extern const TNavCommand kConvertCommand;   // the ruler's unit conversions
 
 // The subcommand of that name; none for a task number or an option.
 const TNavCommand* FindNavCommand(std::string_view name);
+
+// The section of orvanta-calc's --help that lists them.
+std::string NavCommandsHelp();
 
 // All of them, in the order the help lists them.
 std::span<const TNavCommand* const> NavCommands();

@@ -234,8 +234,8 @@ TNavResult<TNavAnswer> Compute(const TNavArgs& args) {
 
 const TNavCommand kWindCommand{
     kName,
-    "треугольник скоростей: курс, снос, путевая скорость и время по ветру; ветер по курсу и W",
-    "the velocity triangle: heading, drift, ground speed and time in a wind; the wind from heading and GS",
+    "треугольник скоростей: МК, УС, W и время по ветру; ветер по курсу и W",
+    "velocity triangle: heading, drift, ground speed, time; the wind from heading, GS",
     "  orvanta-calc wind --course DEG [--course-ref true|mag] [--declination DEG | --point1 LAT LON]\n"
     "      --wind-from DEG --wind-speed N --tas N [--speed-unit kmh|kt|ms|mph]\n"
     "      [--distance N --unit m|km|ft|nm|mi]\n"
