@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 #include "cli/navigator/nav_commands.h"
@@ -35,9 +36,7 @@ constexpr std::array<TNavOption, 4> kOptions{{
 constexpr std::array<std::string_view, 1> kColumns{"value"};
 
 // The kilogram of fuel mass, the one unit that is no navigation unit.
-struct TFuelMassUnit {
-    friend bool operator==(TFuelMassUnit, TFuelMassUnit) = default;
-};
+struct TFuelMassUnit {};
 using TAnyUnit = std::variant<TSpeedUnit, TLengthUnit, TVolumeUnit, TTemperatureUnit, TPressureUnit, TFuelMassUnit>;
 
 std::optional<TAnyUnit> UnitNamed(std::string_view name) {
@@ -51,13 +50,12 @@ std::optional<TAnyUnit> UnitNamed(std::string_view name) {
 }
 
 std::string RussianName(const TAnyUnit& unit) {
-    if (std::holds_alternative<TFuelMassUnit>(unit)) return "кг";
     return std::visit(
-        [](auto u) -> std::string {
-            if constexpr (std::is_same_v<decltype(u), TFuelMassUnit>) {
+        [](auto named) -> std::string {
+            if constexpr (std::is_same_v<decltype(named), TFuelMassUnit>) {
                 return "кг";
             } else {
-                return std::string(NamesOf(u).russian);
+                return std::string(NamesOf(named).russian);
             }
         },
         unit);
