@@ -21,7 +21,9 @@ set(allowed_cli files fieldmodels values constructions navigation tasks exports 
 
 set(faults "")
 foreach(layer files fieldmodels values constructions navigation tasks exports routes charts cli)
-    file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+    # The folder and its subfolders (cli/navigator).
+    file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*/*.h
+         ${SOURCE_DIR}/${layer}/*/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")
         foreach(line ${includes})

@@ -2,8 +2,8 @@
 
 namespace orvanta::cli {
 
-std::string_view HelpText() {
-    return R"(orvanta-calc — расчёт задач Орванты в командной строке
+std::string HelpText(std::string_view subcommands) {
+    constexpr std::string_view kTasks = R"(orvanta-calc — расчёт задач Орванты в командной строке
 (orvanta-calc — the Orvanta calculations on the command line)
 
 Запуск / usage:
@@ -21,7 +21,8 @@ std::string_view HelpText() {
    9  граница-эллипс (четыре дуги)             ellipse boundary (four arcs)
   10  точка пересечения двух курсов            intersection of two courses
 
-Параметры / options:
+)";
+    constexpr std::string_view kOptions = R"(Параметры / options:
   --ellipsoid wgs84|sk42
       эллипсоид: WGS 84 или Крассовского (СК 42, по умолчанию)
       ellipsoid: WGS 84 or Krasovsky (SK-42, the default)
@@ -165,6 +166,7 @@ std::string_view HelpText() {
   orvanta-calc 2 --ellipsoid wgs84 --batch pairs.txt --output csv > pairs.csv
   orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
 )";
+    return std::string(kTasks) + std::string(subcommands) + std::string(kOptions);
 }
 
 }  // namespace orvanta::cli

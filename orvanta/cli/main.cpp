@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_output.h"
 #include "cli/help_text.h"
+#include "cli/navigator/nav_commands.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
@@ -97,11 +98,20 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const cli::TStandardStreams streams;
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
+    // A first word naming a navigator's subcommand runs it instead of a task.
+    if (!args.empty()) {
+        if (const cli::TNavCommand* command = cli::FindNavCommand(args.front())) {
+            const int code = cli::RunNavCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()),
+                                                {std::cin, std::cout, std::cerr, UseColours(false)});
+            std::cout.flush();
+            return code;
+        }
+    }
     cli::TCliOptions options;
     cli::TUsageError error;
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
     if (options.help) {
-        std::cout << cli::HelpText();
+        std::cout << cli::HelpText(cli::NavCommandsHelp());
         return kExitDone;
     }
     if (options.version) {

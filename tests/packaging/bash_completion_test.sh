@@ -56,5 +56,19 @@ offers "orvanta-calc 3 --distance " ""
 offers "orvanta-calc 3 --distance 100 --un" "--unit --unit2"
 offers "orvanta-calc 3 --distance 100 " "$all_options"
 
+# The subcommands by their first letters, then each one's own options and values.
+wind_options=$("$program" wind --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
+offers "orvanta-calc a" "airspeed altitude"
+offers "orvanta-calc w" "wind"
+offers "orvanta-calc wind " "$wind_options"
+offers "orvanta-calc wind --course 90 --wind-" "--wind-from --wind-to --wind-speed"
+offers "orvanta-calc wind --course-ref " "true mag"
+offers "orvanta-calc wind --speed-unit k" "kmh kt"
+offers "orvanta-calc wind --point1 5545N " ""
+offers "orvanta-calc airspeed --alt-unit " "m ft"
+offers "orvanta-calc altitude --method " "icao rule mean"
+offers "orvanta-calc fuel --fuel-unit " "kg l usgal impgal"
+offers "orvanta-calc convert --output " "log csv json"
+
 [ "$failed" -eq 0 ] && echo "ok: tasks, options ($all_options) and values complete"
 exit "$failed"
