@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/batch_run.h"
@@ -12,6 +13,8 @@
 #include "cli/cli_options.h"
 #include "cli/console_output.h"
 #include "cli/help_text.h"
+#include "cli/isogons/isogons_command.h"
+#include "cli/route/route_command.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
@@ -62,6 +65,16 @@ int RunBatchFile(const orvanta::cli::TCliOptions& options) {
 }
 
 // Writes the boundary or crossing of the finished run to --out.
+// `orvanta-calc NAME ARGUMENTS…` runs the subcommand NAME instead of a task.
+struct TSubcommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args);
+};
+constexpr TSubcommand kSubcommands[] = {
+    {"route", orvanta::cli::route::RunRouteCommand},
+    {"isogons", orvanta::cli::isogons::RunIsogonsCommand},
+};
+
 int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window) {
     using namespace orvanta;
     TMapFigure figure;
@@ -97,6 +110,11 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const cli::TStandardStreams streams;
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
+    for (const TSubcommand& subcommand : kSubcommands) {
+        if (!args.empty() && args.front() == subcommand.name) {
+            return subcommand.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        }
+    }
     cli::TCliOptions options;
     cli::TUsageError error;
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
