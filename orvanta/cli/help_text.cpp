@@ -21,6 +21,14 @@ std::string_view HelpText() {
    9  граница-эллипс (четыре дуги)             ellipse boundary (four arcs)
   10  точка пересечения двух курсов            intersection of two courses
 
+Подкоманды / subcommands:
+  orvanta-calc route [параметры / options]
+      расчёт маршрута из файла планировщика: orvanta-calc route --help
+      the plan of a route from a planner's file: orvanta-calc route --help
+  orvanta-calc isogons [параметры / options]
+      карта склонения (изогоны) над областью: orvanta-calc isogons --help
+      a declination chart (isogons) over an area: orvanta-calc isogons --help
+
 Параметры / options:
   --ellipsoid wgs84|sk42
       эллипсоид: WGS 84 или Крассовского (СК 42, по умолчанию)

@@ -26,9 +26,12 @@ std::string_view IsogonsHelpText() {
       шаг сетки, 0.01..10 (по умолчанию 0.5) / the grid step, 0.01..10 (default 0.5)
   --ellipsoid wgs84|sk42
       эллипсоид (по умолчанию WGS 84) / the ellipsoid (default WGS 84)
-  --model 2005|igrf14|wmm2025, --model-file ФАЙЛ / FILE, --date ГГГГ-ММ-ДД / YYYY-MM-DD
-      модель поля и дата, как у задач (orvanta-calc --help)
-      the field model and its date, as for the tasks (orvanta-calc --help)
+  --model 2005|igrf14|wmm2025
+      модель поля, как у задач (orvanta-calc --help) / the field model, as for the tasks
+  --model-file ФАЙЛ / FILE
+      модель из файла COF или SHC / a model file, COF or SHC
+  --date ГГГГ-ММ-ДД / YYYY-MM-DD
+      дата модели (по умолчанию сегодня, UTC) / the model's date (default today, UTC)
   --export geojson|kml|svg|png
       слой карты GeoJSON или KML (линии со свойствами declination_deg и
       yearly_change_min, зоны у полюсов — многоугольники со свойством zone:

@@ -29,15 +29,21 @@ std::string_view RouteHelpText() {
       с sk42 координаты пересчитываются в СК-42 через PROJ
       the ellipsoid of the plan (default WGS 84, as the route files are);
       with sk42 the coordinates are moved to SK-42 with PROJ
-  --model 2005|igrf14|wmm2025, --model-file ФАЙЛ / FILE, --date ГГГГ-ММ-ДД / YYYY-MM-DD
-      модель поля и дата, как у задач (orvanta-calc --help)
-      the field model and its date, as for the tasks (orvanta-calc --help)
+  --model 2005|igrf14|wmm2025
+      модель поля, как у задач (orvanta-calc --help) / the field model, as for the tasks
+  --model-file ФАЙЛ / FILE
+      модель из файла COF или SHC / a model file, COF or SHC
+  --date ГГГГ-ММ-ДД / YYYY-MM-DD
+      дата модели (по умолчанию сегодня, UTC) / the model's date (default today, UTC)
   --tas СКОРОСТЬ / SPEED
       истинная воздушная скорость: с ней — УС, МК, W, время участков
       true airspeed: with it the drift, magnetic heading, ground speed, times
-  --wind-from ГРАДУСЫ / DEGREES, --wind-speed СКОРОСТЬ / SPEED
-      ветер: откуда дует (истинный) и его скорость (только с --tas)
-      the wind: where it blows from (true) and its speed (with --tas only)
+  --wind-from ГРАДУСЫ / DEGREES
+      откуда дует ветер, истинный, 0..360 (только с --tas и --wind-speed)
+      where the wind blows from, true, 0..360 (with --tas and --wind-speed only)
+  --wind-speed СКОРОСТЬ / SPEED
+      скорость ветра (только с --tas и --wind-from)
+      the wind's speed (with --tas and --wind-from only)
   --speed-unit kmh|kt|ms|mph
       единица скоростей (по умолчанию км/ч) / unit of the speeds (default km/h)
   --fuel-flow РАСХОД / FLOW
@@ -48,9 +54,11 @@ std::string_view RouteHelpText() {
   --output log|csv|json
       вывод: навигационный расчёт (по умолчанию), CSV или JSON (legs, total_distance_m)
       output: the navlog (default), CSV or JSON (legs, total_distance_m)
-  --export gpx|fpl|fms|csv --out ФАЙЛ / FILE
-      записать маршрут в другом формате (WGS 84)
-      write the route in another format (WGS 84)
+  --export gpx|fpl|fms|csv
+      записать маршрут в другом формате, в WGS 84 (с --out)
+      write the route in another format, in WGS 84 (with --out)
+  --out ФАЙЛ / FILE
+      файл для --export / the file of --export
   --help, -h
       эта справка / this help
 
