@@ -628,6 +628,25 @@ GLYPHS = {
         "................",
         "................",
     ],
+    # ChartBut: the declination chart (a map with two isogons and a point)
+    "chart": [
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".kwwbwwswwbwwwk.",
+        ".kwwbwwswwwbwwk.",
+        ".kwwwbwswwwbwwk.",
+        ".kwwwbwswwwbwwk.",
+        ".kwwwbwswwbwwwk.",
+        ".kssbsssssbsssk.",
+        ".kwwbwwswbwwwwk.",
+        ".kwbwwwswbwwwwk.",
+        ".kwbwwrrwbwwwwk.",
+        ".kwwbwrrwwbwwwk.",
+        ".kwwbwwswwbwwwk.",
+        ".kwwwbwswwwbwwk.",
+        ".kkkkkkkkkkkkkk.",
+        "................",
+    ],
     # BriselBut: information about the maker
     "maker": [
         "................",

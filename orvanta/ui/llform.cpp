@@ -111,6 +111,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     ConnectPanels();
     SetTabOrder();
     AddNavigatorButton();
+    AddChartButton();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();

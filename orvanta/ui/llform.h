@@ -21,6 +21,7 @@ class QToolButton;
 namespace orvanta {
 
 class TAnglePanel;
+class TChartWindow;
 class TDistancePanel;
 class TDockLayout;
 class TFieldEdit;
@@ -96,6 +97,9 @@ public:
     // "Штурманские расчёты" on the tool strip: shows the navigator's dialog,
     // made at the first click.
     void NavigatorButClick();
+    // "Карта склонения" on the tool strip: shows the chart window, made at
+    // the first click.
+    void ChartButClick();
 
     // --- state, for the settings store and for tests -------------------
     QMenu* ZadMenu() const;
@@ -105,6 +109,8 @@ public:
     const THelpViewer& HelpViewer() const;
     // The navigator's dialog; nullptr until it is first opened.
     TNavigatorDialog* NavigatorDialog() const { return navigator_; }
+    // The chart window; nullptr until it is first opened.
+    TChartWindow* ChartWindow() const { return chart_; }
     const std::vector<std::string>& HistoryEntries(THistoryId history) const;
     int ViewPictureNumber() const;
     bool ZadBoxHot() const;
@@ -177,6 +183,10 @@ private:
     // at close when its dialog was opened.
     void AddNavigatorButton();
     void SaveNavigatorSettings();
+    // The chart window's button on the tool strip, and its fields written
+    // at close when it was opened (chart/llform_chart.cpp).
+    void AddChartButton();
+    void SaveChartSettings();
 
     // Window state.
     int wgsEllipsoid_ = 0;
@@ -215,6 +225,7 @@ private:
     TFieldMenus* fieldMenus_ = nullptr;
     TSettingsMenu* settingsMenu_ = nullptr;
     TNavigatorDialog* navigator_ = nullptr;
+    TChartWindow* chart_ = nullptr;
 };
 
 }  // namespace orvanta

@@ -224,6 +224,7 @@ TStoredSettings TLLFrm::StoredSettings() const {
 
 void TLLFrm::FormClose() {
     SaveNavigatorSettings();
+    SaveChartSettings();
     if (const QString failure = SaveSettings(StoredSettings()); !failure.isEmpty()) ShowMessage(failure.toStdString());
 }
 
