@@ -7,10 +7,11 @@ today with IGRF-14. Every vertex of every isogon in the GeoJSON layer,
 recomputed by task 1 of orvanta-calc with the same model, lies within 0.05°
 of its level; the zones are polygons with the property `zone`; GDAL's
 ogrinfo reads the GeoJSON and KML layers with the same features and fields;
-the SVG picture is well-formed XML. Bad areas and intervals get a message in
-both languages and exit 2, writing nothing.
+the SVG picture is well-formed XML, and where the build draws PNG (with the
+window's painter) GDAL reads the PNG at the width asked for. Bad areas and
+intervals get a message in both languages and exit 2, writing nothing.
 
-Usage: isogons_references.py ORVANTA_CALC
+Usage: isogons_references.py ORVANTA_CALC png|no-png
 """
 import csv
 import io
@@ -21,6 +22,7 @@ import sys
 import tempfile
 
 PROGRAM = os.path.abspath(sys.argv[1])
+DRAWS_PNG = sys.argv[2] == "png"
 failures = []
 
 
@@ -65,7 +67,7 @@ def ogr_features(path):
 def chart(name, area, interval, model, folder, expect_zones):
     base = os.path.join(folder, name)
     layers = {}
-    for export in ("geojson", "kml", "svg"):
+    for export in ("geojson", "kml", "svg") + (("png",) if DRAWS_PNG else ()):
         out = f"{base}.{export}"
         code, stdout, err = run(["isogons", "--area"] + area + ["--interval", interval, "--export", export, "--out", out]
                                 + model)
@@ -100,6 +102,10 @@ def chart(name, area, interval, model, folder, expect_zones):
             check(field + ":" in info, f"{name} {export}: ogrinfo lacks the field {field}")
     wellformed = subprocess.run(["xmllint", "--noout", "--nonet", layers["svg"]], capture_output=True)
     check(wellformed.returncode == 0, f"{name}: SVG is not well-formed: {wellformed.stderr}")
+    if DRAWS_PNG:
+        info = subprocess.run(["gdalinfo", layers["png"]], capture_output=True, text=True)
+        check(info.returncode == 0 and "Driver: PNG/" in info.stdout and "Size is 1200, " in info.stdout,
+              f"{name}: gdalinfo on the PNG: {info.stdout[:300]} {info.stderr}")
     return collection
 
 
@@ -127,6 +133,12 @@ def bad_requests(folder):
     check(not os.path.exists(out), "a refused chart writes nothing")
     code, _, err = run(["isogons", "--area", "0", "0", "10", "10", "--interval", "2", "--export", "geojson"])
     check(code == 2 and "--out is not given" in err, f"no --out: {err}")
+    png = os.path.join(folder, "small.png")
+    code, _, err = run(["isogons", "--export", "png", "--out", png, "--area", "0", "0", "10", "10", "--interval", "2"])
+    if DRAWS_PNG:
+        check(code == 0 and err == "" and os.path.exists(png), f"a PNG, Qt quiet: {err}")
+    else:
+        check(code == 2 and "this build has no window and draws no PNG" in err, f"no PNG in this build: {err}")
 
 
 with tempfile.TemporaryDirectory() as work:

@@ -5,6 +5,6 @@ namespace orvanta::cli::isogons {
 
 bool ChartPngAvailable() { return false; }
 
-std::optional<std::string> ChartPng(const charts::TChartPicture&, double) { return std::nullopt; }
+std::optional<std::string> ChartPng(const charts::TDeclinationChart&, double) { return std::nullopt; }
 
 }  // namespace orvanta::cli::isogons

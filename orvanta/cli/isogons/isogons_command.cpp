@@ -33,7 +33,7 @@ std::optional<std::string> ChartFile(const charts::TDeclinationChart& chart, con
         case TChartFileFormat::GeoJson: return charts::WriteChartGeoJson(chart);
         case TChartFileFormat::Kml: return charts::WriteChartKml(chart);
         case TChartFileFormat::Svg: return charts::WriteChartSvg(charts::DescribeChart(chart), request.width_px);
-        case TChartFileFormat::Png: return ChartPng(charts::DescribeChart(chart), request.width_px);
+        case TChartFileFormat::Png: return ChartPng(chart, request.width_px);
     }
     return std::nullopt;
 }

@@ -42,7 +42,7 @@ std::string_view IsogonsHelpText() {
   --out ФАЙЛ / FILE
       записываемый файл / the file written
   --width ТОЧКИ / PIXELS
-      ширина картинки, 200..10000 (по умолчанию 1200) / the picture's width (default 1200)
+      ширина картинки, 200..8000 (по умолчанию 1200) / the picture's width (default 1200)
   --help, -h
       эта справка / this help
 

@@ -16,7 +16,7 @@ constexpr double kMinIntervalDeg = 0.1;
 constexpr double kMaxIntervalDeg = 90.0;
 // Widths of a picture, pixels.
 constexpr double kMinWidth_px = 200.0;
-constexpr double kMaxWidth_px = 10000.0;
+constexpr double kMaxWidth_px = 8000.0;
 
 const std::vector<TIsogonsOption>& Options() {
     static const std::vector<TIsogonsOption> kOptions{
@@ -68,8 +68,8 @@ const std::vector<TIsogonsOption>& Options() {
         {"--width", 1,
          [](const TValues& v, TIsogonsRequest& r, TUsageError& e) {
              if (!ReadNumber(v[0], kMinWidth_px, kMaxWidth_px, r.width_px)) {
-                 e = {"--width: ширина картинки — от 200 до 10000 точек, а не «" + v[0] + "»",
-                      "--width: the picture's width is 200 to 10000 pixels, not '" + v[0] + "'"};
+                 e = {"--width: ширина картинки — от 200 до 8000 точек, а не «" + v[0] + "»",
+                      "--width: the picture's width is 200 to 8000 pixels, not '" + v[0] + "'"};
                  return false;
              }
              return true;
