@@ -647,6 +647,25 @@ GLYPHS = {
         ".kkkkkkkkkkkkkk.",
         "................",
     ],
+    # RouteBut: the route window (waypoints joined by the legs)
+    "route": [
+        "................",
+        "............kkk.",
+        "............krk.",
+        "............kkk.",
+        ".....kkk....n...",
+        ".....kyk....n...",
+        ".....kkk....n...",
+        ".....n..n..n....",
+        "....n...n..n....",
+        "....n....kkk....",
+        "....n....kyk....",
+        "...n.....kkk....",
+        ".kkk............",
+        ".kyk............",
+        ".kkk............",
+        "................",
+    ],
     # BriselBut: information about the maker
     "maker": [
         "................",

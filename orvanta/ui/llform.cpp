@@ -111,6 +111,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     ConnectPanels();
     SetTabOrder();
     AddNavigatorButton();
+    AddRouteButton();
     AddChartButton();
 
     coordFormat_ = TCoordFormat{};

@@ -45,6 +45,7 @@
 #include "ui/fonts.h"
 #include "ui/llform.h"
 #include "ui/settings_store.h"
+#include "ui/tool_group.h"
 #include "window_test_helpers.h"
 
 using namespace orvanta;
@@ -245,7 +246,10 @@ private slots:
             const QRect placed(button->mapTo(strip, QPoint(0, 0)), button->size());
             QCOMPARE(placed.size(), QSize(31, 31));
             const QRect navigator(Child("NavigatorBut")->mapTo(strip, QPoint(0, 0)), QSize(31, 31));
-            QCOMPARE(placed.left(), navigator.right() + 1);
+            // A place of the group after the navigator's (another further
+            // window's button may stand between them).
+            QVERIFY(placed.left() > navigator.right());
+            QCOMPARE((placed.left() - navigator.left()) % TToolGroup::kButtonWidth, 0);
             QVERIFY(placed.right() < maker->geometry().left());
         };
         checkStrip();

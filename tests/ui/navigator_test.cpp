@@ -273,7 +273,10 @@ private slots:
         QVERIFY(head.fontItalic());
         const QTextBlock result = log->findBlockByNumber(5);
         const QTextFragment label = result.begin().fragment();
-        QCOMPARE(label.text(), QStringLiteral("  УВ "));
+        // The log shows the spaces within a piece as no-break spaces, so
+        // that a line breaks only between pieces; copies and saves read them
+        // back as spaces (checked below).
+        QCOMPARE(label.text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("  УВ "));
         QCOMPARE(label.charFormat().foreground().color(), QColor(Qt::white));
         QCOMPARE(label.charFormat().fontWeight(), int(QFont::Bold));
         const QTextFragment value = (++result.begin()).fragment();
