@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/batch_run.h"
@@ -12,7 +13,9 @@
 #include "cli/cli_options.h"
 #include "cli/console_output.h"
 #include "cli/help_text.h"
+#include "cli/isogons/isogons_command.h"
 #include "cli/navigator/nav_commands.h"
+#include "cli/route/route_command.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/terminal_window.h"
@@ -62,6 +65,24 @@ int RunBatchFile(const orvanta::cli::TCliOptions& options) {
     return totals.failed > 0 ? kExitStopped : kExitDone;
 }
 
+// `orvanta-calc NAME ARGUMENTS…` runs the subcommand NAME instead of a task.
+struct TSubcommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args);
+};
+// Their lines in --help, before the navigator's subcommands.
+constexpr std::string_view kSubcommandsHelp = R"(  orvanta-calc route [параметры / options]
+      расчёт маршрута из файла планировщика: orvanta-calc route --help
+      the plan of a route from a planner's file: orvanta-calc route --help
+  orvanta-calc isogons [параметры / options]
+      карта склонения (изогоны) над областью: orvanta-calc isogons --help
+      a declination chart (isogons) over an area: orvanta-calc isogons --help
+)";
+constexpr TSubcommand kSubcommands[] = {
+    {"route", orvanta::cli::route::RunRouteCommand},
+    {"isogons", orvanta::cli::isogons::RunIsogonsCommand},
+};
+
 // Writes the boundary or crossing of the finished run to --out.
 int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window) {
     using namespace orvanta;
@@ -98,6 +119,11 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const cli::TStandardStreams streams;
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
+    for (const TSubcommand& subcommand : kSubcommands) {
+        if (!args.empty() && args.front() == subcommand.name) {
+            return subcommand.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        }
+    }
     // A first word naming a navigator's subcommand runs it instead of a task.
     if (!args.empty()) {
         if (const cli::TNavCommand* command = cli::FindNavCommand(args.front())) {
@@ -111,7 +137,7 @@ int main(int argc, char** argv) {
     cli::TUsageError error;
     if (!cli::ParseCliArgs(args, options, error)) return UsageError(error);
     if (options.help) {
-        std::cout << cli::HelpText(cli::NavCommandsHelp());
+        std::cout << cli::HelpText(cli::NavCommandsHelp(kSubcommandsHelp));
         return kExitDone;
     }
     if (options.version) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the bash completion of orvanta-calc as bash does on Tab and checks
-# what it offers: task numbers, every option of --help, the values of the
-# options that have a fixed set, nothing inside free-text values.
+# what it offers: task numbers and subcommands, every option of --help (of a
+# subcommand's --help after its name), the values of the options that have a
+# fixed set, nothing inside free-text values.
 # Usage: bash_completion_test.sh ORVANTA_CALC COMPLETION_FILE
 set -uo pipefail
 program=$1 completion=$2
@@ -35,7 +36,11 @@ offers() {
 
 all_options=$("$program" --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
 
-offers "orvanta-calc " "1 2 3 4 5 6 7 8 9 10"
+route_options=$("$program" route --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
+isogons_options=$("$program" isogons --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
+
+offers "orvanta-calc " "1 2 3 4 5 6 7 8 9 10 route isogons"
+offers "orvanta-calc r" "route"
 offers "orvanta-calc 1" "1 10"
 offers "orvanta-calc --plain " "1 2 3 4 5 6 7 8 9 10"
 offers "orvanta-calc 2 " "$all_options"
@@ -55,6 +60,16 @@ offers "orvanta-calc 2 --point1 5545 03737 --point" "--point1 --point2"
 offers "orvanta-calc 3 --distance " ""
 offers "orvanta-calc 3 --distance 100 --un" "--unit --unit2"
 offers "orvanta-calc 3 --distance 100 " "$all_options"
+offers "orvanta-calc route plan.gpx " "$route_options"
+offers "orvanta-calc route plan.gpx --" "$route_options"
+offers "orvanta-calc route --leg-course " "great-circle rhumb"
+offers "orvanta-calc route plan.gpx --export f" "fpl fms"
+offers "orvanta-calc route plan.gpx --tas " ""
+offers "orvanta-calc isogons " "$isogons_options"
+offers "orvanta-calc isogons --export " "geojson kml svg png"
+offers "orvanta-calc isogons --area 40 20 " ""
+offers "orvanta-calc isogons --area 40 20 80 -170 --inter" "--interval"
+offers "orvanta-calc isogons --area 40 20 80 -170 --interval 5 --model " "2005 igrf14 wmm2025"
 
 # The subcommands by their first letters, then each one's own options and values.
 wind_options=$("$program" wind --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
@@ -70,5 +85,5 @@ offers "orvanta-calc altitude --method " "icao rule mean"
 offers "orvanta-calc fuel --fuel-unit " "kg l usgal impgal"
 offers "orvanta-calc convert --output " "log csv json"
 
-[ "$failed" -eq 0 ] && echo "ok: tasks, options ($all_options) and values complete"
+[ "$failed" -eq 0 ] && echo "ok: tasks, subcommands, options ($all_options) and values complete"
 exit "$failed"

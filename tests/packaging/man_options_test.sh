@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual pages of orvanta-calc, English and Russian, document exactly the
-# options that orvanta-calc --help and its subcommands' --help list: the option list is taken from the
+# options that orvanta-calc --help and the --help of its subcommands list: the option list is taken from the
 # help itself, so an option added to the program without its manual entry
 # (or a manual entry left for an option that has gone) fails here. The pages
 # also carry the exit statuses and format without warnings.
@@ -10,9 +10,9 @@ program=$1 mandir=$2
 
 options() { grep -oE -- '(^|[^[:alnum:]-])--?[a-z][a-z0-9-]*' | grep -oE -- '--?[a-z][a-z0-9-]*' | sort -u; }
 
-# The options of the tasks and of every subcommand its --help lists ("  orvanta-calc wind [").
-subcommands=$("$program" --help | sed -n 's/^  orvanta-calc \([a-z]*\) \[.*/\1/p')
-help_options=$({ "$program" --help; for subcommand in $subcommands; do "$program" "$subcommand" --help; done; } | options)
+# The options of the tasks and of every subcommand ("  orvanta-calc NAME [" in --help).
+subcommands=$("$program" --help | sed -n 's/^  orvanta-calc \([a-z][a-z-]*\) \[.*/\1/p')
+help_options=$({ "$program" --help; for name in $subcommands; do "$program" "$name" --help; done; } | options)
 [ -n "$help_options" ] || { echo "FAIL: --help lists no options" >&2; exit 1; }
 
 failed=0

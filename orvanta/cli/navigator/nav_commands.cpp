@@ -19,8 +19,8 @@ const TNavCommand* FindNavCommand(std::string_view name) {
 
 std::span<const TNavCommand* const> NavCommands() { return kNavCommands; }
 
-std::string NavCommandsHelp() {
-    std::string text = "Подкоманды / subcommands:\n";
+std::string NavCommandsHelp(std::string_view otherEntries) {
+    std::string text = "Подкоманды / subcommands:\n" + std::string(otherEntries);
     for (const TNavCommand* command : kNavCommands) {
         text += "  orvanta-calc " + std::string(command->name) + " [параметры / options]\n      " +
                 std::string(command->russian) + "\n      " + std::string(command->english) + "\n";

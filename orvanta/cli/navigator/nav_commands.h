@@ -18,8 +18,9 @@ extern const TNavCommand kConvertCommand;   // the ruler's unit conversions
 // The subcommand of that name; none for a task number or an option.
 const TNavCommand* FindNavCommand(std::string_view name);
 
-// The section of orvanta-calc's --help that lists them.
-std::string NavCommandsHelp();
+// The section of orvanta-calc's --help that lists them, after the lines of
+// the other subcommands (`otherEntries`, each line ending in a newline).
+std::string NavCommandsHelp(std::string_view otherEntries = {});
 
 // All of them, in the order the help lists them.
 std::span<const TNavCommand* const> NavCommands();
