@@ -39,7 +39,7 @@ all_options=$("$program" --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort 
 route_options=$("$program" route --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
 isogons_options=$("$program" isogons --help | grep -oE '^  --[a-z0-9-]+' | tr -d ' ' | sort -u | tr '\n' ' ')
 
-offers "orvanta-calc " "1 2 3 4 5 6 7 8 9 10 route isogons"
+offers "orvanta-calc " "1 2 3 4 5 6 7 8 9 10 route isogons wind airspeed altitude fuel convert"
 offers "orvanta-calc r" "route"
 offers "orvanta-calc 1" "1 10"
 offers "orvanta-calc --plain " "1 2 3 4 5 6 7 8 9 10"
