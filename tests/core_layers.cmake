@@ -18,6 +18,9 @@ set(allowed_headers_routes exports/datum_shift.h exports/export_error.h)
 # The charts draw with the exports' map texts and ring cutting.
 set(allowed_charts files fieldmodels values constructions tasks exports)
 set(allowed_cli files fieldmodels values constructions navigation tasks exports routes charts)
+# The one file of the command line that draws with Qt's GUI module: the
+# chart's PNG through the window's painter, built only with the window.
+set(gui_bridges cli/isogons/chart_png_painter.cpp)
 
 set(faults "")
 foreach(layer files fieldmodels values constructions navigation tasks exports routes charts cli)
@@ -25,6 +28,10 @@ foreach(layer files fieldmodels values constructions navigation tasks exports ro
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*/*.h
          ${SOURCE_DIR}/${layer}/*/*.cpp)
     foreach(source ${sources})
+        file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+        if(relative IN_LIST gui_bridges)
+            continue()
+        endif()
         file(STRINGS ${source} includes REGEX "^#include")
         foreach(line ${includes})
             if(line MATCHES "^#include <Q")
