@@ -281,14 +281,23 @@ private slots:
         QCOMPARE(window_->RouteWindow(), opened);
         QVERIFY(opened->isVisible());
 
-        // At the main window's smallest width both buttons keep their
-        // places, clear of the maker's.
+        // At the main window's smallest width the navigator's button keeps
+        // its place; in the next place stands the route's button, or "»"
+        // offering it when the group has no room for all its buttons; both
+        // clear of the maker's.
         window_->resize(window_->minimumWidth(), window_->height());
         QTRY_COMPARE(window_->width(), window_->minimumWidth());
-        QTRY_VERIFY(route->isVisibleTo(window_.get()));
-        QVERIFY(navigator->isVisibleTo(window_.get()));
-        QCOMPARE(route->mapTo(window_.get(), QPoint(0, 0)).x(), navigatorAt.x() + 31);
-        QVERIFY(route->mapTo(window_.get(), QPoint(31, 0)).x() <= maker->mapTo(window_.get(), QPoint(0, 0)).x());
+        QTRY_VERIFY(navigator->isVisibleTo(window_.get()));
+        auto* more = FindControl<QToolButton>(window_.get(), "ToolGroupMore");
+        QToolButton* shown = route->isVisibleTo(window_.get()) ? route : more;
+        QVERIFY(shown->isVisibleTo(window_.get()));
+        QCOMPARE(shown->mapTo(window_.get(), QPoint(0, 0)).x(), navigatorAt.x() + 31);
+        QVERIFY(shown->mapTo(window_.get(), QPoint(31, 0)).x() <= maker->mapTo(window_.get(), QPoint(0, 0)).x());
+        if (shown == more) {
+            QStringList offered;
+            for (const QAction* item : more->menu()->actions()) offered << item->text();
+            QVERIFY2(offered.contains(QStringLiteral("Маршрут")), qPrintable(offered.join(u',')));
+        }
     }
 
     void typedRoutesPlanAsGeographicLibPlansThem_data() {
