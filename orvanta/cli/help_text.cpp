@@ -1,9 +1,14 @@
 #include "cli/help_text.h"
 
+#include <string>
+
+#include "exports/datum_shift.h"
+
 namespace orvanta::cli {
 
-std::string_view HelpText() {
-    return R"(orvanta-calc — расчёт задач Орванты в командной строке
+namespace {
+
+constexpr std::string_view kBeforeExportNote = R"(orvanta-calc — расчёт задач Орванты в командной строке
 (orvanta-calc — the Orvanta calculations on the command line)
 
 Запуск / usage:
@@ -131,10 +136,22 @@ std::string_view HelpText() {
       пример / example: --output json
   --export openair|geojson|kml
       записать границу (задачи 5, 9) или точку пересечения (задача 10, без openair)
-      в WGS 84; СК-42 пересчитывается через PROJ
+)";
+
+// The end of the --export entry and the export example: a build without
+// PROJ says that its exports need the WGS 84 ellipsoid, and its example
+// gives it.
+constexpr std::string_view kExportNoteWithProj = R"(      в WGS 84; СК-42 пересчитывается через PROJ
       write the boundary (tasks 5, 9) or the crossing (task 10, not openair)
       in WGS 84; SK-42 is transformed with PROJ
-      пример / example: --export geojson --out circle.geojson
+)";
+constexpr std::string_view kExportNoteWithoutProj =
+    R"(      в WGS 84; в этой сборке нет PROJ, СК-42 не пересчитывается: нужен --ellipsoid wgs84
+      write the boundary (tasks 5, 9) or the crossing (task 10, not openair)
+      in WGS 84; this build has no PROJ and cannot transform SK-42: give --ellipsoid wgs84
+)";
+
+constexpr std::string_view kBetweenNoteAndExample = R"(      пример / example: --export geojson --out circle.geojson
   --out ФАЙЛ / FILE
       файл для --export / the file of --export
   --openair-class ТЕКСТ / TEXT
@@ -163,8 +180,29 @@ std::string_view HelpText() {
   orvanta-calc 2 --ellipsoid wgs84 --format 1 --point1 "55 45.50с" "037 37.00в" \
       --point2 "59 55.00с" "030 19.00в"
   orvanta-calc 2 --ellipsoid wgs84 --batch pairs.txt --output csv > pairs.csv
-  orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
 )";
+
+constexpr std::string_view kExportExampleWithProj =
+    R"(  orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
+)";
+constexpr std::string_view kExportExampleWithoutProj =
+    R"(  orvanta-calc 5 --ellipsoid wgs84 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
+)";
+
+std::string ComposeHelpText() {
+    const bool shifts = DatumShiftAvailable();
+    std::string text(kBeforeExportNote);
+    text += shifts ? kExportNoteWithProj : kExportNoteWithoutProj;
+    text += kBetweenNoteAndExample;
+    text += shifts ? kExportExampleWithProj : kExportExampleWithoutProj;
+    return text;
+}
+
+}  // namespace
+
+std::string_view HelpText() {
+    static const std::string text = ComposeHelpText();
+    return text;
 }
 
 }  // namespace orvanta::cli

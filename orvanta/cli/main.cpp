@@ -55,6 +55,13 @@ int RunBatchFile(const orvanta::cli::TCliOptions& options) {
         }
         in = &file;
     }
+    if (cli::StartsWithUtf16Mark(*in)) {
+        const bool isStdin = *options.batchFile == "-";
+        const std::string russianName = isStdin ? "стандартный ввод" : "файл «" + *options.batchFile + "»";
+        const std::string englishName = isStdin ? "standard input" : "the file '" + *options.batchFile + "'";
+        return UsageError({russianName + " в кодировке UTF-16: сохраните его в UTF-8",
+                           englishName + " is UTF-16 text: save it as UTF-8"});
+    }
     const cli::TBatchTotals totals = cli::RunBatch(*in, options, std::cout, std::cerr);
     std::cout.flush();
     return totals.failed > 0 ? kExitStopped : kExitDone;

@@ -2,7 +2,13 @@
 #include <proj.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "exports/datum_shift.h"
 
@@ -33,6 +39,41 @@ PJ_COORD GeographicCoord(const TLatLonDeg& p) { return proj_coord(p.lat, p.lon, 
 
 bool IsFinite(const PJ_COORD& c) { return std::isfinite(c.v[0]) && std::isfinite(c.v[1]); }
 
+#ifdef _WIN32
+// The folder "proj" beside the program, where the Windows package keeps
+// PROJ's database, in UTF-8 as PROJ takes paths; empty when the program's
+// own path is not to be had.
+std::string ProjDataBesideProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L'\\') + 1);
+    path += L"proj";
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// PROJ finds its database where the user's PROJ_DATA (or the older
+// PROJ_LIB) says, otherwise in the folder beside the program.
+void UseProjDataBesideProgram(PJ_CONTEXT* context) {
+    if (std::getenv("PROJ_DATA") != nullptr || std::getenv("PROJ_LIB") != nullptr) return;
+    const std::string folder = ProjDataBesideProgram();
+    if (folder.empty()) return;
+    const char* const paths[] = {folder.c_str()};
+    proj_context_set_search_paths(context, 1, paths);
+}
+#endif
+
 // Whether the transformation's area of use (a box of longitudes and
 // latitudes, possibly across the 180th meridian) holds the point. PROJ
 // falls back on a transformation of another area for a point outside them
@@ -61,6 +102,9 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
     }
     // Messages come back through the context, not on standard error.
     proj_log_level(context.get(), PJ_LOG_NONE);
+#ifdef _WIN32
+    UseProjDataBesideProgram(context.get());
+#endif
     const TObject source(proj_create(context.get(), "EPSG:4284"));
     const TObject target(proj_create(context.get(), "EPSG:4326"));
     if (!source || !target) {

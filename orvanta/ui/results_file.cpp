@@ -7,7 +7,12 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "values/text_utf8.h"
 
@@ -29,10 +34,31 @@ QString FailureReason(QFileDevice::FileError error) {
     }
 }
 
+#ifdef _WIN32
+// Writes what the system holds of the open file `fd` to the disk
+// (FlushFileBuffers); the reason when that fails, else an empty text.
+QString FlushToDisk(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE || FlushFileBuffers(handle) != 0) return QString();
+    const DWORD error = GetLastError();
+    // A handle that cannot be flushed (a device) has nothing on a disk.
+    if (error == ERROR_INVALID_HANDLE || error == ERROR_INVALID_FUNCTION) return QString();
+    return QString::fromUtf8(error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? kNoSpace : kWriteFailed);
+}
+#else
 // The reason of a failed system call that wrote or flushed a file.
 QString WriteFailureReason(int errorNumber) {
     return QString::fromUtf8(errorNumber == ENOSPC || errorNumber == EDQUOT ? kNoSpace : kWriteFailed);
 }
+
+// Writes what the system holds of the open file `fd` to the disk (fsync);
+// the reason when that fails, else an empty text. File systems and devices
+// that cannot be synced have nothing to lose.
+QString FlushToDisk(int fd) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return WriteFailureReason(errno);
+    return QString();
+}
+#endif
 
 // Whether `path` names something other than a regular file (after its links):
 // a device, a pipe or a folder is never replaced by a saved log.
@@ -75,8 +101,7 @@ QString WriteDurably(QFileDevice& file, const QByteArray& bytes) {
     }
     if (!file.flush()) return FailureReason(file.error());
     // File systems that reserve space late report a full disk only here.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) return WriteFailureReason(errno);
-    return QString();
+    return FlushToDisk(file.handle());
 }
 
 QString WriteResultsFile(const QString& path, const QStringList& lines) {
