@@ -1,8 +1,10 @@
-# Checks the include lines of the calculator's core: the field models include
-# nothing of the other folders, values nothing of constructions or tasks,
-# constructions nothing of tasks, none of them anything of the map exports,
+# Checks the include lines of the calculator's core: the file helpers include
+# nothing of the other folders, the field models nothing of them but the file
+# helpers, values nothing of constructions or tasks, constructions nothing of
+# tasks, none of them anything of the map exports,
 # and no core folder includes the command line, the window or a Qt header.
 # Run as: cmake -DSOURCE_DIR=<orvanta folder> -P core_layers.cmake
+set(forbidden_files "fieldmodels/|values/|constructions/|tasks/|exports/|cli/|ui/|app/")
 set(forbidden_fieldmodels "values/|constructions/|tasks/|exports/|cli/|ui/|app/")
 set(forbidden_values "constructions/|tasks/|exports/|cli/|ui/|app/")
 set(forbidden_constructions "tasks/|exports/|cli/|ui/|app/")
@@ -11,7 +13,7 @@ set(forbidden_exports "cli/|ui/|app/")
 set(forbidden_cli "ui/|app/")
 
 set(faults "")
-foreach(layer fieldmodels values constructions tasks exports cli)
+foreach(layer files fieldmodels values constructions tasks exports cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include")

@@ -431,14 +431,18 @@ def picture_10():
 
 
 def picture_11():
-    """Task 9: ellipse boundary with semi-axes X, Y turned by A."""
+    """Task 9: ellipse boundary with semi-axes X, Y turned by A.
+
+    The task turns the figure counter-clockwise by A: the north end of the
+    Y semi-axis lies at azimuth 360 - A, west of north for a positive A."""
     p = Picture(1402, 1402, 600)
     c = (p.px(112), p.px(90))
     rx, ry = p.px(78), p.px(48)
-    tilt = 30  # degrees clockwise
+    tilt = 30  # degrees, counter-clockwise from north to the Y semi-axis
 
     def rotate(dx, dy):
-        a = math.radians(tilt)
+        # Counter-clockwise on the screen, whose y axis points down.
+        a = math.radians(-tilt)
         return (c[0] + dx * math.cos(a) - dy * math.sin(a),
                 c[1] + dx * math.sin(a) + dy * math.cos(a))
     pts = [rotate(rx * math.cos(t * math.pi / 36), ry * math.sin(t * math.pi / 36))
@@ -451,12 +455,17 @@ def picture_11():
     p.arrow(c, rotate(rx, 0), NAVY, 1.2, 7)
     p.arrow(c, rotate(0, -ry), NAVY, 1.2, 7)
     p.label(*rotate(rx * 0.6, 0), "X", "below", NAVY, LABEL_PX, bold=True)
-    p.label(*rotate(0, -ry * 0.6), "Y", "right", NAVY, LABEL_PX, bold=True)
-    p.angle_arc(*c, p.px(62), 0, tilt, RED)
-    p.label(*azimuth_point(*c, tilt / 2, p.px(62)), "A", "above-right", RED,
+    p.label(*rotate(0, -ry * 0.6), "Y", "left", NAVY, LABEL_PX, bold=True)
+    # The angle from north round to Y, its head at Y: the way the figure turns.
+    arc_r = p.px(62)
+    p.angle_arc(*c, arc_r, 360 - tilt, 360, RED)
+    p.arrow(azimuth_point(*c, 360 - tilt + 3, arc_r),
+            azimuth_point(*c, 360 - tilt, arc_r), RED, 1, 6)
+    p.label(*azimuth_point(*c, 360 - tilt / 2, arc_r), "A", "above-left", RED,
             LABEL_PX, bold=True)
     p.given_point(*c, "1", "below")
-    p.legend(p.px(4), p.px(180), ["X,Y - полуоси", "A - угол наклона"])
+    p.legend(p.px(4), p.px(180), ["X,Y - полуоси",
+                                  "A - угол наклона, против часовой"])
     return p
 
 

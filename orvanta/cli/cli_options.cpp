@@ -88,6 +88,25 @@ TUsageError BadValue(const std::string& option, const std::string& value) {
     return {"недопустимое значение «" + value + "» для " + option, "invalid value '" + value + "' for " + option};
 }
 
+// Why --date takes no date from `text`, in its own words.
+TUsageError DateError(const std::string& text) {
+    using fieldmodels::TDateProblem;
+    const std::string years =
+        std::to_string(fieldmodels::kFirstDateYear) + "–" + std::to_string(fieldmodels::kLastDateYear);
+    switch (fieldmodels::IsoDateProblem(text)) {
+        case TDateProblem::YearOutOfRange:
+            return {
+                "дата «" + text + "»: год " + text.substr(0, 4) + " вне лет " + years + ", которые понимает программа",
+                "date '" + text + "': the year " + text.substr(0, 4) + " is outside the years " + years +
+                    " the program takes"};
+        case TDateProblem::NoSuchDay:
+            return {"дата «" + text + "»: такого дня нет", "date '" + text + "': no such day"};
+        case TDateProblem::NotIsoForm:
+        case TDateProblem::None: break;
+    }
+    return {"дата «" + text + "» не в виде ГГГГ-ММ-ДД", "date '" + text + "' is not YYYY-MM-DD"};
+}
+
 bool FitsEdit(const std::string& option, const std::string& text, std::size_t maxChars, TUsageError& error) {
     std::size_t chars = 0;
     for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
@@ -330,8 +349,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TU
             if (!values(1, v)) return false;
             options.model.date = fieldmodels::ParseIsoDate(v[0]);
             if (!options.model.date) {
-                error = {"дата «" + v[0] + "» не в виде ГГГГ-ММ-ДД или такого дня нет",
-                         "date '" + v[0] + "' is not YYYY-MM-DD or no such day"};
+                error = DateError(v[0]);
                 return false;
             }
         } else {

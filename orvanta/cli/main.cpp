@@ -17,6 +17,7 @@
 #include "cli/terminal_window.h"
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
+#include "files/durable_write.h"
 #include "orvanta_version.h"
 #include "tasks/calc_run.h"
 
@@ -73,18 +74,24 @@ int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::T
     TMapFigure figure;
     TExportError failure;
     std::string text;
+    std::vector<TExportError> warnings;
     if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
-        !ExportFigure(figure, *options.exportFormat, options.openAir, text, failure)) {
+        !ExportFigure(figure, *options.exportFormat, options.openAir, text, warnings, failure)) {
         std::cerr << "orvanta-calc: " << failure.russian << "\n"
                   << "orvanta-calc: " << failure.english << "\n";
         return kExitStopped;
     }
-    std::ofstream out(*options.outFile, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "orvanta-calc: не удаётся записать файл «" << *options.outFile << "»\n"
-                  << "orvanta-calc: cannot write the file '" << *options.outFile << "'\n";
+    for (const TExportError& warning : warnings) {
+        std::cerr << "orvanta-calc: предупреждение: " << warning.russian << "\n"
+                  << "orvanta-calc: warning: " << warning.english << "\n";
+    }
+    // A failed write keeps the old file, and leaves no new one.
+    const files::TFileStatus written = files::WriteFileDurably(*options.outFile, text);
+    if (!written.Ok()) {
+        std::cerr << "orvanta-calc: не удаётся записать файл «" << *options.outFile
+                  << "»: " << files::RussianReason(written.problem) << "\n"
+                  << "orvanta-calc: cannot write the file '" << *options.outFile
+                  << "': " << files::EnglishReason(written.problem) << "\n";
         return kExitStopped;
     }
     return kExitDone;

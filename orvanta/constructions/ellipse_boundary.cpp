@@ -1,5 +1,6 @@
 #include "constructions/ellipse_boundary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta {
@@ -60,6 +61,36 @@ TEllipseFigure BuildEllipseFigure(double semiAxisX, double semiAxisY) {
     figure.CE = se.centreOnE;
     figure.JSW = BuildQuadrant(south, west, d, X, Y, TJunctionRule::West).junction;
     return figure;
+}
+
+double LargestArcCentreDistance_m(double centreLatDeg) {
+    constexpr double kMaxDistance_m = 1.0e6;
+    constexpr double kMetresPerDegreeOfLatitude = 111000.0;  // a little short of the meridian's, to be safe
+    const double toPole_m = (90.0 - std::abs(centreLatDeg)) * kMetresPerDegreeOfLatitude;
+    return std::min(kMaxDistance_m, toPole_m / 2.0);
+}
+
+double FarthestArcCentre_m(const TEllipseFigure& figure) {
+    return std::max({std::hypot(figure.CN.n, figure.CN.e), std::hypot(figure.CS.n, figure.CS.e),
+                     std::hypot(figure.CE.n, figure.CE.e), std::hypot(figure.CW.n, figure.CW.e)});
+}
+
+double LargestSemiAxisRatio(double longSemiAxis_m, double maxDistance_m) {
+    const auto carries = [&](double ratio) {
+        return FarthestArcCentre_m(BuildEllipseFigure(longSemiAxis_m, longSemiAxis_m / ratio)) <= maxDistance_m;
+    };
+    if (!carries(1.0)) return 1.0;
+    double low = 1.0;
+    double high = 2.0;
+    while (carries(high) && high < 1e9) {
+        low = high;
+        high *= 2.0;
+    }
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (low + high) / 2.0;
+        (carries(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 void BuildEllipseBoundary(TEllipseBoundary& boundary) {

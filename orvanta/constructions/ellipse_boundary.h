@@ -37,6 +37,24 @@ struct TEllipseFigure {
 // axis, and adjacent arcs meet where the construction's bisector cuts the ellipse.
 TEllipseFigure BuildEllipseFigure(double semiAxisX, double semiAxisY);
 
+// How far from the figure's centre an arc centre may lie (metres) for a
+// figure centred at latitude centreLatDeg: 1000 km, and no more than half the
+// way to the nearer pole. Within it the arcs mapped onto the ellipsoid keep
+// both ends of each arc at one distance from its centre within 10 m
+// (measured with GeographicLib for long semi-axes of 1 to 400 km and centres
+// up to 88 degrees from the equator). Beyond it the arcs soon part by
+// kilometres: the far centres of a thin ellipse land on the other side of
+// the globe.
+double LargestArcCentreDistance_m(double centreLatDeg);
+
+// Distance of the farthest arc centre from the figure's centre (metres).
+double FarthestArcCentre_m(const TEllipseFigure& figure);
+
+// The largest ratio of the long to the short semi-axis whose construction
+// keeps its arc centres within maxDistance_m of the centre, for a long
+// semi-axis of longSemiAxis_m (metres); about maxDistance_m / longSemiAxis_m.
+double LargestSemiAxisRatio(double longSemiAxis_m, double maxDistance_m);
+
 // Fills the sixteen result fields of `boundary` from its seven inputs: the
 // figure is built in the plane around the centre, turned by the angle and
 // mapped to latitude and longitude.

@@ -16,23 +16,43 @@ struct TLatLonDeg {
     double lon = 0.0;
 };
 
+// A bounding box of longitudes and latitudes (degrees); west > east for a
+// box across the 180th meridian.
+struct TAreaBox {
+    double west = 0.0;
+    double south = 0.0;
+    double east = 0.0;
+    double north = 0.0;
+};
+
 // The transformation that was used, for the exported file.
 struct TDatumShiftNote {
-    std::string code;   // authority and code, e.g. "EPSG:5044"
-    std::string name;   // e.g. "Pulkovo 1942 to WGS 84 (20)"
-    double accuracy_m;  // stated accuracy (metres), negative when not known
+    std::string code;      // authority and code, e.g. "EPSG:5044"
+    std::string name;      // e.g. "Pulkovo 1942 to WGS 84 (20)"
+    double accuracy_m;     // stated accuracy (metres), negative when not known
+    std::string areaName;  // its EPSG area of use, e.g. "Russian Federation - onshore"
+    TAreaBox areaBox;      // the bounding box of that area, which the check uses
+    // What the check could not settle: the figure in the boxes of the areas
+    // of more than one country, or partly outside the chosen box.
+    std::vector<TExportError> warnings;
 };
 
 // Whether this build can shift СК-42 coordinates at all.
 bool DatumShiftAvailable();
 
-// Replaces СК-42 points (degrees) by their WGS 84 coordinates. PROJ chooses
-// the transformation from Pulkovo 1942 (EPSG:4284) to WGS 84 (EPSG:4326)
-// that fits the first point best among the EPSG ones whose area holds it
-// (in Russia EPSG:5044, the GOST parameters), never a ballpark shift; that
-// one transformation then moves every point, so that a figure is not torn
-// where two areas meet. Fails with `error` and leaves the points as they
-// were when no such transformation exists for the first point or PROJ fails.
+// Replaces СК-42 points (degrees) by their WGS 84 coordinates, all by one
+// EPSG transformation from Pulkovo 1942 (EPSG:4284) to WGS 84 (EPSG:4326),
+// so that a figure is not torn where two areas meet; never a ballpark
+// shift. The transformation is chosen from PROJ's database by the bounding
+// boxes of the EPSG areas of use (the database keeps no finer outline): of
+// those whose box holds the first point (the figure's centre), the one of
+// the smallest box, preferring boxes that hold every point; between equal
+// boxes the better stated accuracy. The note names it and its area, and
+// warns when the boxes of more than one country's area hold the centre
+// (a box takes in parts of its neighbours, so the check cannot tell which
+// country the figure is in) or when part of the figure lies outside the
+// chosen box. Fails with `error` and leaves the points as they were when no
+// box holds the first point or PROJ fails.
 bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error);
 
 }  // namespace orvanta

@@ -1,10 +1,13 @@
 // The СК-42 to WGS 84 shift through PROJ.
 #include <proj.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -74,18 +77,119 @@ void UseProjDataBesideProgram(PJ_CONTEXT* context) {
 }
 #endif
 
-// Whether the transformation's area of use (a box of longitudes and
-// latitudes, possibly across the 180th meridian) holds the point. PROJ
-// falls back on a transformation of another area for a point outside them
-// all; such a shift would be wrong by tens of metres.
-bool AreaHolds(PJ_CONTEXT* context, PJ* operation, const TLatLonDeg& p) {
-    double west = 0.0;
-    double south = 0.0;
-    double east = 0.0;
-    double north = 0.0;
-    if (!proj_get_area_of_use(context, operation, &west, &south, &east, &north, nullptr)) return false;
-    if (west == -1000.0 || p.lat < south || p.lat > north) return false;
-    return west <= east ? (p.lon >= west && p.lon <= east) : (p.lon >= west || p.lon <= east);
+double NormalLongitudeDeg(double lon) { return lon - 360.0 * std::floor((lon + 180.0) / 360.0); }
+
+bool BoxHolds(const TAreaBox& box, const TLatLonDeg& p) {
+    if (p.lat < box.south || p.lat > box.north) return false;
+    const double lon = NormalLongitudeDeg(p.lon);
+    return box.west <= box.east ? (lon >= box.west && lon <= box.east) : (lon >= box.west || lon <= box.east);
+}
+
+// The box's share of the sphere, to compare sizes: the band of latitudes
+// times the width in longitude.
+double BoxSize(const TAreaBox& box) {
+    constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+    const double width = box.west <= box.east ? box.east - box.west : box.east - box.west + 360.0;
+    return (std::sin(box.north * kRadPerDeg) - std::sin(box.south * kRadPerDeg)) * width;
+}
+
+// One EPSG transformation of Pulkovo 1942 to WGS 84 with its area of use.
+struct TCandidate {
+    TObject operation;
+    TDatumShiftNote note;
+    double boxSize = 0.0;
+    bool holdsAll = false;
+};
+
+// The country an area of use is of: its name up to " - " or " (" ("Russian
+// Federation - onshore", "Azerbaijan (including Caspian) and Georgia
+// onshore"); empty for an area of several countries, whose name lists them
+// ("Armenia; Azerbaijan; Belarus; ...").
+std::string CountryOf(const std::string& areaName) {
+    if (areaName.find(';') != std::string::npos) return {};
+    return areaName.substr(0, std::min(areaName.find(" - "), areaName.find(" (")));
+}
+
+// Every EPSG transformation from `source` to `target` that PROJ can carry
+// out here, ballpark ones left out.
+std::vector<TCandidate> EpsgTransformations(PJ_CONTEXT* context, PJ* source, PJ* target) {
+    std::vector<TCandidate> found;
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context, "EPSG");
+    if (factory == nullptr) return found;
+    proj_operation_factory_context_set_allow_ballpark_transformations(context, factory, 0);
+    proj_operation_factory_context_set_spatial_criterion(context, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(context, factory,
+                                                             PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    PJ_OBJ_LIST* list = proj_create_operations(context, source, target, factory);
+    const int count = list != nullptr ? proj_list_get_count(list) : 0;
+    for (int k = 0; k < count; ++k) {
+        TCandidate candidate;
+        candidate.operation.reset(proj_list_get(context, list, k));
+        PJ* operation = candidate.operation.get();
+        if (operation == nullptr || proj_coordoperation_has_ballpark_transformation(context, operation) ||
+            !proj_coordoperation_is_instantiable(context, operation)) {
+            continue;
+        }
+        TAreaBox& box = candidate.note.areaBox;
+        const char* areaName = nullptr;
+        if (!proj_get_area_of_use(context, operation, &box.west, &box.south, &box.east, &box.north, &areaName) ||
+            box.west == -1000.0) {
+            continue;
+        }
+        const std::string authority = TextOrEmpty(proj_get_id_auth_name(operation, 0));
+        candidate.note.code =
+            authority.empty() ? std::string() : authority + ":" + TextOrEmpty(proj_get_id_code(operation, 0));
+        candidate.note.name = TextOrEmpty(proj_get_name(operation));
+        candidate.note.accuracy_m = proj_coordoperation_get_accuracy(context, operation);
+        // EPSG's area names end in a full stop, which the file's sentences add themselves.
+        candidate.note.areaName = TextOrEmpty(areaName);
+        if (candidate.note.areaName.ends_with('.')) candidate.note.areaName.pop_back();
+        candidate.boxSize = BoxSize(box);
+        found.push_back(std::move(candidate));
+    }
+    proj_list_destroy(list);
+    proj_operation_factory_context_destroy(factory);
+    return found;
+}
+
+// Whether `a` is the better choice: a box that holds every point, then the
+// smaller box, then the better stated accuracy (unknown counts as worst),
+// then the code, so that the choice never depends on PROJ's order.
+bool Better(const TCandidate& a, const TCandidate& b) {
+    if (a.holdsAll != b.holdsAll) return a.holdsAll;
+    if (std::abs(a.boxSize - b.boxSize) > 1e-9) return a.boxSize < b.boxSize;
+    const double accuracyA = a.note.accuracy_m < 0.0 ? 1e9 : a.note.accuracy_m;
+    const double accuracyB = b.note.accuracy_m < 0.0 ? 1e9 : b.note.accuracy_m;
+    if (accuracyA != accuracyB) return accuracyA < accuracyB;
+    return a.note.code < b.note.code;
+}
+
+// The warnings of the choice among the transformations whose boxes hold the
+// figure's centre.
+std::vector<TExportError> ChoiceWarnings(const std::vector<const TCandidate*>& holding, const TCandidate& chosen) {
+    std::vector<TExportError> warnings;
+    std::set<std::string> countries;
+    for (const TCandidate* candidate : holding) {
+        const std::string country = CountryOf(candidate->note.areaName);
+        if (!country.empty()) countries.insert(country);
+    }
+    if (countries.size() > 1) {
+        std::string list;
+        for (const std::string& country : countries) list += (list.empty() ? "" : ", ") + country;
+        warnings.push_back({"фигура лежит в охватывающих прямоугольниках областей нескольких стран (" + list +
+                                "); выбрано " + chosen.note.code + " для наименьшей области (" + chosen.note.areaName +
+                                "): проверьте, в какой стране фигура",
+                            "the figure lies in the bounding boxes of the areas of several countries (" + list + "); " +
+                                chosen.note.code + " of the smallest area (" + chosen.note.areaName +
+                                ") was chosen: check which country the figure is in"});
+    }
+    if (!chosen.holdsAll) {
+        warnings.push_back({"часть фигуры лежит вне охватывающего прямоугольника области " + chosen.note.code + " (" +
+                                chosen.note.areaName + ")",
+                            "part of the figure lies outside the bounding box of the area of " + chosen.note.code +
+                                " (" + chosen.note.areaName + ")"});
+    }
+    return warnings;
 }
 
 }  // namespace
@@ -111,37 +215,38 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
         error = ProjFailure(context.get(), "EPSG:4284, EPSG:4326");
         return false;
     }
-    const char* const options[] = {"AUTHORITY=EPSG", "ALLOW_BALLPARK=NO", nullptr};
-    const TObject candidates(
-        proj_create_crs_to_crs_from_pj(context.get(), source.get(), target.get(), nullptr, options));
-    if (!candidates) {
-        error = ProjFailure(context.get(), "EPSG:4284 -> EPSG:4326");
+    std::vector<TCandidate> candidates = EpsgTransformations(context.get(), source.get(), target.get());
+    std::vector<const TCandidate*> holding;
+    for (TCandidate& candidate : candidates) {
+        if (!BoxHolds(candidate.note.areaBox, points.front())) continue;
+        candidate.holdsAll = std::all_of(points.begin(), points.end(),
+                                         [&](const TLatLonDeg& p) { return BoxHolds(candidate.note.areaBox, p); });
+        holding.push_back(&candidate);
+    }
+    if (holding.empty()) {
+        error = {
+            "Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований EPSG для Пулково 1942 "
+            "(по их охватывающим прямоугольникам)",
+            "no transformation from SK-42 to WGS 84: the point lies outside the areas of the EPSG "
+            "transformations of Pulkovo 1942 (by their bounding boxes)"};
         return false;
     }
-    const PJ_COORD first = proj_trans(candidates.get(), PJ_FWD, GeographicCoord(points.front()));
-    const TObject chosen(proj_trans_get_last_used_operation(candidates.get()));
-    if (!IsFinite(first) || !chosen || proj_coordoperation_has_ballpark_transformation(context.get(), chosen.get()) ||
-        !AreaHolds(context.get(), chosen.get(), points.front())) {
-        error = {"Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований EPSG для Пулково 1942",
-                 "no transformation from SK-42 to WGS 84: the point lies outside the areas of the EPSG "
-                 "transformations of Pulkovo 1942"};
-        return false;
-    }
+    const TCandidate& chosenOne = **std::min_element(
+        holding.begin(), holding.end(), [](const TCandidate* a, const TCandidate* b) { return Better(*a, *b); });
+    PJ* const chosen = chosenOne.operation.get();
 
     std::vector<TLatLonDeg> shifted;
     shifted.reserve(points.size());
     for (const TLatLonDeg& p : points) {
-        const PJ_COORD c = proj_trans(chosen.get(), PJ_FWD, GeographicCoord(p));
+        const PJ_COORD c = proj_trans(chosen, PJ_FWD, GeographicCoord(p));
         if (!IsFinite(c)) {
-            error = ProjFailure(context.get(), TextOrEmpty(proj_get_name(chosen.get())));
+            error = ProjFailure(context.get(), TextOrEmpty(proj_get_name(chosen)));
             return false;
         }
         shifted.push_back({c.v[0], c.v[1]});
     }
-    const std::string authority = TextOrEmpty(proj_get_id_auth_name(chosen.get(), 0));
-    used.code = authority.empty() ? std::string() : authority + ":" + TextOrEmpty(proj_get_id_code(chosen.get(), 0));
-    used.name = TextOrEmpty(proj_get_name(chosen.get()));
-    used.accuracy_m = proj_coordoperation_get_accuracy(context.get(), chosen.get());
+    used = chosenOne.note;
+    used.warnings = ChoiceWarnings(holding, chosenOne);
     points = std::move(shifted);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "exports/export_note.h"
 
+#include <cmath>
+
 #include "values/fixed_text.h"
 
 namespace orvanta {
@@ -12,11 +14,30 @@ std::string TransformationText(const TWgs84Figure& figure) {
     return text;
 }
 
+namespace {
+
+std::string LatitudeText(double lat) { return FixedText(std::abs(lat), 2) + (lat < 0.0 ? "S" : "N"); }
+std::string LongitudeText(double lon) { return FixedText(std::abs(lon), 2) + (lon < 0.0 ? "W" : "E"); }
+
+// How the transformation was chosen and what its area check can tell.
+void AddAreaLines(const TDatumShiftNote& shift, std::vector<std::string>& lines) {
+    if (shift.areaName.empty()) return;
+    const TAreaBox& box = shift.areaBox;
+    lines.push_back("Chosen as the EPSG transformation of Pulkovo 1942 of the smallest area of use");
+    lines.push_back("whose bounding box holds the figure: " + shift.areaName + ",");
+    lines.push_back(LatitudeText(box.south) + " to " + LatitudeText(box.north) + ", " + LongitudeText(box.west) +
+                    " to " + LongitudeText(box.east) + " (a box also takes in parts of neighbouring countries).");
+    for (const TExportError& warning : shift.warnings) lines.push_back("Warning: " + warning.english + ".");
+}
+
+}  // namespace
+
 std::vector<std::string> ExportNoteLines(const TWgs84Figure& figure, bool withPolygons) {
     std::vector<std::string> lines{"Orvanta export. Coordinates: WGS 84 (EPSG:4326)."};
     if (figure.shift) {
         lines.push_back("Computed on the Krasovsky ellipsoid in SK-42 (Pulkovo 1942, EPSG:4284) coordinates,");
         lines.push_back("transformed to WGS 84 by " + TransformationText(figure) + ".");
+        AddAreaLines(*figure.shift, lines);
     } else {
         lines.push_back("Computed on the WGS 84 ellipsoid; no transformation.");
     }

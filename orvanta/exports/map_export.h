@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exports/arc_densify.h"
 #include "exports/export_error.h"
@@ -18,5 +19,11 @@ namespace orvanta {
 // cannot be exported in that format.
 bool ExportFigure(const TMapFigure& figure, TExportFormat format, const TOpenAirHeader& header, std::string& text,
                   TExportError& error);
+
+// The same, with what the file holds that a reader may not take as meant,
+// in `warnings`: an OpenAir class none of the known ones, an СК-42 figure in
+// the areas of the transformations of more than one country.
+bool ExportFigure(const TMapFigure& figure, TExportFormat format, const TOpenAirHeader& header, std::string& text,
+                  std::vector<TExportError>& warnings, TExportError& error);
 
 }  // namespace orvanta

@@ -1,8 +1,11 @@
 #include "exports/openair_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "exports/export_note.h"
 #include "values/fixed_text.h"
@@ -22,13 +25,69 @@ std::string DegreesMinutesSeconds(double deg, int degreeDigits) {
     return buffer;
 }
 
-bool HasLineBreak(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The classes OpenAir readers know.
+constexpr std::array<std::string_view, 15> kKnownClasses = {"R", "Q", "P",  "A",   "B", "C",   "D",  "E",
+                                                            "F", "G", "GP", "CTR", "W", "TMZ", "RMZ"};
+
+bool IsKnownClass(std::string_view airspaceClass) {
+    return std::find(kKnownClasses.begin(), kKnownClasses.end(), airspaceClass) != kKnownClasses.end();
+}
+
+std::string InCapitals(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+// Why a header text cannot be written; nothing when it can.
+std::optional<TExportError> HeaderFault(const std::string& record, const std::string& text) {
+    if (HasControlCharacter(text)) {
+        return TExportError{
+            "Заголовок OpenAir (" + record +
+                ") не может содержать управляющие символы: перевод строки, "
+                "табуляцию и другие",
+            "an OpenAir header text (" + record + ") cannot hold control characters: a line break, a tab or another"};
+    }
+    if (CharacterCount(text) > kLongestOpenAirText) {
+        const std::string limit = std::to_string(kLongestOpenAirText);
+        return TExportError{"Заголовок OpenAir (" + record + ") длиннее " + limit + " символов",
+                            "an OpenAir header text (" + record + ") is longer than " + limit + " characters"};
+    }
+    return std::nullopt;
 }
 
 std::string CentreRecord(const TLatLonDeg& centre) { return "V X=" + OpenAirCoordinates(centre) + "\n"; }
 
 }  // namespace
+
+std::vector<TExportError> OpenAirHeaderWarnings(const TOpenAirHeader& header) {
+    std::vector<TExportError> warnings;
+    const std::string& given = header.airspaceClass;
+    if (!IsKnownClass(given)) {
+        const std::string known = "R, Q, P, A–G, GP, CTR, W, TMZ, RMZ";
+        const bool capitalsKnown = IsKnownClass(InCapitals(given));
+        const std::string russianHint = capitalsKnown ? " (пишется прописными: «" + InCapitals(given) + "»)" : "";
+        const std::string englishHint = capitalsKnown ? " (written in capitals: '" + InCapitals(given) + "')" : "";
+        warnings.push_back({"класс воздушного пространства «" + given + "» не из известных OpenAir (" + known + ")" +
+                                russianHint + ": программы карт могут его не понять",
+                            "airspace class '" + given + "' is none of OpenAir's (" + known + ")" + englishHint +
+                                ": map programs may not understand it"});
+    }
+    return warnings;
+}
 
 std::string OpenAirCoordinates(const TLatLonDeg& p) {
     return DegreesMinutesSeconds(p.lat, 2) + (p.lat < 0.0 ? " S " : " N ") + DegreesMinutesSeconds(p.lon, 3) +
@@ -41,12 +100,18 @@ bool WriteOpenAir(const TWgs84Figure& figure, const TOpenAirHeader& header, std:
                  "OpenAir holds boundaries only (tasks 5 and 9)"};
         return false;
     }
-    for (const std::string* field : {&header.airspaceClass, &header.name, &header.lowerLimit, &header.upperLimit}) {
-        if (HasLineBreak(*field)) {
-            error = {"Заголовок OpenAir не может содержать перевод строки",
-                     "an OpenAir header text cannot hold a line break"};
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"AC", &header.airspaceClass}, {"AN", &header.name}, {"AL", &header.lowerLimit}, {"AH", &header.upperLimit}};
+    for (const auto& [record, text] : fields) {
+        if (const std::optional<TExportError> fault = HeaderFault(record, *text)) {
+            error = *fault;
             return false;
         }
+    }
+    if (figure.enclosesPole && !figure.circleRadius_m) {
+        error = {"Граница из дуг охватывает полюс: в OpenAir её нельзя записать (только круг)",
+                 "the boundary of arcs goes round a pole: OpenAir cannot hold it (a circle only)"};
+        return false;
     }
     std::string out;
     for (const std::string& line : ExportNoteLines(figure, false)) out += "* " + line + "\n";

@@ -48,7 +48,8 @@ void UnwrapLongitudes(std::vector<TLatLonDeg>& ring) {
 
 }  // namespace
 
-bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error) {
+bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error,
+                     TFigureUse use) {
     std::vector<TArcsecPoint> ring;
     if (!DensifyBoundary(figure, maxDeviation_m, ring, error)) return false;
     std::vector<TLatLonDeg> all = AllPoints(figure, ring);
@@ -82,12 +83,13 @@ bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figu
     }
     std::vector<TLatLonDeg> shiftedRing(next, all.cend());
     UnwrapLongitudes(shiftedRing);
-    if (RingEnclosesPole(shiftedRing)) {
+    made.enclosesPole = RingEnclosesPole(shiftedRing);
+    if (made.enclosesPole && use == TFigureUse::Polygons) {
         error = {"Граница охватывает полюс: её нельзя записать многоугольником карты",
                  "the boundary goes round a pole: no map polygon can hold it"};
         return false;
     }
-    made.polygons = CutAtAntimeridian(std::move(shiftedRing));
+    if (!made.enclosesPole) made.polygons = CutAtAntimeridian(std::move(shiftedRing));
     result = std::move(made);
     return true;
 }

@@ -35,15 +35,22 @@ struct TWgs84Figure {
     std::vector<TWgs84Point> points;
     double maxChordDeviation_m = 0.0;  // how far a polygon edge may leave its arc (metres)
     // The boundary as closed rings, counter-clockwise, longitudes within
-    // -180..180: one ring, or two when the boundary crosses the 180th meridian.
+    // -180..180: one ring, or two when the boundary crosses the 180th
+    // meridian; none for a boundary round a pole.
     std::vector<std::vector<TLatLonDeg>> polygons;
+    bool enclosesPole = false;  // the boundary goes round a pole (made for arcs only)
 };
+
+// What a figure is made for: map polygons (GeoJSON, KML), or its circle and
+// arcs alone (OpenAir), which may go round a pole.
+enum class TFigureUse { Polygons, ArcsOnly };
 
 // Densifies the boundary (edges within maxDeviation_m metres of the arcs) and
 // brings every point to WGS 84; longitudes of points and arcs within
 // -180..180. Fails with `error` when the figure has no finite points, when
-// the boundary goes round a pole (no polygon of the map formats can hold it),
-// or when an СК-42 figure cannot be transformed.
-bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error);
+// the boundary goes round a pole and is made for polygons (no polygon of the
+// map formats can hold it), or when an СК-42 figure cannot be transformed.
+bool MakeWgs84Figure(const TMapFigure& figure, double maxDeviation_m, TWgs84Figure& result, TExportError& error,
+                     TFigureUse use = TFigureUse::Polygons);
 
 }  // namespace orvanta

@@ -17,14 +17,31 @@ year_month_day ToYmd(const TCalendarDate& date) {
 
 }  // namespace
 
-std::optional<TCalendarDate> ParseIsoDate(std::string_view text) {
+namespace {
+
+// The date written in `text` in the form "YYYY-MM-DD", checked for nothing
+// else.
+std::optional<TCalendarDate> ReadIsoForm(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     for (const std::size_t digit : {0, 1, 2, 3, 5, 6, 8, 9})
         if (text[digit] < '0' || text[digit] > '9') return std::nullopt;
-    const TCalendarDate date{*ReadWholeNumber(text.substr(0, 4)), *ReadWholeNumber(text.substr(5, 2)),
-                             *ReadWholeNumber(text.substr(8, 2))};
-    if (date.year < 1000 || date.year > 2999 || !ToYmd(date).ok()) return std::nullopt;
-    return date;
+    return TCalendarDate{*ReadWholeNumber(text.substr(0, 4)), *ReadWholeNumber(text.substr(5, 2)),
+                         *ReadWholeNumber(text.substr(8, 2))};
+}
+
+}  // namespace
+
+TDateProblem IsoDateProblem(std::string_view text) {
+    const std::optional<TCalendarDate> date = ReadIsoForm(text);
+    if (!date) return TDateProblem::NotIsoForm;
+    if (date->year < kFirstDateYear || date->year > kLastDateYear) return TDateProblem::YearOutOfRange;
+    if (!ToYmd(*date).ok()) return TDateProblem::NoSuchDay;
+    return TDateProblem::None;
+}
+
+std::optional<TCalendarDate> ParseIsoDate(std::string_view text) {
+    if (IsoDateProblem(text) != TDateProblem::None) return std::nullopt;
+    return ReadIsoForm(text);
 }
 
 std::string IsoDateText(const TCalendarDate& date) {

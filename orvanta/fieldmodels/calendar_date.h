@@ -15,9 +15,22 @@ struct TCalendarDate {
     friend bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
 };
 
+// The years of the dates the program takes (each model covers fewer).
+inline constexpr int kFirstDateYear = 1000;
+inline constexpr int kLastDateYear = 2999;
+
 // A date written "YYYY-MM-DD" (a real day of the Gregorian calendar,
-// years 1000 .. 2999); nothing otherwise.
+// years kFirstDateYear .. kLastDateYear); nothing otherwise.
 std::optional<TCalendarDate> ParseIsoDate(std::string_view text);
+
+// Why ParseIsoDate takes no date from a text.
+enum class TDateProblem {
+    None,            // a date
+    NotIsoForm,      // not "YYYY-MM-DD" in digits
+    YearOutOfRange,  // a year before kFirstDateYear or after kLastDateYear
+    NoSuchDay,       // no such day in that month (2026-02-30, 2026-13-01)
+};
+TDateProblem IsoDateProblem(std::string_view text);
 
 // "YYYY-MM-DD".
 std::string IsoDateText(const TCalendarDate& date);

@@ -1,11 +1,10 @@
 #include "fieldmodels/model_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "fieldmodels/cof_reader.h"
 #include "fieldmodels/shc_reader.h"
+#include "files/input_file.h"
 
 namespace orvanta::fieldmodels {
 
@@ -21,25 +20,32 @@ TModelLayout DetectLayout(std::string_view text) {
 }
 
 TModelReading ReadModelText(std::string_view text, const std::string& fileName) {
+    // A byte-order mark, as editors on Windows put before UTF-8, is no part
+    // of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (DetectLayout(text) == TModelLayout::Cof) return ReadCofModel(text, fileName);
     const std::string baseName = std::filesystem::path(fileName).filename().string();
     return ReadShcModel(text, fileName, IsModelName(baseName) ? baseName : "SHC");
 }
 
 TModelReading ReadModelFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return ReadingError(path, 0, "это папка, а не файл");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadingError(path, 0, "не удалось открыть файл");
+    // Only a regular file is read: a FIFO or a device would never end (or
+    // never open) and a folder is no model.
     std::string text;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kLargestModelFile)
+    const files::TFileStatus status = files::ReadWholeFile(path, kLargestModelFile, text);
+    switch (status.problem) {
+        case files::TFileProblem::None: return ReadModelText(text, path);
+        case files::TFileProblem::Folder:
+        case files::TFileProblem::NotRegularFile: return ReadingError(path, 0, RussianReason(status.problem));
+        case files::TFileProblem::TooLarge:
             return ReadingError(path, 0, "файл больше 1 МБ: это не модель поля до 13-й степени");
+        case files::TFileProblem::Missing:
+        case files::TFileProblem::NoPermission: return ReadingError(path, 0, "не удалось открыть файл");
+        case files::TFileProblem::NoSpace:
+        case files::TFileProblem::Failed: break;
     }
-    if (in.bad()) return ReadingError(path, 0, "не удалось прочитать файл");
-    return ReadModelText(text, path);
+    return ReadingError(path, 0, "не удалось прочитать файл");
 }
 
 }  // namespace orvanta::fieldmodels

@@ -1,4 +1,5 @@
 // Task 9: the boundary of a turned ellipse round point 1 as four arcs.
+#include <algorithm>
 #include <cmath>
 
 #include "constructions/ellipse_boundary.h"
@@ -6,6 +7,7 @@
 #include "tasks/construction_tasks.h"
 #include "tasks/result_recording.h"
 #include "values/angle.h"
+#include "values/fixed_text.h"
 
 namespace orvanta {
 
@@ -36,6 +38,20 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     double x_m = 0.0;
     double y_m = 0.0;
     if (!ReadDistance(window, 0, x_m) || !ReadDistance(window, 1, y_m)) {
+        return false;
+    }
+
+    // A figure so thin that its arc centres lie too far away for the arcs to
+    // keep to it is refused, with the ratio of semi-axes it could carry.
+    const double farthestLimit_m = LargestArcCentreDistance_m(run.Point1().lat.Degrees());
+    const double farthest_m = FarthestArcCentre_m(BuildEllipseFigure(x_m, y_m));
+    if (std::isfinite(farthest_m) && farthest_m > farthestLimit_m) {
+        const double longSemiAxis_m = std::max(x_m, y_m);
+        window.ShowMessage(
+            "Эллипс слишком вытянут: центры его дуг дальше " + FixedText(farthestLimit_m / 1000.0, 0) +
+            " км от центра. При большой полуоси " + FixedText(longSemiAxis_m / 1000.0, 1) +
+            " км отношение полуосей не более " +
+            FixedText(std::floor(LargestSemiAxisRatio(longSemiAxis_m, farthestLimit_m) * 10.0) / 10.0, 1) + " : 1 !");
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStorageInfo>
@@ -68,6 +69,24 @@ QString StoreFailureReason(const QString& fileName) {
     if (disk.isValid() && disk.isReady() && !disk.isReadOnly() && disk.bytesAvailable() < kStoreRoomBytes)
         return QStringLiteral("не хватает места на диске");
     return QStringLiteral("нет доступа к папке или файлу");
+}
+
+// Takes away a lock of the settings file whose owner is gone. The store
+// locks the file while it writes; a window killed just after making the
+// lock leaves it empty (or damaged), and the store waits for such a lock
+// to be 30 s old before it takes it. A live owner holds the system's lock
+// on the file, which removeStaleLockFile respects: only a lock nobody holds
+// goes. A lock naming its owner is left to the store, which takes it at
+// once when that process is gone.
+void RemoveOwnerlessLock(const QString& settingsFile) {
+    const QString lockName = settingsFile + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockName)) return;
+    QLockFile lock(lockName);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application)) return;
+    lock.removeStaleLockFile();
 }
 
 }  // namespace
@@ -322,6 +341,7 @@ void TStoredSettings::Save(QSettings& store) const {
 QString SaveSettings(const TStoredSettings& settings) {
     std::unique_ptr<QSettings> store = OpenSettingsStore();
     const QString fileName = store->fileName();
+    RemoveOwnerlessLock(fileName);
     settings.Save(*store);
     store->sync();
     QSettings::Status status = store->status();

@@ -105,6 +105,31 @@ TEST(ParseCliArgs, UsageErrorsAreNamed) {
     }
 }
 
+TEST(ParseCliArgs, ADateRefusedForItsRealReason) {
+    struct Case {
+        const char* date;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"9999-12-31", "дата «9999-12-31»: год 9999 вне лет 1000–2999, которые понимает программа",
+         "date '9999-12-31': the year 9999 is outside the years 1000–2999 the program takes"},
+        {"0999-12-31", "дата «0999-12-31»: год 0999 вне лет 1000–2999, которые понимает программа",
+         "date '0999-12-31': the year 0999 is outside the years 1000–2999 the program takes"},
+        {"2026-02-30", "дата «2026-02-30»: такого дня нет", "date '2026-02-30': no such day"},
+        {"2026-13-01", "дата «2026-13-01»: такого дня нет", "date '2026-13-01': no such day"},
+        {"01.07.2026", "дата «01.07.2026» не в виде ГГГГ-ММ-ДД", "date '01.07.2026' is not YYYY-MM-DD"},
+        {"2026-7-01", "дата «2026-7-01» не в виде ГГГГ-ММ-ДД", "date '2026-7-01' is not YYYY-MM-DD"},
+    };
+    for (const Case& c : cases) {
+        TCliOptions options;
+        TUsageError error;
+        EXPECT_FALSE(ParseCliArgs({"1", "--model", "igrf14", "--date", c.date}, options, error)) << c.date;
+        EXPECT_EQ(error.russian, c.russian);
+        EXPECT_EQ(error.english, c.english);
+    }
+}
+
 TEST(ParseCliArgs, ModelChoiceAndDate) {
     using fieldmodels::TModelKind;
     struct Case {

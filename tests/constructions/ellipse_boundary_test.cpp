@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <GeographicLib/Geodesic.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -247,6 +248,61 @@ INSTANTIATE_TEST_SUITE_P(Figures, EllipseBoundaryOnTheMap,
                                            TBoundaryCase{-33.9, -18.4, 20000.0, 40000.0, 0.0},
                                            TBoundaryCase{-33.9, -18.4, 20000.0, 40000.0, 400.0},
                                            TBoundaryCase{48.2, -123.1, 30000.0, 10000.0, -75.0}));
+
+// The largest distance of the arcs' ends from their mapped centre, less the
+// smallest, over the four arcs, measured with GeographicLib (metres): 0 when
+// each arc on the ellipsoid runs from junction to junction round its centre.
+double ArcClosure_m(double latDeg, double X, double Y, double angle) {
+    TEllipseBoundary b;
+    b.a = kWgsA;
+    b.b = kWgsB;
+    b.angle = angle;
+    b.centreLatDeg = latDeg;
+    b.centreLonDeg = 37.6;
+    b.X = X;
+    b.Y = Y;
+    BuildEllipseBoundary(b);
+    const GeographicLib::Geodesic geodesic(kWgsA, 1.0 - kWgsB / kWgsA);
+    const auto distance = [&](TArcsecPoint p, TArcsecPoint q) {
+        double s12 = 0.0;
+        geodesic.Inverse(p.lat / 3600.0, p.lon / 3600.0, q.lat / 3600.0, q.lon / 3600.0, s12);
+        return s12;
+    };
+    const struct {
+        TArcsecPoint centre, end1, end2;
+    } arcs[] = {{b.CW, b.JNW, b.JSW}, {b.CS, b.JSW, b.JSE}, {b.CE, b.JSE, b.JNE}, {b.CN, b.JNE, b.JNW}};
+    double worst = 0.0;
+    for (const auto& arc : arcs) {
+        worst = std::max(worst, std::abs(distance(arc.centre, arc.end1) - distance(arc.centre, arc.end2)));
+    }
+    return worst;
+}
+
+// Up to the largest ratio of semi-axes the task takes, the arcs keep to the
+// construction within 10 m on the ellipsoid, at any latitude, size and turn;
+// the thin ellipse that once put its arc centres in the southern hemisphere
+// lies far beyond it.
+TEST(EllipseBoundary, ThinEllipsesUpToTheLimitKeepTheirArcs) {
+    for (double latDeg : {0.5, 30.0, 55.75, -60.0, 70.0, 80.0, 85.0, 88.0}) {
+        const double limit_m = LargestArcCentreDistance_m(latDeg);
+        for (double long_m : {1000.0, 5000.0, 50000.0, 200000.0}) {
+            const double ratio = LargestSemiAxisRatio(long_m, limit_m);
+            EXPECT_GE(ratio, 1.0);
+            EXPECT_NEAR(FarthestArcCentre_m(BuildEllipseFigure(long_m, long_m / ratio)), limit_m, 1.0);
+            for (double angle : {0.0, 30.0, 100.0}) {
+                EXPECT_LE(ArcClosure_m(latDeg, long_m, long_m / ratio, angle), 10.0)
+                    << latDeg << " " << long_m << " 1:" << ratio << " " << angle;
+                EXPECT_LE(ArcClosure_m(latDeg, long_m / ratio, long_m, angle), 10.0)
+                    << latDeg << " " << long_m << " " << ratio << ":1 " << angle;
+            }
+        }
+    }
+    EXPECT_EQ(LargestArcCentreDistance_m(55.75), 1.0e6);
+    EXPECT_NEAR(LargestArcCentreDistance_m(-85.0), 277500.0, 1.0);
+    // 50 km by 25 m: its far centres would lie some 50,000 km away, and its arcs part by kilometres.
+    EXPECT_GT(FarthestArcCentre_m(BuildEllipseFigure(50000.0, 25.0)), 40.0 * LargestArcCentreDistance_m(55.75));
+    EXPECT_GT(ArcClosure_m(55.75, 50000.0, 25.0, 30.0), 1000.0);
+}
 
 // With a turn of 30 the north end of the Y semi-axis goes to azimuth 330 and
 // the east end of the X semi-axis to 60.

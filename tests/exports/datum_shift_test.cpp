@@ -70,6 +70,92 @@ TEST(DatumShiftTest, NoTransformationOutsideThePulkovoAreasIsRefused) {
     EXPECT_EQ(points[1].lon, original[1].lon);
 }
 
+// What PROJ's cct makes of a Pulkovo 1942 point by the EPSG transformation
+// `code` ("EPSG:1290").
+bool CctShift(const std::string& code, const TLatLonDeg& p, TLatLonDeg& shifted) {
+    char command[256];
+    std::snprintf(command, sizeof command, "echo '%.10f %.10f 0 0' | cct -d 11 %s", p.lat, p.lon, code.c_str());
+    int status = 0;
+    std::istringstream output(CommandOutput(command, status));
+    return status == 0 && static_cast<bool>(output >> shifted.lat >> shifted.lon);
+}
+
+TEST(DatumShiftTest, TheMostSpecificAreaIsChosenAndNamed) {
+    struct Case {
+        const char* place;
+        TLatLonDeg at;
+        const char* code;  // nullptr: refused
+        const char* area;
+        const char* countriesWarned;  // the countries a warning names, "" for none
+    };
+    const Case cases[] = {
+        {"Moscow", {55.7558, 37.6173}, "EPSG:5044", "Russian Federation - onshore", ""},
+        {"Vladivostok", {43.12, 131.89}, "EPSG:5044", "Russian Federation - onshore", ""},
+        {"Chukotka across 180", {65.5, -179.9}, "EPSG:5044", "Russian Federation - onshore", ""},
+        {"Riga", {56.95, 24.1}, "EPSG:1290", "Latvia - onshore", "Latvia, Russian Federation"},
+        {"Vilnius", {54.69, 25.28}, "EPSG:1679", "Lithuania - onshore", "Lithuania, Russian Federation"},
+        // Two transformations for Estonia: the better stated accuracy.
+        {"Tallinn", {59.44, 24.75}, "EPSG:6899", "Estonia - onshore", "Estonia, Russian Federation"},
+        {"Almaty",
+         {43.25, 76.9},
+         "EPSG:1291",
+         "Kazakhstan - onshore including Caspian Sea",
+         "Kazakhstan, Russian Federation"},
+        {"Neftchala", {39.38, 49.25}, "EPSG:1809", "Azerbaijan - coastal area Baku to Astara", ""},
+        // South of Russia's box: only the transformation of the whole region.
+        {"Ashgabat", {37.95, 58.38}, "EPSG:15865", nullptr, ""},
+        // Boxes cannot tell: Armenia lies in the box of Azerbaijan and Georgia.
+        {"Yerevan", {40.18, 44.51}, "EPSG:1808", "Azerbaijan (including Caspian) and Georgia onshore", ""},
+        // Boxes cannot tell: Russia's box takes in Warsaw.
+        {"Warsaw", {52.23, 21.01}, "EPSG:5044", "Russian Federation - onshore", ""},
+        {"Buenos Aires", {-34.6, -58.4}, nullptr, nullptr, ""},
+        {"Reykjavik", {64.15, -21.94}, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<TLatLonDeg> points{c.at, {c.at.lat + 0.05, c.at.lon}};
+        TDatumShiftNote used;
+        TExportError error;
+        const bool shifted = ShiftSk42ToWgs84(points, used, error);
+        ASSERT_EQ(shifted, c.code != nullptr) << c.place << ": " << error.english;
+        if (!shifted) {
+            EXPECT_NE(error.english.find("bounding boxes"), std::string::npos) << error.english;
+            continue;
+        }
+        EXPECT_EQ(used.code, c.code) << c.place;
+        if (c.area != nullptr) {
+            EXPECT_EQ(used.areaName, c.area) << c.place;
+        }
+        const std::string countries = c.countriesWarned;
+        if (countries.empty()) {
+            EXPECT_TRUE(used.warnings.empty()) << c.place << ": " << used.warnings.front().english;
+        } else {
+            ASSERT_EQ(used.warnings.size(), 1u) << c.place;
+            EXPECT_NE(used.warnings[0].english.find("(" + countries + ")"), std::string::npos)
+                << used.warnings[0].english;
+            EXPECT_NE(used.warnings[0].russian.find(c.code), std::string::npos) << used.warnings[0].russian;
+        }
+        // The box named holds the point.
+        const TAreaBox& box = used.areaBox;
+        EXPECT_TRUE(c.at.lat >= box.south && c.at.lat <= box.north) << c.place;
+        // The shift is that transformation's, as PROJ's cct carries it out.
+        TLatLonDeg reference;
+        ASSERT_TRUE(CctShift(c.code, c.at, reference)) << "cct (proj-bin) is needed";
+        EXPECT_LE(DistanceWgs84(points[0], reference), 0.01) << c.place;
+    }
+}
+
+TEST(DatumShiftTest, PartOfTheFigureOutsideTheBoxIsWarnedOf) {
+    // A figure from Kaliningrad westwards over the edge of Russia's box.
+    std::vector<TLatLonDeg> points{{54.71, 20.51}, {54.71, 19.0}};
+    TDatumShiftNote used;
+    TExportError error;
+    ASSERT_TRUE(ShiftSk42ToWgs84(points, used, error)) << error.english;
+    EXPECT_EQ(used.code, "EPSG:5044");
+    ASSERT_EQ(used.warnings.size(), 1u);
+    EXPECT_NE(used.warnings[0].english.find("part of the figure lies outside the bounding box"), std::string::npos)
+        << used.warnings[0].english;
+}
+
 TEST(DatumShiftTest, AnEmptyListNeedsNoTransformation) {
     std::vector<TLatLonDeg> points;
     TDatumShiftNote used;

@@ -272,6 +272,87 @@ TEST(OpenAirWriterTest, HeaderFromTheOptions) {
     EXPECT_FALSE(error.russian.empty());
 }
 
+TEST(OpenAirWriterTest, ACircleRoundAPoleIsWrittenAsAnyCircle) {
+    // 50 km round a point 22 km from the North Pole: centre and radius say
+    // it all; map polygons cannot.
+    const double a = 6378137.0;
+    const double b = 6356752.314245;
+    const TMapFigure circle = CircleFigure(a, b, {89.8 * 3600.0, 10.0 * 3600.0}, 50000.0);
+    std::string text;
+    TExportError error;
+    ASSERT_TRUE(ExportFigure(circle, TExportFormat::OpenAir, TOpenAirHeader{}, text, error)) << error.english;
+    EXPECT_NE(text.find("V X=89:48:00 N 010:00:00 E\nDC 26.99784\n"), std::string::npos) << text;
+    const TMapFigure south = CircleFigure(a, b, {-89.9 * 3600.0, -60.0 * 3600.0}, 30000.0);
+    ASSERT_TRUE(ExportFigure(south, TExportFormat::OpenAir, TOpenAirHeader{}, text, error)) << error.english;
+    EXPECT_NE(text.find("V X=89:54:00 S 060:00:00 W\nDC 16.19870\n"), std::string::npos) << text;
+    for (TExportFormat polygons : {TExportFormat::GeoJson, TExportFormat::Kml}) {
+        EXPECT_FALSE(ExportFigure(circle, polygons, TOpenAirHeader{}, text, error));
+        EXPECT_NE(error.english.find("pole"), std::string::npos) << error.english;
+    }
+
+    // An ellipse's arcs round the pole are not written: readers join arcs on a plane.
+    TEllipseBoundary boundary;
+    boundary.a = a;
+    boundary.b = b;
+    boundary.centreLatDeg = 89.8;
+    boundary.centreLonDeg = 0.0;
+    boundary.X = 50000.0;
+    boundary.Y = 30000.0;
+    BuildEllipseBoundary(boundary);
+    EXPECT_FALSE(ExportFigure(EllipseFigure(boundary), TExportFormat::OpenAir, TOpenAirHeader{}, text, error));
+    EXPECT_NE(error.english.find("pole"), std::string::npos) << error.english;
+}
+
+TEST(OpenAirWriterTest, HeaderTextsAreChecked) {
+    const TMapFigure circle = CircleFigure(6378137.0, 6356752.314245, {200000.0, 130000.0}, 3000.0);
+    struct Case {
+        TOpenAirHeader header;
+        bool written;
+        std::string warning;  // a part of the one warning, "" for none
+    };
+    const std::string cyrillic100 = [] {
+        std::string name;
+        for (int k = 0; k < 100; ++k) name += "З";
+        return name;
+    }();
+    const Case cases[] = {
+        {{"R", "ZONE", "SFC", "UNL"}, true, ""},
+        {{"CTR", "ZONE", "SFC", "UNL"}, true, ""},
+        {{"GP", "ZONE", "SFC", "UNL"}, true, ""},
+        {{"XYZ", "ZONE", "SFC", "UNL"}, true, "airspace class 'XYZ' is none of OpenAir's"},
+        {{"r", "ZONE", "SFC", "UNL"}, true, "(written in capitals: 'R')"},
+        {{"", "ZONE", "SFC", "UNL"}, true, "airspace class ''"},
+        {{"R", std::string(100, 'N'), "SFC", "UNL"}, true, ""},
+        {{"R", cyrillic100, "SFC", "UNL"}, true, ""},
+        {{"R", std::string(101, 'N'), "SFC", "UNL"}, false, ""},
+        {{"R", std::string(5000, 'N'), "SFC", "UNL"}, false, ""},
+        {{"R", "ZONE\tB", "SFC", "UNL"}, false, ""},
+        {{"R", "ZONE", "SFC\x01", "UNL"}, false, ""},
+        {{"R", "ZONE", "SFC", "UNL\x7f"}, false, ""},
+        {{"R\r", "ZONE", "SFC", "UNL"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unchanged";
+        std::vector<TExportError> warnings;
+        TExportError error;
+        const std::string label = c.header.airspaceClass + "|" + c.header.name.substr(0, 12);
+        ASSERT_EQ(ExportFigure(circle, TExportFormat::OpenAir, c.header, text, warnings, error), c.written) << label;
+        if (!c.written) {
+            EXPECT_EQ(text, "unchanged") << label;
+            EXPECT_FALSE(error.russian.empty()) << label;
+            continue;
+        }
+        EXPECT_NE(text.find("AC " + c.header.airspaceClass + "\nAN " + c.header.name + "\n"), std::string::npos);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.empty()) << label;
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << label;
+            EXPECT_NE(warnings[0].english.find(c.warning), std::string::npos) << warnings[0].english;
+            EXPECT_NE(warnings[0].russian.find("класс воздушного пространства"), std::string::npos);
+        }
+    }
+}
+
 TEST(OpenAirWriterTest, ACrossingIsNoAirspace) {
     const TMapFigure crossing = CrossingFigure(6378137.0, 6356752.314245, {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0});
     std::string text;

@@ -1,10 +1,15 @@
 // The two model-file readers: small valid files of each layout, and each
 // kind of damage answered with a message that names the file and the line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -159,6 +164,43 @@ TEST(ModelFiles, LayoutFoundFromTheText) {
     const TModelReading r = ReadModelText("<html><body>not a model</body></html>\n", "page.html");
     EXPECT_FALSE(r.model);
     EXPECT_NE(r.error.find("«page.html», строка 1:"), std::string::npos) << r.error;
+}
+
+TEST(ModelFiles, AByteOrderMarkIsNotPartOfTheText) {
+    // Each layout read with the mark as it is without, by the same reader.
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::vector<std::string>* lines : {&kCofLines, &kShcLines}) {
+        const TModelReading plain = ReadModelText(Joined(*lines), "mine.cof");
+        const TModelReading marked = ReadModelText(bom + Joined(*lines), "mine.cof");
+        ASSERT_TRUE(plain.model) << plain.error;
+        ASSERT_TRUE(marked.model) << marked.error;
+        EXPECT_EQ(marked.model->name, plain.model->name);
+        EXPECT_EQ(DetectLayout(Joined(*lines)) == TModelLayout::Cof, lines == &kCofLines);
+    }
+    // A damaged marked file names the line it names without the mark.
+    const TModelReading damaged = ReadModelText(bom + Joined(With(kCofLines, 3, "  1  1   -1410.8")), "mine.cof");
+    EXPECT_NE(damaged.error.find("«mine.cof», строка 3:"), std::string::npos) << damaged.error;
+}
+
+TEST(ModelFiles, OnlyRegularFilesAreRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fieldmodels_test_fifo";
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "model.cof").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // With no writer, opening a FIFO to read would wait for ever: read on a
+    // thread of its own, given a writer if it waits.
+    auto reading = std::async(std::launch::async, [&] { return ReadModelFile(fifo); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = open(fifo.c_str(), O_RDWR);
+        reading.wait();
+        if (writer >= 0) close(writer);
+        FAIL() << "reading a FIFO waits for a writer";
+    }
+    const char* const expected = "»: это не обычный файл, а канал или устройство";
+    EXPECT_EQ(reading.get().error, "Файл модели поля «" + fifo + expected);
+    EXPECT_EQ(ReadModelFile("/dev/zero").error, std::string("Файл модели поля «/dev/zero") + expected);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ModelFiles, UnreadableFilesAreNamed) {

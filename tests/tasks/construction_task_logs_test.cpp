@@ -222,6 +222,26 @@ TEST_F(EllipseTaskLogTest, Task9BadSemiAxisStops) {
     ExpectStoppedWith("Недопустимое значение дистанции !", Join({test::Header(), Point1Section()}));
 }
 
+TEST_F(EllipseTaskLogTest, Task9TooThinAnEllipseIsRefusedWithItsLimit) {
+    // 50 km by 25 m, 2000 : 1: arc centres far round the globe.
+    window.edits[TEditId::DistEdt1] = "25";
+    EXPECT_EQ(Run(9), TRunOutcome::Stopped);
+    ExpectStoppedWith(
+        "Эллипс слишком вытянут: центры его дуг дальше 1000 км от центра. При большой полуоси 50.0 км отношение "
+        "полуосей не более 20.5 : 1 !",
+        Join({test::Header(), Point1Section()}));
+    // The limit is the figure's: a short semi-axis of 2.6 km is taken.
+    window = TFakeWindow();
+    window.SetPoint1("55 45.50", "037 37.00");
+    window.edits = {{TEditId::LatEdt, "55 45.50"},
+                    {TEditId::LonEdt, "037 37.00"},
+                    {TEditId::AzEdt1, "30"},
+                    {TEditId::DistEdt, "50"},
+                    {TEditId::DistEdt1, "2600"}};
+    window.choices[TChoiceId::UnitBox] = kKilometres;
+    EXPECT_EQ(Run(9), TRunOutcome::Completed);
+}
+
 // ---- task 10 --------------------------------------------------------------
 
 class IntersectionTaskLogTest : public ConstructionTaskLogTest {

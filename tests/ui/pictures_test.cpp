@@ -87,10 +87,11 @@ int DrawnPixels(const QImage& image, const QRect& area) {
     return count;
 }
 
-int PixelsNear(const QImage& image, QRgb color) {
+int PixelsNear(const QImage& image, QRgb color, const QRect& area) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) == 255 && qAbs(qRed(p) - qRed(color)) < 40 && qAbs(qGreen(p) - qGreen(color)) < 40 &&
                 qAbs(qBlue(p) - qBlue(color)) < 40)
@@ -98,6 +99,8 @@ int PixelsNear(const QImage& image, QRgb color) {
         }
     return count;
 }
+
+int PixelsNear(const QImage& image, QRgb color) { return PixelsNear(image, color, image.rect()); }
 
 QByteArray ResourceBytes(const QString& path) {
     orvanta::InitUiResources();
@@ -116,6 +119,7 @@ private slots:
     void everyPictureCarriesItsLabels_data();
     void everyPictureCarriesItsLabels();
     void numbersOutsideTheTableLeaveThePicture();
+    void theEllipsePictureTurnsAsTheTaskDoes();
     void playerMapsTheFrameOntoTheTarget();
     void aNegativeExtentTurnsTheAxis();
     void newObjectsTakeTheLowestFreeSlot();
@@ -207,7 +211,8 @@ void TestPictures::everyPictureCarriesItsLabels_data() {
     QTest::newRow("9") << 9 << QStringList{"1", "?", "H", "H'", "a", "A", path, "A - взлетный курс", height1, height2}
                        << 1;
     QTest::newRow("10") << 10 << QStringList{"1", "2", "H", "H'", "a -?", path, height1, height2} << 1;
-    QTest::newRow("11") << 11 << QStringList{"1", "X", "Y", "A", "X,Y - полуоси", "A - угол наклона"} << 0;
+    QTest::newRow("11") << 11 << QStringList{"1", "X", "Y", "A", "X,Y - полуоси", "A - угол наклона, против часовой"}
+                        << 0;
     QTest::newRow("12") << 12 << QStringList{"1", "2", "A°", "a°", "?"} << 1;
     QTest::newRow("13") << 13 << QStringList{"1", "2", "ОШИБКА"} << 0;
     QTest::newRow("14") << 14 << QStringList{"1", "2", "ОШИБКА"} << 0;
@@ -225,6 +230,26 @@ void TestPictures::everyPictureCarriesItsLabels() {
     for (const QString& label : labels)
         QVERIFY2(texts.contains(label), qPrintable(label + " missing from " + texts.join(" | ")));
     QVERIFY(texts.filter(QStringLiteral("?")).size() >= questionMarks);
+}
+
+void TestPictures::theEllipsePictureTurnsAsTheTaskDoes() {
+    // Task 9 turns its figure counter-clockwise by A: the north end of the
+    // Y semi-axis at azimuth 360 - A, west of the north line. Above the
+    // centre (112, 90 at 96 dpi, drawn here at 192) the Y semi-axis's navy
+    // arrow and the red angle arc lie on the west side.
+    TMetafile picture;
+    QVERIFY(LoadTaskPicture(picture, 11));
+    const QImage image = picture.Render(192);
+    const QPoint centre(224, 180);
+    const QRect northWest(0, 0, centre.x() - 4, centre.y() - 8);
+    const QRect northEast(centre.x() + 4, 0, image.width(), centre.y() - 8);
+    const QRgb navy = qRgb(0, 0, 128);
+    const QRgb red = qRgb(255, 0, 0);
+    const int yArrowWest = PixelsNear(image, navy, northWest);
+    QVERIFY2(yArrowWest > 40, qPrintable(QString::number(yArrowWest)));
+    const int arcWest = PixelsNear(image, red, northWest);
+    const int arcEast = PixelsNear(image, red, northEast);
+    QVERIFY2(arcWest > 20 && arcEast == 0, qPrintable(QString("%1 west, %2 east").arg(arcWest).arg(arcEast)));
 }
 
 void TestPictures::numbersOutsideTheTableLeaveThePicture() {

@@ -1,6 +1,7 @@
 // The settings store: byte layouts of the binary values, the fallbacks of
 // damaged or foreign values, first-start defaults and the round trip.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -571,6 +572,33 @@ private slots:
         QCOMPARE(store->value("History/Azim11").toString(), QString("kept"));
         QCOMPARE(store->value("Someone/else").toPoint(), QPoint(1, 2));
         QVERIFY(store->contains("Other"));
+    }
+
+    void aLockWhoseOwnerIsGoneIsTakenAtOnce_data() {
+        QTest::addColumn<QByteArray>("lock");
+        // An empty lock, as a window killed just after making it leaves it,
+        // and one whose text is damaged; both made a moment ago, so that the
+        // store's own wait for an old lock does not yet take them.
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("\x01\x02 not a lock\n");
+    }
+
+    void aLockWhoseOwnerIsGoneIsTakenAtOnce() {
+        QFETCH(QByteArray, lock);
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        QFile lockFile(StoreFile() + ".lock");
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        lockFile.write(lock);
+        lockFile.close();
+        QElapsedTimer clock;
+        clock.start();
+        TStoredSettings settings;
+        settings.Zadacha = 3;
+        QCOMPARE(SaveSettings(settings), QString());
+        // The store would wait about 30 s for the lock to grow old.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(OpenSettingsStore()->value("Data/Zadacha").toString(), QString("3"));
+        QVERIFY(!QFile::exists(StoreFile() + ".lock"));
     }
 
     void savingReportsAFolderInPlaceOfTheFile() {
