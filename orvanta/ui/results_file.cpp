@@ -6,6 +6,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <io.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "files/durable_write.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
@@ -114,6 +117,26 @@ QString WriteFileBytes(const QString& path, const QByteArray& bytes) {
     };
     if (NamesSomethingElse(path)) return failure(FailureReason(QFileDevice::OpenError));
 
+#ifdef _WIN32
+    // The Windows calls: a new file beside the old one, flushed to the disk
+    // (FlushFileBuffers), then put in its place with write-through
+    // (MoveFileExW); the old file stays whole until then.
+    const QByteArray pathUtf8 = path.toUtf8();
+    const files::TFileStatus written =
+        files::WriteFileDurably(std::string(pathUtf8.constData(), static_cast<std::size_t>(pathUtf8.size())),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (written.problem) {
+        case files::TFileProblem::None: return QString();
+        case files::TFileProblem::NoPermission: return failure(FailureReason(QFileDevice::PermissionsError));
+        case files::TFileProblem::NoSpace: return failure(FailureReason(QFileDevice::ResourceError));
+        case files::TFileProblem::Missing:
+        case files::TFileProblem::Folder:
+        case files::TFileProblem::NotRegularFile: return failure(FailureReason(QFileDevice::OpenError));
+        case files::TFileProblem::TooLarge:
+        case files::TFileProblem::Failed: break;
+    }
+    return failure(FailureReason(QFileDevice::WriteError));
+#else
     // Unbuffered, so that no write waits in a buffer for the commit, which
     // would lose its error and put a short file in place of the old one.
     QSaveFile file(path);
@@ -126,6 +149,7 @@ QString WriteFileBytes(const QString& path, const QByteArray& bytes) {
     // The old file is replaced only now, by the complete new one.
     if (!file.commit()) return failure(FailureReason(file.error()));
     return QString();
+#endif
 }
 
 }  // namespace orvanta
