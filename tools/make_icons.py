@@ -612,6 +612,25 @@ GLYPHS = {
         "................",
         "................",
     ],
+    # NavigatorBut: the navigator's computations (a slide rule and its cursor)
+    "navigator": [
+        "................",
+        "................",
+        "..........r.....",
+        "kkkkkkkkkkrkkkkk",
+        "kwkwwkwwkwrwkwwk",
+        "kwwwwwwwwwrwwwwk",
+        "kkkkkkkkkkrkkkkk",
+        "kyykyyykyyryyyyk",
+        "kyyyyyyyyyryyyyk",
+        "kkkkkkkkkkrkkkkk",
+        "kwwwwwwwwwrwwwwk",
+        "kwkwwkwwkwrwkwwk",
+        "kkkkkkkkkkrkkkkk",
+        "..........r.....",
+        "................",
+        "................",
+    ],
     # BriselBut: information about the maker
     "maker": [
         "................",

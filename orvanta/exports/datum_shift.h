@@ -5,9 +5,9 @@
 
 #include "exports/export_error.h"
 
-// СК-42 (Pulkovo 1942) coordinates to WGS 84. The one place that talks to
-// PROJ: a build without PROJ compiles the other source of this interface,
-// which refuses every shift with a clear message.
+// СК-42 (Pulkovo 1942) coordinates to WGS 84 and back. The one place that
+// talks to PROJ: a build without PROJ compiles the other source of this
+// interface, which refuses every shift with a clear message.
 namespace orvanta {
 
 // A latitude and longitude in signed degrees, north and east positive.
@@ -54,5 +54,11 @@ bool DatumShiftAvailable();
 // chosen box. Fails with `error` and leaves the points as they were when no
 // box holds the first point or PROJ fails.
 bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error);
+
+// Replaces WGS 84 points (degrees) by their СК-42 coordinates: the inverse
+// of the transformation ShiftSk42ToWgs84 would choose for the first point,
+// so that points shifted there and back come home within a millimetre.
+// Fails as ShiftSk42ToWgs84 does.
+bool ShiftWgs84ToSk42(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error);
 
 }  // namespace orvanta

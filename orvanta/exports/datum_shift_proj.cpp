@@ -192,16 +192,17 @@ std::vector<TExportError> ChoiceWarnings(const std::vector<const TCandidate*>& h
     return warnings;
 }
 
-}  // namespace
-
-bool DatumShiftAvailable() { return true; }
-
-bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+// Moves the points in `direction` (forward: СК-42 to WGS 84) with the EPSG
+// transformation chosen for the first point (see ShiftSk42ToWgs84).
+bool Shift(std::vector<TLatLonDeg>& points, PJ_DIRECTION direction, TDatumShiftNote& used, TExportError& error) {
     if (points.empty()) return true;
+    const bool forward = direction == PJ_FWD;
     const TContext context(proj_context_create());
     if (!context) {
-        error = {"Пересчёт из СК-42 в WGS 84 невозможен (PROJ не запускается)",
-                 "no transformation from SK-42 to WGS 84 (PROJ does not start)"};
+        error = forward ? TExportError{"Пересчёт из СК-42 в WGS 84 невозможен (PROJ не запускается)",
+                                       "no transformation from SK-42 to WGS 84 (PROJ does not start)"}
+                        : TExportError{"Пересчёт из WGS 84 в СК-42 невозможен (PROJ не запускается)",
+                                       "no transformation from WGS 84 to SK-42 (PROJ does not start)"};
         return false;
     }
     // Messages come back through the context, not on standard error.
@@ -224,11 +225,14 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
         holding.push_back(&candidate);
     }
     if (holding.empty()) {
-        error = {
-            "Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований EPSG для Пулково 1942 "
-            "(по их охватывающим прямоугольникам)",
-            "no transformation from SK-42 to WGS 84: the point lies outside the areas of the EPSG "
-            "transformations of Pulkovo 1942 (by their bounding boxes)"};
+        error = forward ? TExportError{"Пересчёт из СК-42 в WGS 84 невозможен: точка вне областей преобразований "
+                                       "EPSG для Пулково 1942 (по их охватывающим прямоугольникам)",
+                                       "no transformation from SK-42 to WGS 84: the point lies outside the areas of "
+                                       "the EPSG transformations of Pulkovo 1942 (by their bounding boxes)"}
+                        : TExportError{"Пересчёт из WGS 84 в СК-42 невозможен: точка вне областей преобразований "
+                                       "EPSG для Пулково 1942 (по их охватывающим прямоугольникам)",
+                                       "no transformation from WGS 84 to SK-42: the point lies outside the areas of "
+                                       "the EPSG transformations of Pulkovo 1942 (by their bounding boxes)"};
         return false;
     }
     const TCandidate& chosenOne = **std::min_element(
@@ -238,7 +242,7 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
     std::vector<TLatLonDeg> shifted;
     shifted.reserve(points.size());
     for (const TLatLonDeg& p : points) {
-        const PJ_COORD c = proj_trans(chosen, PJ_FWD, GeographicCoord(p));
+        const PJ_COORD c = proj_trans(chosen, direction, GeographicCoord(p));
         if (!IsFinite(c)) {
             error = ProjFailure(context.get(), TextOrEmpty(proj_get_name(chosen)));
             return false;
@@ -249,6 +253,18 @@ bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TE
     used.warnings = ChoiceWarnings(holding, chosenOne);
     points = std::move(shifted);
     return true;
+}
+
+}  // namespace
+
+bool DatumShiftAvailable() { return true; }
+
+bool ShiftSk42ToWgs84(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+    return Shift(points, PJ_FWD, used, error);
+}
+
+bool ShiftWgs84ToSk42(std::vector<TLatLonDeg>& points, TDatumShiftNote& used, TExportError& error) {
+    return Shift(points, PJ_INV, used, error);
 }
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "fieldmodels/dated_model.h"
 
 #include <charconv>
+#include <filesystem>
 #include <utility>
 
 #include "fieldmodels/builtin_models.h"
@@ -19,10 +20,20 @@ std::string YearText(double year) {
     return std::string(text, end.ptr);
 }
 
+// The name of a model file for the log: without its folder, each control
+// character (which would break the log's line) as '?'.
+std::string LogFileName(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return name;
+}
+
 }  // namespace
 
-TDatedModel::TDatedModel(TFieldModel model, TCalendarDate date)
-    : model_(std::move(model)), date_(date), year_(DecimalYear(date)) {}
+TDatedModel::TDatedModel(TFieldModel model, TCalendarDate date, std::string fileName)
+    : model_(std::move(model)), date_(date), year_(DecimalYear(date)), fileName_(std::move(fileName)) {}
 
 TMagneticElements TDatedModel::ElementsAt(double latArcsec, double lonArcsec, double a_m, double b_m) const {
     const TGeodeticPoint point{latArcsec / kArcsecPerDeg, lonArcsec / kArcsecPerDeg, kEvaluationHeight_km, a_m, b_m};
@@ -30,10 +41,14 @@ TMagneticElements TDatedModel::ElementsAt(double latArcsec, double lonArcsec, do
     return *EvaluateModel(model_, year_, point);
 }
 
-std::string TDatedModel::HeadingText() const { return "* модель " + model_.name + " на " + LogDateText(date_); }
+std::string TDatedModel::HeadingText() const {
+    const std::string source = fileName_.empty() ? std::string() : " из файла " + fileName_;
+    return "* модель " + model_.name + source + " на " + LogDateText(date_);
+}
 
 TDatedModelPreparation PrepareDatedModel(const TModelChoice& choice, const TCalendarDate& today) {
     TFieldModel model;
+    std::string fileName;
     switch (choice.kind) {
         case TModelKind::Igrf14: model = Igrf14(); break;
         case TModelKind::Wmm2025: model = Wmm2025(); break;
@@ -41,6 +56,7 @@ TDatedModelPreparation PrepareDatedModel(const TModelChoice& choice, const TCale
             TModelReading reading = ReadModelFile(choice.filePath);
             if (!reading.model) return {std::nullopt, reading.error};
             model = std::move(*reading.model);
+            fileName = LogFileName(choice.filePath);
             break;
         }
         case TModelKind::Builtin2005:
@@ -51,7 +67,7 @@ TDatedModelPreparation PrepareDatedModel(const TModelChoice& choice, const TCale
     if (!model.Covers(year))
         return {std::nullopt, "Модель " + model.name + " действует с " + YearText(model.FirstYear()) + " по " +
                                   YearText(model.LastYear()) + " год, дата " + LogDateText(date) + " вне этих лет !"};
-    return {TDatedModel(std::move(model), date), {}};
+    return {TDatedModel(std::move(model), date, std::move(fileName)), {}};
 }
 
 }  // namespace orvanta::fieldmodels

@@ -19,7 +19,9 @@ inline constexpr double kCautionBelow_nT = 6000.0;
 
 class TDatedModel {
 public:
-    TDatedModel(TFieldModel model, TCalendarDate date);
+    // `fileName`: the name of the file the model was read from, empty for a
+    // compiled-in model.
+    TDatedModel(TFieldModel model, TCalendarDate date, std::string fileName = {});
 
     const TFieldModel& Model() const { return model_; }
     const TCalendarDate& Date() const { return date_; }
@@ -29,13 +31,16 @@ public:
     // and east positive; semi-axes in metres).
     TMagneticElements ElementsAt(double latArcsec, double lonArcsec, double a_m, double b_m) const;
 
-    // The log's heading line: "* модель IGRF-14 на 15.12.2026".
+    // The log's heading line: "* модель IGRF-14 на 15.12.2026"; a model
+    // read from a file with the file's name: "* модель WMM-2025 из файла
+    // wmm2025.cof на 01.03.2026".
     std::string HeadingText() const;
 
 private:
     TFieldModel model_;
     TCalendarDate date_;
     double year_;
+    std::string fileName_;
 };
 
 // What preparing the chosen model gives: the dated model, or the message

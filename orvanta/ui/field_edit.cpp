@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPalette>
 
 namespace orvanta {
@@ -77,5 +82,35 @@ void TFieldEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFieldEdit::contextMenuEvent(QContextMenuEvent* event) { emit MenuRequested(event->globalPos()); }
+
+void TFieldEdit::dropEvent(QDropEvent* event) {
+    // A part of the field's own text dragged within it is no new coordinate.
+    if (!IsCoordinateField() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The field reads the text, it does not take it away: the dragged text
+    // stays where it was (a notebook line, say) whenever the source allows.
+    if (event->possibleActions().testFlag(Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+    emit OutsideTextEntered(event->mimeData()->text());
+}
+
+void TFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (IsCoordinateField() && event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        const QString selection = clipboard->text(QClipboard::Selection);
+        if (!selection.isEmpty()) {
+            emit OutsideTextEntered(selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
 
 }  // namespace orvanta

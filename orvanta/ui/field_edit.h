@@ -6,7 +6,11 @@ namespace orvanta {
 
 // An edit of the input column. It knows its Tag (a coordinate field's parity
 // tells latitude from longitude), reports Ctrl+C, Ctrl+V and its context menu
-// to the window instead of handling them itself, and keeps whether its text
+// to the window instead of handling them itself, and so does a coordinate
+// field with a text dropped on it or pasted with the middle button: the
+// window reads such a text whole, hemisphere letter included, as it reads a
+// pasted one (the mask alone would keep its digits and drop the letter).
+// It keeps whether its text
 // was last found valid, shown by the colour of its text: navy (clNavy) when
 // valid, maroon (clMaroon) when not, black until it is first marked.
 class TFieldEdit : public QLineEdit {
@@ -43,13 +47,19 @@ signals:
     void CopyRequested();
     void PasteRequested();
     void MenuRequested(const QPoint& globalPos);
+    // A coordinate field was given a text by a drop or by the middle button
+    // (the selection of the X Window System).
+    void OutsideTextEntered(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void SetTextColor(const QColor& color);
+    bool IsCoordinateField() const { return !coordMask_.isEmpty(); }
 
     int tag_;
     QString coordMask_;  // the Qt input mask of a coordinate field; empty for the other fields

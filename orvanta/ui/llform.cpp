@@ -67,6 +67,18 @@ void FrameButton(QWidget* parent, const QRect& buttonGeometry) {
 
 }  // namespace
 
+std::vector<TExportFormat> TLLFrm::MapFormatsOf(const TMapSource& source) {
+    TMapFigure figure;
+    TExportError failure;
+    if (!FigureFromResults(source.task, source.ellipsoid, source.results, figure, failure)) return {};
+    // OpenAir holds airspace boundaries only; a crossing is a point.
+    std::vector<TExportFormat> formats;
+    if (!figure.arcs.empty() || figure.circleRadius_m) formats.push_back(TExportFormat::OpenAir);
+    formats.push_back(TExportFormat::GeoJson);
+    formats.push_back(TExportFormat::Kml);
+    return formats;
+}
+
 TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     InitUiResources();
     ILst.Load();
@@ -98,6 +110,7 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     settingsMenu_ = new TSettingsMenu(ILst, ownerDrawStyle_, this);
     ConnectPanels();
     SetTabOrder();
+    AddNavigatorButton();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();
@@ -184,6 +197,10 @@ void TLLFrm::ConnectPanels() {
     }};
     for (const auto& [edit, history] : fieldMenus) {
         fieldMenus_->Attach(Edit(edit), history);
+    }
+    for (TFieldEdit* field : points_->Fields()) {
+        connect(field, &TFieldEdit::OutsideTextEntered, this,
+                [this, field](const QString& text) { EnterCoordinateText(field, text); });
     }
     connect(fieldMenus_, &TFieldMenus::CopyPasteChosen, this, &TLLFrm::CopyPasteMnClick);
     connect(fieldMenus_, &TFieldMenus::CoordinateEntryChosen, this, &TLLFrm::LLMenuClick);
@@ -318,6 +335,7 @@ void TLLFrm::CalcButClick() {
     // dialog write, until the next one is computed.
     if (outcome == TRunOutcome::Completed && (task == 5 || task == 9 || task == 10)) {
         mapSource_ = TMapSource{task, WgsEllipsoid(), runResults_};
+        results_->OfferMapFiles(MapFormatsOf(*mapSource_));
     }
 }
 
@@ -353,10 +371,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
             clipboard->setText(field->FullEditText());
             return;
         }
-        const std::string pasted = FirstChars(clipboard->text().toStdString(), kPasteChars);
-        if (!pasted.empty()) {
-            points_->PasteCoordinate(field, pasted, coordFormat_);
-        }
+        EnterCoordinateText(field, clipboard->text());
         return;
     }
     field->selectAll();
@@ -364,6 +379,14 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
         field->copy();
     } else {
         field->paste();
+    }
+}
+
+void TLLFrm::EnterCoordinateText(TFieldEdit* field, const QString& text) {
+    // A copied coordinate often comes with the blanks or the line end around it.
+    const std::string entered = FirstChars(text.trimmed().toStdString(), kPasteChars);
+    if (!entered.empty()) {
+        points_->PasteCoordinate(field, entered, coordFormat_);
     }
 }
 

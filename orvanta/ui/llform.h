@@ -26,6 +26,7 @@ class TDockLayout;
 class TFieldEdit;
 class TFieldMenus;
 class THelpViewer;
+class TNavigatorDialog;
 class TOwnerDrawStyle;
 class TPointPanel;
 class TResultsArea;
@@ -92,6 +93,9 @@ public:
     // Help page of a maker menu item by its tag.
     void SpeedButton1Click(int tag);
     void ZadBoxClick();
+    // "Штурманские расчёты" on the tool strip: shows the navigator's dialog,
+    // made at the first click.
+    void NavigatorButClick();
 
     // --- state, for the settings store and for tests -------------------
     QMenu* ZadMenu() const;
@@ -99,6 +103,8 @@ public:
     QMenu* SettingsMenu() const;
     QMenu* HlpMenu() const;
     const THelpViewer& HelpViewer() const;
+    // The navigator's dialog; nullptr until it is first opened.
+    TNavigatorDialog* NavigatorDialog() const { return navigator_; }
     const std::vector<std::string>& HistoryEntries(THistoryId history) const;
     int ViewPictureNumber() const;
     bool ZadBoxHot() const;
@@ -116,6 +122,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window as the navigator's dialog sees it (llform_navigator.cpp).
+    class TNavigatorPort;
+
     void BuildInputColumn();
     void BuildButtons();
     void ConnectPanels();
@@ -132,6 +141,9 @@ private:
     void FmtBoxChange();
     // The field menus' commands on the field they were opened from.
     void CopyPasteMnClick(int itemTag);
+    // A text pasted or dropped into a coordinate field: at most 14 of its
+    // characters, without the blanks around it, read with its hemisphere.
+    void EnterCoordinateText(TFieldEdit* field, const QString& text);
     void LLMenuClick(const QString& entry);
     void AzDistMnClick(const QString& entry);
 
@@ -150,7 +162,8 @@ private:
     // "Магнитная модель": a model item; "Из файла…" asks for the file and
     // keeps the previous choice when it is not a readable model.
     void MagModelMenuClick(QAction* item);
-    // The date item: asks for the date ("ГГГГ-ММ-ДД", empty for today).
+    // The date item: asks for the date ("ДД.ММ.ГГГГ" or "ГГГГ-ММ-ДД",
+    // empty for today) until it is one or the dialog is cancelled.
     void ModelDateClick();
     void SetStayOnTop(bool onTop);
     void ApplyPlacement(const TWindowPlacement& placement);
@@ -160,6 +173,10 @@ private:
     int LoadSettings();
     // Writes settings, last inputs, task, histories and placement to the store.
     void FormClose();
+    // The navigator's button on the tool strip, and its histories written
+    // at close when its dialog was opened.
+    void AddNavigatorButton();
+    void SaveNavigatorSettings();
 
     // Window state.
     int wgsEllipsoid_ = 0;
@@ -176,6 +193,8 @@ private:
         std::vector<TResultField> results;
     };
     std::optional<TMapSource> mapSource_;
+    // The map formats the figure of a completed run can be written in.
+    static std::vector<TExportFormat> MapFormatsOf(const TMapSource& source);
     TImageList ILst;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
 
@@ -195,6 +214,7 @@ private:
     TResultsArea* results_ = nullptr;
     TFieldMenus* fieldMenus_ = nullptr;
     TSettingsMenu* settingsMenu_ = nullptr;
+    TNavigatorDialog* navigator_ = nullptr;
 };
 
 }  // namespace orvanta

@@ -1,9 +1,12 @@
 // The main window's choice of the main-field model and its date, from the
 // "Магнитная модель" submenu of the settings menu.
+#include <optional>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "fieldmodels/date_entry.h"
 #include "fieldmodels/model_file.h"
 #include "ui/llform.h"
 #include "ui/message_box.h"
@@ -42,25 +45,52 @@ void TLLFrm::MagModelMenuClick(QAction* item) {
     settingsMenu_->ShowModelChoice(modelChoice_);
 }
 
+namespace {
+
+// The date dialog: it takes the date as the program prints it or in ISO's
+// form, and stays open with the typed text after a wrong one, which a
+// message explains.
+class TModelDateDialog : public QInputDialog {
+public:
+    explicit TModelDateDialog(QWidget* parent) : QInputDialog(parent) {}
+
+    // The date read when the dialog was accepted; nothing for today.
+    const std::optional<fieldmodels::TCalendarDate>& Date() const { return date_; }
+
+    void done(int result) override {
+        if (result == QDialog::Accepted) {
+            const QString text = textValue().trimmed();
+            if (text.isEmpty()) {
+                date_.reset();
+            } else {
+                const fieldmodels::TDateEntry entry = fieldmodels::ReadDateEntry(text.toStdString());
+                if (!entry.date) {
+                    ShowMessageBox(this, QString::fromStdString(entry.error));
+                    return;
+                }
+                date_ = entry.date;
+            }
+        }
+        QInputDialog::done(result);
+    }
+
+private:
+    std::optional<fieldmodels::TCalendarDate> date_;
+};
+
+}  // namespace
+
 void TLLFrm::ModelDateClick() {
-    QInputDialog dialog(this);
+    TModelDateDialog dialog(this);
     dialog.setObjectName(QStringLiteral("ModelDateDlg"));
     dialog.setWindowTitle(QStringLiteral("Орванта"));
     dialog.setLabelText(
-        QStringLiteral("Дата, на которую считается модель поля (ГГГГ-ММ-ДД);\n"
-                       "пусто — сегодня:"));
-    dialog.setTextValue(modelChoice_.date ? QString::fromStdString(fieldmodels::IsoDateText(*modelChoice_.date))
+        QStringLiteral("Дата, на которую считается модель поля\n"
+                       "(ДД.ММ.ГГГГ или ГГГГ-ММ-ДД); пусто — сегодня:"));
+    dialog.setTextValue(modelChoice_.date ? QString::fromStdString(fieldmodels::LogDateText(*modelChoice_.date))
                                           : QString());
     if (dialog.exec() != QDialog::Accepted) return;
-    const QString text = dialog.textValue().trimmed();
-    if (text.isEmpty()) {
-        modelChoice_.date.reset();
-    } else if (const auto date = fieldmodels::ParseIsoDate(text.toStdString())) {
-        modelChoice_.date = date;
-    } else {
-        ShowMessageBox(this, QStringLiteral("Дата должна быть в виде ГГГГ-ММ-ДД, например 2026-07-01 !"));
-        return;
-    }
+    modelChoice_.date = dialog.Date();
     settingsMenu_->ShowModelChoice(modelChoice_);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/field_edit.h"
 #include "ui/llform.h"
 #include "ui/point_panel.h"
+#include "ui/results_area.h"
 #include "ui/settings_menu.h"
 #include "ui/task_selector.h"
 
@@ -159,6 +160,9 @@ int TLLFrm::LoadSettings() {
     Edit(TEditId::Lat2Edt)->setText(stored.Lat2);
     Edit(TEditId::Lon2Edt)->setText(stored.Lon2);
 
+    // Where and as what the save dialog last saved.
+    results_->SetSaveDialogStart(stored.SaveFolder, stored.SaveFileType);
+
     // The histories, in their stored order.
     const std::array<std::pair<THistoryId, const QStringList*>, 4> histories = {{
         {THistoryId::LatMenu, &stored.LatHistory},
@@ -202,6 +206,8 @@ TStoredSettings TLLFrm::StoredSettings() const {
     stored.Dist = Edit(TEditId::DistEdt)->text();
     stored.Dist1 = Edit(TEditId::DistEdt1)->text();
     stored.Zadacha = CurTask();
+    stored.SaveFolder = results_->SaveFolder();
+    stored.SaveFileType = results_->SaveFileType();
     auto entries = [this](THistoryId history) {
         QStringList texts;
         for (const std::string& entry : HistoryEntries(history)) {
@@ -217,6 +223,7 @@ TStoredSettings TLLFrm::StoredSettings() const {
 }
 
 void TLLFrm::FormClose() {
+    SaveNavigatorSettings();
     if (const QString failure = SaveSettings(StoredSettings()); !failure.isEmpty()) ShowMessage(failure.toStdString());
 }
 

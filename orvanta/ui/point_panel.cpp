@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/window_controls.h"
 #include "values/coord_mask.h"
+#include "values/entered_coord.h"
 #include "values/geo_point.h"
 #include "values/point_copy.h"
 
@@ -217,22 +218,32 @@ void TPointPanel::SetHemisphereItems(bool latin) {
 }
 
 void TPointPanel::PasteCoordinate(TFieldEdit* field, const std::string& pasted, const TCoordFormat& format) {
-    const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    if (value->Parse(pasted) == TParseResult::Valid) {
-        SetCoordText(field, value->FormatText(format, false));
-    } else {
+    const TEnteredCoordinate entered = ReadEnteredCoordinate(pasted, field->Tag() % 2 == 0, format);
+    if (!entered.reads) {
         SetCoordText(field, pasted);
+        return;
+    }
+    SetCoordText(field, entered.fieldText);
+    // A text that names its hemisphere sets the list too: the digits alone
+    // would stand for the mirrored point.
+    if (entered.negative) {
+        SetHemisphere(field, *entered.negative);
     }
 }
 
 void TPointPanel::ApplyHistoryEntry(TFieldEdit* field, const std::string& entry, const TCoordFormat& format) {
-    const std::unique_ptr<CGeoPnt> value = CoordinateFor(field->Tag());
-    if (value->Parse(entry) != TParseResult::Valid) {
+    const TEnteredCoordinate entered = ReadEnteredCoordinate(entry, field->Tag() % 2 == 0, format);
+    if (!entered.reads) {
         return;
     }
-    SetCoordText(field, value->FormatText(format, false));
+    SetCoordText(field, entered.fieldText);
+    SetHemisphere(field, entered.negative.value_or(false));
+}
+
+void TPointPanel::SetHemisphere(const TFieldEdit* field, bool southOrWest) {
     // South (latitude) and east (longitude) are the second items.
-    const bool secondItem = value->IsLatitude() ? value->IsNegative() : !value->IsNegative();
+    const bool latitude = field->Tag() % 2 == 0;
+    const bool secondItem = latitude ? southOrWest : !southOrWest;
     HemisphereList(field)->setCurrentIndex(secondItem ? 1 : 0);
 }
 

@@ -47,7 +47,9 @@ public:
     void ApplyFormat(const TCoordFormat& format);
     // The hemisphere items in Latin (N, S, W, E) or Russian letters.
     void SetHemisphereItems(bool latin);
-    // A pasted text: printed in `format` when it parses, taken as it is otherwise.
+    // A text pasted or dropped into a field: printed in `format` when it
+    // parses, taken as it is otherwise. A hemisphere letter in it, before or
+    // after the number, Cyrillic or Latin, sets the field's list.
     void PasteCoordinate(TFieldEdit* field, const std::string& pasted, const TCoordFormat& format);
     // A history entry (a coordinate with its letter): the field takes the
     // value in `format` and its list the hemisphere. An entry that does not
@@ -65,6 +67,8 @@ signals:
 private:
     void SetCoordText(TFieldEdit* field, const std::string& text);
     QComboBox* HemisphereList(const TFieldEdit* field) const;
+    // Sets a field's list to south or west (true), or to north or east.
+    void SetHemisphere(const TFieldEdit* field, bool southOrWest);
 
     QWidget* Pnt2Pnl = nullptr;
     TFieldEdit* LatEdt = nullptr;

@@ -7,15 +7,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -27,9 +30,11 @@
 #include "ui/help_page.h"
 #include "ui/help_viewer.h"
 #include "ui/image_list.h"
+#include "ui/log_layout.h"
 #include "ui/message_box.h"
 #include "ui/paint_box.h"
 #include "ui/results_file.h"
+#include "ui/tool_group.h"
 #include "ui/window_controls.h"
 #include "values/text_utf8.h"
 
@@ -48,6 +53,10 @@ constexpr int kImageQuestion = 14;
 // Size of the maker button at the right edge of the tool strip, pixels.
 constexpr int kBriselButWidth = 139;
 constexpr int kBriselButHeight = 32;
+// The group of buttons for the further windows: a separator line after the
+// strip's own buttons (the last ends at 160), then the group.
+constexpr int kToolSeparatorLeft = 163;
+constexpr int kToolGroupLeft = 167;
 
 // A sunken panel across the results area, docked at the top of `dock`, and
 // the layout that docks what it holds one pixel inside its frame.
@@ -83,19 +92,49 @@ const QString kTextFilter = QStringLiteral("Текстовый файл (*.txt)"
 const QString kAlwFilter = QStringLiteral("ALW файл (*.alw)");
 
 // The file types of the save dialog that write the last boundary or
-// crossing for map and airspace tools instead of the page shown.
+// crossing for map and airspace tools instead of the page shown; `key` is
+// the name the settings keep a chosen type by.
 struct TMapFileType {
     QString filter;
     QString suffix;
     TExportFormat format;
+    QString key;
 };
 const std::array<TMapFileType, 3>& MapFileTypes() {
     static const std::array<TMapFileType, 3> types{{
-        {QStringLiteral("Граница OpenAir (*.txt)"), QStringLiteral("txt"), TExportFormat::OpenAir},
-        {QStringLiteral("Граница или точка GeoJSON (*.geojson)"), QStringLiteral("geojson"), TExportFormat::GeoJson},
-        {QStringLiteral("Граница или точка KML (*.kml)"), QStringLiteral("kml"), TExportFormat::Kml},
+        {QStringLiteral("Граница OpenAir (*.txt)"), QStringLiteral("txt"), TExportFormat::OpenAir,
+         QStringLiteral("openair")},
+        {QStringLiteral("Граница или точка GeoJSON (*.geojson)"), QStringLiteral("geojson"), TExportFormat::GeoJson,
+         QStringLiteral("geojson")},
+        {QStringLiteral("Граница или точка KML (*.kml)"), QStringLiteral("kml"), TExportFormat::Kml,
+         QStringLiteral("kml")},
     }};
     return types;
+}
+
+// The name a file type is kept by in the settings, and back.
+QString FileTypeKey(const QString& filter) {
+    if (filter == kAlwFilter) return QStringLiteral("alw");
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (filter == type.filter) return type.key;
+    }
+    return QStringLiteral("txt");
+}
+QString FileTypeFilter(const QString& key) {
+    if (key == QStringLiteral("alw")) return kAlwFilter;
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (key == type.key) return type.filter;
+    }
+    return kTextFilter;
+}
+
+// The extension a name typed without one takes with a file type.
+QString FileTypeSuffix(const QString& filter) {
+    if (filter == kAlwFilter) return QStringLiteral("alw");
+    for (const TMapFileType& type : MapFileTypes()) {
+        if (filter == type.filter) return type.suffix;
+    }
+    return QStringLiteral("txt");
 }
 
 // A page control whose tabs all have the designed width.
@@ -120,6 +159,51 @@ QString BoxText(const std::string& text) {
     boxText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return boxText;
 }
+
+// The text a piece of the log is shown with, so that a long line wraps
+// between its pieces and never inside one. A label and its value, the
+// words and numbers of a value, and the closing word of a line («прав»)
+// are bound by non-breaking spaces; the blanks that open a piece stay
+// ordinary, so the line may break there. A whole line of its own (a
+// heading, a note, a message) is prose and wraps between its words. Only
+// the box shows these spaces: its plain text, which is saved and copied,
+// has ordinary ones.
+QString ShownPieceText(const QString& text, bool startsLine, bool endsLine) {
+    if ((startsLine && endsLine) || text.contains(QLatin1Char('\n'))) return text;
+    QString shown = text;
+    qsizetype first = 0;
+    while (first < shown.size() && shown[first] == QLatin1Char(' ')) ++first;
+    // The closing piece of a line holds on to the piece before it.
+    const qsizetype bindFrom = endsLine ? 0 : first;
+    for (qsizetype i = bindFrom; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char(' ')) shown[i] = QChar::Nbsp;
+    }
+    return shown;
+}
+
+// The box's non-breaking spaces as the ordinary ones of the log's text.
+QString WithOrdinarySpaces(QString text) {
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+// The results log: what it gives away by copying or dragging is the log's
+// own text, with ordinary spaces where the box shows non-breaking ones.
+class TLogBox : public QTextEdit {
+public:
+    explicit TLogBox(QWidget* parent) : QTextEdit(parent) {}
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextDocumentFragment selection(textCursor());
+        auto* data = new QMimeData();
+        data->setText(WithOrdinarySpaces(selection.toPlainText()));
+        QString html = selection.toHtml();
+        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        data->setHtml(WithOrdinarySpaces(html));
+        return data;
+    }
+};
 
 }  // namespace
 
@@ -159,7 +243,16 @@ void TResultsArea::BuildToolStrip() {
     BriselBut = MakeToolButton(ToolPnl, "BriselBut", QRect(336, 0, kBriselButWidth, kBriselButHeight),
                                MakerButtonGlyph(), QStringLiteral("Кликни для получения информации о Бризель"));
     BriselBut->setIconSize(BriselBut->icon().availableSizes().value(0));
-    toolStrip->OnResize = [this] { BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0); };
+    toolSeparator_ = Named(new QFrame(ToolPnl), "ToolSeparator");
+    toolSeparator_->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    toolSeparator_->setGeometry(kToolSeparatorLeft, 3, 2, 25);
+    toolSeparator_->hide();
+    toolGroup_ = new TToolGroup(ToolPnl);
+    toolGroup_->move(kToolGroupLeft, 0);
+    toolStrip->OnResize = [this] {
+        BriselBut->move(ToolPnl->width() - BriselBut->width() - 1, 0);
+        toolGroup_->FitInto(BriselBut->x() - kToolGroupLeft);
+    };
     PasteBut->hide();
     ClearBut->hide();
     LLTo1But->setEnabled(false);
@@ -186,13 +279,14 @@ void TResultsArea::BuildPages() {
     zadLbl->setWordWrap(true);
     headDock->AddDocked(zadLbl, TDock::Fill);
 
-    ResMem = Named(new QTextEdit(ResultSheet), "ResMem");
+    ResMem = Named(new TLogBox(ResultSheet), "ResMem");
     ResMem->setReadOnly(true);
     ResMem->setFont(MonoFont(16));
-    // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width:
-    // the log scrolls up and down only.
+    // Long lines (the boundaries of tasks 5 and 9) wrap at the box's width,
+    // between the pieces of a line (TLogLayout): the log scrolls up and
+    // down only.
+    ResMem->document()->setDocumentLayout(new TLogLayout(ResMem->document()));
     ResMem->setLineWrapMode(QTextEdit::WidgetWidth);
-    ResMem->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ResMem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResMem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette navy = ResMem->palette();
@@ -276,6 +370,7 @@ void TResultsArea::ApplyDocking() {
 void TResultsArea::ClearResults() {
     ResMem->clear();
     ResMem->moveCursor(QTextCursor::Start);
+    logLineOpen_ = false;
 }
 
 void TResultsArea::AppendResult(const TLogEntry& entry) {
@@ -286,10 +381,12 @@ void TResultsArea::AppendResult(const TLogEntry& entry) {
     look.setFontUnderline(false);
     QTextCursor cursor(ResMem->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(BoxText(entry.text), look);
+    const QString text = BoxText(entry.text);
+    cursor.insertText(ShownPieceText(text, !logLineOpen_, entry.lineEnd), look);
     if (entry.lineEnd) {
         cursor.insertText(QStringLiteral("\n"), look);
     }
+    logLineOpen_ = !entry.lineEnd && !text.endsWith(QLatin1Char('\n'));
     ResMem->setTextCursor(cursor);
 }
 
@@ -298,6 +395,18 @@ void TResultsArea::SetTaskTitle(const std::string& title) { zadLbl->setText(BoxT
 void TResultsArea::SetTaskIcon(int imageIndex) {
     zadImg->clear();
     zadImg->setPixmap(images_.Pixmap(imageIndex));
+}
+
+void TResultsArea::SetTaskIcon(const QPixmap& icon) {
+    zadImg->clear();
+    zadImg->setPixmap(icon);
+}
+
+QToolButton* TResultsArea::AddToolEntry(const TToolEntry& entry) {
+    toolSeparator_->show();
+    QToolButton* button = toolGroup_->AddEntry(entry);
+    toolGroup_->FitInto(BriselBut->x() - kToolGroupLeft);
+    return button;
 }
 
 void TResultsArea::EnableCopyButtons(bool enabled) {
@@ -357,6 +466,13 @@ QString TResultsArea::ShownPageText() const {
     return EditPage->currentIndex() != 0 ? NoteEdit->toPlainText() : ResMem->toPlainText();
 }
 
+void TResultsArea::OfferMapFiles(const std::vector<TExportFormat>& formats) { mapFormats_ = formats; }
+
+void TResultsArea::SetSaveDialogStart(const QString& folder, const QString& fileType) {
+    saveFolder_ = folder;
+    saveFileType_ = fileType;
+}
+
 void TResultsArea::SaveButClick() {
     // Asked before the file is chosen: the navigator may rather mend the text.
     if (!SaveAnywayQuestion()) {
@@ -366,31 +482,38 @@ void TResultsArea::SaveButClick() {
     dialog.setObjectName(QStringLiteral("SaveDlg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The map files only for what the last boundary or crossing can be written as.
     QStringList filters{kTextFilter, kAlwFilter};
     for (const TMapFileType& type : MapFileTypes()) {
-        filters << type.filter;
+        if (std::find(mapFormats_.begin(), mapFormats_.end(), type.format) != mapFormats_.end()) {
+            filters << type.filter;
+        }
     }
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    // Where and as what the last file was saved, as long as it can be again.
+    if (!saveFolder_.isEmpty() && QFileInfo(saveFolder_).isDir()) {
+        dialog.setDirectory(saveFolder_);
+    }
+    const QString remembered = FileTypeFilter(saveFileType_);
+    dialog.selectNameFilter(filters.contains(remembered) ? remembered : kTextFilter);
     // A name typed without extension takes that of the chosen file type.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        QString suffix = filter == kAlwFilter ? QStringLiteral("alw") : QStringLiteral("txt");
-        for (const TMapFileType& type : MapFileTypes()) {
-            if (filter == type.filter) suffix = type.suffix;
-        }
-        dialog.setDefaultSuffix(suffix);
-    });
+    dialog.setDefaultSuffix(FileTypeSuffix(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FileTypeSuffix(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
+    const QString path = dialog.selectedFiles().first();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    saveFileType_ = FileTypeKey(dialog.selectedNameFilter());
     for (const TMapFileType& type : MapFileTypes()) {
         if (dialog.selectedNameFilter() == type.filter) {
-            emit MapExportRequested(static_cast<int>(type.format), dialog.selectedFiles().first());
+            emit MapExportRequested(static_cast<int>(type.format), path);
             return;
         }
     }
-    const QString failure = SaveShownPage(dialog.selectedFiles().first());
+    const QString failure = SaveShownPage(path);
     if (!failure.isEmpty()) {
         ShowMessageBox(window(), failure);
     }
@@ -399,7 +522,7 @@ void TResultsArea::SaveButClick() {
 QString TResultsArea::LogTextToCopy() const {
     const QTextCursor selection = ResMem->textCursor();
     if (selection.hasSelection()) {
-        QString text = selection.selectedText();
+        QString text = WithOrdinarySpaces(selection.selectedText());
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
         return text;

@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QFrame>
 
+#include "exports/export_format.h"
 #include "tasks/results_log.h"
 
 class QLabel;
+class QPixmap;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -19,6 +22,8 @@ namespace orvanta {
 class THelpPage;
 class THelpViewer;
 class TImageList;
+class TToolGroup;
+struct TToolEntry;
 
 // The results area of the main window (`MemoPanel`): the tool strip
 // (`Panel2` holding `ToolPnl`) whose buttons follow the page shown, and the
@@ -45,11 +50,25 @@ public:
     void AppendResult(const TLogEntry& entry);
     void SetTaskTitle(const std::string& title);
     void SetTaskIcon(int imageIndex);
+    void SetTaskIcon(const QPixmap& icon);
     void EnableCopyButtons(bool enabled);
     void ShowResultSheet();
 
+    // Adds a button for one of the program's further windows to the tool
+    // strip, after its own buttons; the caller connects its click.
+    QToolButton* AddToolEntry(const TToolEntry& entry);
+
     // Adapts the tool strip to the page shown.
     void EditPageChange();
+    // The map file types the save dialog offers beside the text files: the
+    // formats the last boundary or crossing can be written in (none until
+    // one is computed).
+    void OfferMapFiles(const std::vector<TExportFormat>& formats);
+    // Where and as what the save dialog last saved: a folder and a file type
+    // ("txt", "alw", "openair", "geojson", "kml"; empty when never).
+    void SetSaveDialogStart(const QString& folder, const QString& fileType);
+    const QString& SaveFolder() const { return saveFolder_; }
+    const QString& SaveFileType() const { return saveFileType_; }
     // Saves the shown page; asks first when it holds characters the file's
     // code page cannot hold.
     void SaveButClick();
@@ -89,6 +108,11 @@ private:
     const TImageList& images_;
     // The notebook has its own font since its page was first shown.
     bool noteFontSet_ = false;
+    // The log's last piece left its line open (no line end after it).
+    bool logLineOpen_ = false;
+    std::vector<TExportFormat> mapFormats_;
+    QString saveFolder_;
+    QString saveFileType_;
     std::unique_ptr<THelpViewer> helpViewer_;
 
     QWidget* ToolPnl = nullptr;
@@ -100,6 +124,9 @@ private:
     QToolButton* LLTo1But = nullptr;
     QToolButton* LLTo2But = nullptr;
     QToolButton* BriselBut = nullptr;
+    // The further windows' buttons after the strip's own, behind a line.
+    QFrame* toolSeparator_ = nullptr;
+    TToolGroup* toolGroup_ = nullptr;
     QTabWidget* EditPage = nullptr;
     QWidget* ResultSheet = nullptr;
     QWidget* NoteSheet = nullptr;

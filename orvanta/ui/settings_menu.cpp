@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QFontMetrics>
 
 #include "ui/draw_menu_item.h"
@@ -108,6 +109,7 @@ TSettingsMenu::TSettingsMenu(const TImageList& images, TOwnerDrawStyle* style, Q
     // The main-field model: after every described item, so that none moves.
     addSeparator()->setObjectName(QStringLiteral("N23"));
     MagModelMenu = AddSubmenu("MagModelMenu", QStringLiteral("Магнитная модель"), kNoImage);
+    MagModelMenu->setToolTipsVisible(true);
     QActionGroup* models = NewRadioGroup();
     using fieldmodels::TModelKind;
     mnModel2005 = AddChoice(MagModelMenu, models, "mnModel2005", QStringLiteral("2005 (встроенная)"),
@@ -205,7 +207,12 @@ void TSettingsMenu::ShowModelChoice(const fieldmodels::TModelChoice& choice) {
         case TModelKind::Wmm2025: mnModelWmm2025->setChecked(true); break;
         case TModelKind::File: mnModelFile->setChecked(true); break;
     }
-    mnModelFile->setToolTip(QString::fromStdString(choice.filePath));
+    // The file in use by its name, its whole path in the item's hint.
+    const QString filePath = QString::fromStdString(choice.filePath);
+    mnModelFile->setText(filePath.isEmpty()
+                             ? QStringLiteral("Из файла…")
+                             : QStringLiteral("Из файла: ") + QFileInfo(filePath).fileName() + QStringLiteral("…"));
+    mnModelFile->setToolTip(filePath);
     const QString date =
         choice.date ? QString::fromStdString(fieldmodels::LogDateText(*choice.date)) : QStringLiteral("сегодня");
     mnModelDate->setText(QStringLiteral("Дата: ") + date + QStringLiteral("…"));

@@ -300,6 +300,9 @@ void TStoredSettings::Load(const QSettings& store) {
     LonHistory = ReadHistory(store, "Lon", kCoordinateEntryChars);
     DistHistory = ReadHistory(store, "Dist", kDistanceEntryChars);
     AzimHistory = ReadHistory(store, "Azim", kAngleEntryChars);
+
+    SaveFolder = ReadText(store, "SaveDlg/Folder", SaveFolder);
+    SaveFileType = ReadText(store, "SaveDlg/FileType", SaveFileType);
 }
 
 void TStoredSettings::Save(QSettings& store) const {
@@ -336,6 +339,10 @@ void TStoredSettings::Save(QSettings& store) const {
     WriteHistory(store, "Lon", LonHistory);
     WriteHistory(store, "Dist", DistHistory);
     WriteHistory(store, "Azim", AzimHistory);
+
+    // Values of their own, written once there is something to keep.
+    if (!SaveFolder.isEmpty()) WriteText(store, "SaveDlg/Folder", SaveFolder);
+    if (!SaveFileType.isEmpty()) WriteText(store, "SaveDlg/FileType", SaveFileType);
 }
 
 QString SaveSettings(const TStoredSettings& settings) {

@@ -142,6 +142,11 @@ struct TStoredSettings {
     // "History": entries top first, at most ten each
     QStringList LatHistory, LonHistory, DistHistory, AzimHistory;
 
+    // "SaveDlg/Folder", "SaveDlg/FileType": where and as what the save
+    // dialog last saved (the type "txt", "alw", "openair", "geojson" or
+    // "kml"); empty, and then not written, until a file has been saved
+    QString SaveFolder, SaveFileType;
+
     // Reads every value; reading has no side effects, so the window applies
     // the members afterwards in its own start-up order. The placement is
     // kept only when it lies on a screen of the running application, and

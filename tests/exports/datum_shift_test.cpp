@@ -45,6 +45,39 @@ TEST(DatumShiftTest, MoscowAgreesWithCs2csToACentimetre) {
     }
 }
 
+// What cs2cs makes of a WGS 84 point going to Pulkovo 1942.
+bool Cs2csShiftBack(const TLatLonDeg& p, TLatLonDeg& shifted) {
+    char command[256];
+    std::snprintf(command, sizeof command, "echo '%.10f %.10f' | cs2cs -f %%.11f EPSG:4326 EPSG:4284", p.lat, p.lon);
+    int status = 0;
+    std::istringstream output(CommandOutput(command, status));
+    return status == 0 && static_cast<bool>(output >> shifted.lat >> shifted.lon);
+}
+
+TEST(DatumShiftTest, BackToSk42AgreesWithCs2csAndUndoesTheShift) {
+    const std::vector<TLatLonDeg> original{{55.7558, 37.6173}, {59.9386, 30.3141}, {43.1, 131.9}};
+    std::vector<TLatLonDeg> points = original;
+    TDatumShiftNote used;
+    TExportError error;
+    ASSERT_TRUE(ShiftWgs84ToSk42(points, used, error)) << error.english;
+    EXPECT_EQ(used.code, "EPSG:5044");
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        TLatLonDeg reference;
+        ASSERT_TRUE(Cs2csShiftBack(original[k], reference)) << "cs2cs (proj-bin) is needed";
+        EXPECT_LE(DistanceWgs84(points[k], reference), 0.01);
+    }
+    ASSERT_TRUE(ShiftSk42ToWgs84(points, used, error)) << error.english;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        EXPECT_NEAR(points[k].lat, original[k].lat, 1e-8);
+        EXPECT_NEAR(points[k].lon, original[k].lon, 1e-8);
+    }
+    // Outside every Pulkovo 1942 area: refused, nothing moved.
+    std::vector<TLatLonDeg> far{{-30.0, -60.0}};
+    EXPECT_FALSE(ShiftWgs84ToSk42(far, used, error));
+    EXPECT_NE(error.russian.find("из WGS 84 в СК-42"), std::string::npos) << error.russian;
+    EXPECT_EQ(far[0].lat, -30.0);
+}
+
 TEST(DatumShiftTest, OneTransformationMovesTheWholeFigure) {
     // The first point chooses; a point far outside its area gets the same
     // transformation rather than another one or none.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/help_text.h"
 #include "exports/datum_shift.h"
@@ -33,6 +34,15 @@ TEST(WithoutProjTest, HelpAsksForWgs84InExports) {
     EXPECT_NE(help.find("нужен --ellipsoid wgs84"), std::string::npos);
     EXPECT_NE(help.find("orvanta-calc 5 --ellipsoid wgs84 --point1"), std::string::npos);
     EXPECT_EQ(help.find("orvanta-calc 5 --point1"), std::string::npos);
+}
+
+TEST(WithoutProjTest, NoShiftBackEither) {
+    std::vector<TLatLonDeg> points{{55.7558, 37.6173}};
+    TDatumShiftNote used;
+    TExportError error;
+    EXPECT_FALSE(ShiftWgs84ToSk42(points, used, error));
+    EXPECT_EQ(points[0].lat, 55.7558);
+    EXPECT_NE(error.russian.find("СК-42"), std::string::npos) << error.russian;
 }
 
 TEST(WithoutProjTest, Wgs84FiguresExportAsEver) {

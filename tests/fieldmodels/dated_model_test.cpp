@@ -217,7 +217,8 @@ TEST(PreparedModels, AFileModelOrItsMessage) {
     TModelChoice choice{TModelKind::File, std::string(FIELDMODELS_MODEL_DATA) + "/wmm2025.cof", std::nullopt};
     const TDatedModelPreparation p = PrepareDatedModel(choice, {2026, 3, 1});
     ASSERT_TRUE(p.dated) << p.error;
-    EXPECT_EQ(p.dated->HeadingText(), "* модель WMM-2025 на 01.03.2026");
+    // A file's model is named with its file.
+    EXPECT_EQ(p.dated->HeadingText(), "* модель WMM-2025 из файла wmm2025.cof на 01.03.2026");
 
     choice.filePath = std::string(FIELDMODELS_TEST_DATA) + "/igrf14-test-values.csv";
     const TDatedModelPreparation bad = PrepareDatedModel(choice, {2026, 3, 1});

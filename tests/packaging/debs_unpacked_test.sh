@@ -2,7 +2,10 @@
 # Unpacks the three packages into an empty root with dpkg-deb -x and uses
 # them from there: the dependencies the packages declare, orvanta-calc
 # computing a task 2 case with a clean environment, and a C program built
-# against libmeridox-dev with nothing but `pkg-config --cflags --libs meridox`.
+# against libmeridox-dev with nothing but `pkg-config --cflags --libs meridox`
+# (its prefix moved to the root); each package's own description, the
+# library's ldconfig left to its trigger, and the CMake and pkg-config files
+# that add no needless flags.
 # Usage: debs_unpacked_test.sh DEB_DIR ROOT TASK2_CASE CONSUMER_C
 set -euo pipefail
 debs=$1 root=$2 case=$3 consumer=$4
@@ -38,10 +41,51 @@ done
 
 check_task2_case "$root/usr/bin/orvanta-calc" "$case"
 
+# Each package has a short description of its own.
+summaries=$(for package in libmeridox1 libmeridox-dev orvanta; do
+    dpkg-deb -f "$(deb "$package")" Description | head -1
+done)
+echo "$summaries"
+if [ "$(sort -u <<<"$summaries" | wc -l)" -ne 3 ]; then
+    echo "FAIL: the packages share a short description" >&2
+    exit 1
+fi
+echo "ok: three short descriptions"
+
+# The library's package leaves ldconfig to its trigger.
+for script in postinst postrm; do
+    if dpkg-deb -I "$(deb libmeridox1)" "$script" >/dev/null 2>&1; then
+        echo "FAIL: libmeridox1 has a $script script:" >&2
+        dpkg-deb -I "$(deb libmeridox1)" "$script" >&2
+        exit 1
+    fi
+done
+dpkg-deb -I "$(deb libmeridox1)" triggers | grep -qx "activate-noawait ldconfig" ||
+    { echo "FAIL: libmeridox1 has no ldconfig trigger" >&2; exit 1; }
+echo "ok: libmeridox1 calls ldconfig through its trigger only"
+
+# The CMake package names the include folder once.
+targets=$(find "$root/usr" -name MeridoxTargets.cmake -print -quit)
+includes=$(sed -n 's/.*INTERFACE_INCLUDE_DIRECTORIES "\(.*\)"/\1/p' "$targets")
+if [ "$includes" != '${_IMPORT_PREFIX}/include' ]; then
+    echo "FAIL: Meridox::meridox includes '$includes'" >&2
+    exit 1
+fi
+echo "ok: Meridox::meridox includes $includes"
+
+# meridox.pc in /usr adds no flags for the system's folders...
 pcdir=$(dirname "$(find "$root/usr" -name meridox.pc -print -quit)")
+installed=$(PKG_CONFIG_LIBDIR="$pcdir" PKG_CONFIG_PATH= pkg-config --cflags --libs meridox | xargs)
+if [ "$installed" != "-lmeridox" ]; then
+    echo "FAIL: pkg-config --cflags --libs meridox gives '$installed' for the installed package" >&2
+    exit 1
+fi
+echo "ok: installed in /usr, pkg-config --cflags --libs meridox gives $installed"
+# ... and is used here from the unpacked root.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-flags=$(PKG_CONFIG_LIBDIR="$pcdir" PKG_CONFIG_PATH= pkg-config --cflags --libs meridox)
+flags=$(PKG_CONFIG_LIBDIR="$pcdir" PKG_CONFIG_PATH= pkg-config --define-variable=prefix="$root/usr" \
+    --cflags --libs meridox)
 echo "pkg-config --cflags --libs meridox: $flags"
 # shellcheck disable=SC2086  # the flags are words
 cc -Wall -Wextra -Werror "$consumer" $flags -o "$work/consumer"

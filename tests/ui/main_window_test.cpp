@@ -8,17 +8,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -27,6 +32,7 @@
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/llform.h"
+#include "ui/results_file.h"
 #include "values/geo_point.h"
 #include "window_test_helpers.h"
 
@@ -95,6 +101,38 @@ private:
             captions << entry->text();
         }
         return captions;
+    }
+    // The lines of the log as the box shows them: each paragraph in the
+    // lines it is wrapped into at the box's present width.
+    QStringList ShownLogLines() const {
+        QStringList shown;
+        const QTextDocument* document = Child<QTextEdit>("ResMem")->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block);  // lays the paragraph out
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                shown << block.text().mid(line.textStart(), line.textLength());
+            }
+        }
+        return shown;
+    }
+    // The shown lines that continue a paragraph anywhere but after an
+    // ordinary space, where one piece of a log line ends and the next begins.
+    QStringList CutsInsideAPiece() const {
+        QStringList cuts;
+        const QTextDocument* document = Child<QTextEdit>("ResMem")->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                if (block.text().at(start - 1) != QLatin1Char(' ')) {
+                    cuts << block.text().left(start) + QStringLiteral("⏎") + block.text().mid(start);
+                }
+            }
+        }
+        return cuts;
     }
     // Opens a field's menu as a right click does and picks a history entry.
     void ChooseHistoryEntry(const char* fieldName, THistoryId history, const QString& caption) {
@@ -444,7 +482,8 @@ private slots:
     void formatChangeRebuildsMasksAndReprints() {
         TypeCoordinate(window_.get(), "LatEdt", "553050");
         QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("5530.50"));
-        TypeCoordinate(window_.get(), "Lat2Edt", "9912");  // invalid: degrees above 90
+        TypeCoordinate(window_.get(), "Lat2Edt",
+                       "9912");  // invalid: degrees above 90
         QCOMPARE(Field("Lat2Edt")->TextColor(), kMaroonText);
 
         TCoordFormat format;
@@ -495,7 +534,8 @@ private slots:
         QCOMPARE(Field("AzEdt")->text(), QStringLiteral("20"));
         QCOMPARE(Child<QComboBox>("AzBox")->currentText(), QStringLiteral("ист"));
 
-        // A southern latitude entry sets the hemisphere of the field it is chosen from.
+        // A southern latitude entry sets the hemisphere of the field it is chosen
+        // from.
         ChooseTask(*window_, 2);
         window_->AddToHistory(THistoryId::LatMenu, "4512.30ю");
         ChooseHistoryEntry("Lat2Edt", THistoryId::LatMenu, QStringLiteral("4512.30ю"));
@@ -558,7 +598,130 @@ private slots:
         clipboard->setText(QStringLiteral("123456789012"));
         Field("DistEdt")->setFocus();
         QTest::keyClick(Field("DistEdt"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Field("DistEdt")->text(), QStringLiteral("123456789"));  // at most 9 characters
+        QCOMPARE(Field("DistEdt")->text(),
+                 QStringLiteral("123456789"));  // at most 9 characters
+    }
+
+    // A coordinate that names its hemisphere («3351.60ю», «S3351.6») sets the
+    // field's hemisphere list with its digits, whichever way it comes in:
+    // the list left as it was would stand for the mirrored point.
+    void hemisphereComesInWithTheCoordinate_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("listBefore");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<int>("listAfter");
+        const struct {
+            const char* field;
+            const char* list;
+            const char* text;
+            int listBefore;
+            const char* fieldText;
+            int listAfter;
+        } cases[] = {
+            {"LatEdt", "NSLst", "3351.60ю", 0, "3351.60", 1},
+            {"LonEdt", "WELst", "15112.60з", 1, "15112.60", 0},
+            {"Lat2Edt", "NS2Lst", "S3351.6", 0, "3351.60", 1},
+            {"Lat2Edt", "NS2Lst", "N5545.5", 1, "5545.50", 0},
+            {"Lon2Edt", "WE2Lst", "03737В", 0, "03737.00", 1},
+            {"LonEdt", "WELst", "w15112.6", 1, "15112.60", 0},
+            {"LatEdt", "NSLst", " 3351.60Ю\n", 0, "3351.60", 1},
+            // Without a letter the list keeps its choice.
+            {"LatEdt", "NSLst", "3351.60", 1, "3351.60", 1},
+            {"LonEdt", "WELst", "15112.60", 0, "15112.60", 0},
+        };
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+            for (const auto& c : cases) {
+                QTest::addRow("%s %s %s", way, c.field, QString::fromUtf8(c.text).trimmed().toUtf8().constData())
+                    << way << c.field << c.list << c.text << c.listBefore << c.fieldText << c.listAfter;
+            }
+        }
+    }
+    void hemisphereComesInWithTheCoordinate() {
+        QFETCH(QString, way);
+        QFETCH(QString, field);
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(int, listBefore);
+        QFETCH(QString, fieldText);
+        QFETCH(int, listAfter);
+        ChooseTask(*window_, 2);
+        TFieldEdit* edit = Field(qPrintable(field));
+        auto* hemisphere = Child<QComboBox>(qPrintable(list));
+        hemisphere->setCurrentIndex(listBefore);
+        if (way == QStringLiteral("drop")) {
+            QMimeData dragged;
+            dragged.setText(text);
+            // A drop reaches the field that took the drag as it entered.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            // A text dragged from the notebook is read, not moved out of it.
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        } else {
+            QApplication::clipboard()->setText(text);
+            edit->setFocus();
+            if (way == QStringLiteral("Ctrl+V")) {
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == QStringLiteral("Shift+Insert")) {
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(edit, &click);
+                QMenu* menu = window_->HistoryMenu(field.startsWith(QStringLiteral("Lat")) ? THistoryId::LatMenu
+                                                                                           : THistoryId::LonMenu);
+                QVERIFY(menu->isVisible());
+                menu->actions().at(1)->trigger();  // "Вставить"
+                menu->hide();
+            }
+        }
+        QCOMPARE(edit->FullEditText(), fieldText);
+        QCOMPARE(edit->TextColor(), kNavyText);
+        QCOMPARE(hemisphere->currentIndex(), listAfter);
+    }
+    // The other ways into a point carry the hemisphere as well: a history
+    // entry, the computed point and the arrows between the points.
+    void hemisphereComesInByEveryOtherWay() {
+        ChooseTask(*window_, 2);
+        auto* ns2 = Child<QComboBox>("NS2Lst");
+        auto* we2 = Child<QComboBox>("WE2Lst");
+        ns2->setCurrentIndex(0);
+        window_->AddToHistory(THistoryId::LatMenu, "3351.60ю");
+        ChooseHistoryEntry("Lat2Edt", THistoryId::LatMenu, QStringLiteral("3351.60ю"));
+        QCOMPARE(ns2->currentIndex(), 1);
+
+        window_->SetResultPoint("5545.50с", "03737.00в");
+        we2->setCurrentIndex(0);
+        window_->LLTo1ButClick(1);  // "Скопировать ШД в точку 2"
+        QCOMPARE(Field("Lat2Edt")->FullEditText(), QStringLiteral("5545.50"));
+        QCOMPARE(ns2->currentIndex(), 0);
+        QCOMPARE(we2->currentIndex(), 1);
+
+        Child<QComboBox>("NSLst")->setCurrentIndex(0);
+        Child<QComboBox>("WELst")->setCurrentIndex(0);
+        ns2->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("LL21"), Qt::LeftButton);
+        QCOMPARE(Child<QComboBox>("NSLst")->currentIndex(), 1);
+        QCOMPARE(Child<QComboBox>("WELst")->currentIndex(), 1);
+    }
+    // A pasted southern and western point is calculated where it lies.
+    void pastedHemispheresReachTheCalculation() {
+        ChooseTask(*window_, 1);
+        Child<QComboBox>("NSLst")->setCurrentIndex(0);
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        for (const auto& [name, text] : {std::pair{"LatEdt", "3351.60ю"}, std::pair{"LonEdt", "15112.60з"}}) {
+            QApplication::clipboard()->setText(QString::fromUtf8(text));
+            Field(name)->setFocus();
+            QTest::keyClick(Field(name), Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+        const QStringList point = LogLines().filter(QStringLiteral("  шд "));
+        QVERIFY2(point.value(0).startsWith(QStringLiteral("  шд 3351.60ю 15112.60з  скл ")),
+                 qPrintable(point.value(0)));
     }
 
     void copyButtonsBetweenThePoints() {
@@ -624,7 +787,8 @@ private slots:
         // Labels are white bold, values aqua plain.
         const QTextBlock pointLine = Child<QTextEdit>("ResMem")->document()->findBlockByNumber(4);
         const QTextFragment label = pointLine.begin().fragment();
-        QCOMPARE(label.text(), QStringLiteral("  шд "));
+        // The label is shown bound to its value by a non-breaking space.
+        QCOMPARE(label.text(), QStringLiteral("  шд\u00A0"));
         QCOMPARE(label.charFormat().foreground().color(), QColor(Qt::white));
         QCOMPARE(label.charFormat().fontWeight(), int(QFont::Bold));
         const QTextFragment value = (++pointLine.begin()).fragment();
@@ -743,8 +907,8 @@ private slots:
         // A kept point no field can hold changes nothing and says why.
         window_->SetResultPoint("1000.00с", "18754.36в");
         const TShownMessage shown = CloseMessageDuring([this] { window_->LLTo1ButClick(0); });
-        QCOMPARE(shown.text,
-                 QStringLiteral("Долгота вычисленной точки «18754.36в» не читается - точка не скопирована !"));
+        QCOMPARE(shown.text, QStringLiteral("Долгота вычисленной точки «18754.36в» не читается "
+                                            "- точка не скопирована !"));
         QCOMPARE(Field("LatEdt")->FullEditText(), QStringLiteral("6422.86"));
         QCOMPARE(Field("LonEdt")->FullEditText(), QStringLiteral("17205.64"));
     }
@@ -757,6 +921,95 @@ private slots:
         QVERIFY(!log->horizontalScrollBar()->isVisible());
         QVERIFY(log->document()->documentLayout()->blockBoundingRect(log->document()->firstBlock()).height() >
                 2 * QFontMetrics(log->font()).height());
+    }
+
+    // At the designed size the log's long lines wrap between the pieces of
+    // a line, never inside one: a label stays with its value, an arc's
+    // «дуга», centre and «прав» stay together.
+    void logLinesWrapOnlyBetweenPieces() {
+        QCOMPARE(window_->size(), QSize(730, 567));
+        window_->SettingsMenu()->findChild<QAction*>(QStringLiteral("mnModelIgrf14"))->trigger();
+        window_->SettingsMenu()->findChild<QAction*>(QStringLiteral("N6"))->trigger();  // "ГГГ ММ.мм"
+        ChooseTask(*window_, 2);
+        TypeCoordinate(window_.get(), "LatEdt", "554550");
+        TypeCoordinate(window_.get(), "LonEdt", "0373700");
+        TypeCoordinate(window_.get(), "Lat2Edt", "595500");
+        TypeCoordinate(window_.get(), "Lon2Edt", "0301900");
+        Child<QComboBox>("WELst")->setCurrentIndex(1);
+        Child<QComboBox>("WE2Lst")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+        QStringList shown = ShownLogLines();
+        bool wraps = shown.size() > LogLines().size();
+        ChooseTask(*window_, 5);
+        TypeOver(window_.get(), "DistEdt", "10");
+        Child<QComboBox>("UnitBox")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("CalcBut"), Qt::LeftButton);
+        const QStringList boundary = ShownLogLines();
+        wraps = wraps && boundary.size() > LogLines().size();
+        shown += boundary;
+        QVERIFY2(wraps, qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(CutsInsideAPiece().isEmpty(), qPrintable(CutsInsideAPiece().join(QLatin1Char('|'))));
+
+        const QStringList labels = {"шд", "скл", "изм/год", "мк", "обр.мк", "ик", "обр.ик", "дист", "дуга"};
+        for (const QString& line : shown) {
+            const QStringList words = QString(line).replace(QChar(0xA0), QLatin1Char(' ')).simplified().split(' ');
+            QVERIFY2(!labels.contains(words.last()), qPrintable(line));
+            QVERIFY2(words.first() != QStringLiteral("прав"), qPrintable(line));
+        }
+    }
+    // What the box shows binds its phrases; what is saved and copied keeps
+    // the log's own text, byte for byte.
+    void savedAndCopiedLogKeepsItsOwnSpaces() {
+        const std::vector<TLogEntry> entries = {
+            HeadingNote("* модель IGRF-14 на 15.12.2026"),
+            SectionHead("* Точка 1:"),
+            LabelPiece("  шд "),
+            ValuePiece("55 45.50с 037 37.00в", false),
+            LabelPiece("  скл "),
+            ValuePiece("12.1", false),
+            LabelPiece("  изм/год "),
+            ValuePiece("+0.09", true),
+            LabelPiece("  мк "),
+            ValuePiece("307.8 ", false),
+            LabelPiece(" обр.мк "),
+            ValuePiece("не опр.", true),
+            BoundaryLabel("шд "),
+            ValuePiece("55 30.00с 037 30.00в", false),
+            BoundaryLabel(" дуга "),
+            ValuePiece("55 30.00с 037 29.53в", false),
+            BoundaryLabel(" прав", true),
+        };
+        QString expected;
+        for (const TLogEntry& entry : entries) {
+            window_->AppendResult(entry);
+            expected += QString::fromStdString(entry.text) + (entry.lineEnd ? QStringLiteral("\n") : QString());
+        }
+        auto* log = Child<QTextEdit>("ResMem");
+        QVERIFY(log->document()->toRawText().contains(QChar(0xA0)));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        QCOMPARE(window_->SaveShownPage(path), QString());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), Cp1251FileBytes(expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts)));
+
+        // "Скопировать в буфер", with nothing and with everything selected.
+        QClipboard* clipboard = QApplication::clipboard();
+        window_->CopyButClick(0);
+        QCOMPARE(clipboard->text(), expected);
+        log->selectAll();
+        window_->CopyButClick(0);
+        QCOMPARE(clipboard->text(), expected);
+        // The log's own copy (Ctrl+C in it, or its context menu).
+        clipboard->clear();
+        log->copy();
+        QCOMPARE(clipboard->text(), expected);
+        QVERIFY(!clipboard->mimeData()->html().contains(QStringLiteral("&nbsp;")));
+        QVERIFY(!clipboard->mimeData()->html().contains(QChar(0xA0)));
+        // "Скопировать в блокнот".
+        window_->CopyButClick(1);
+        QCOMPARE(Child<QPlainTextEdit>("NoteEdit")->toPlainText(), expected);
     }
 
     void makerButtonAtTheRightEdge() {

@@ -262,6 +262,36 @@ private slots:
         QVERIFY(!store->contains("Window"));
     }
 
+    // The save dialog's folder and file type are values of their own, written
+    // only once a file has been saved: a store written before keeps every
+    // value it had, and gains none.
+    void saveDialogValuesAreWrittenOnlyOnceSet() {
+        const QByteArray before = "[Controls]\nElps=1\n";
+        WriteStoreFile(before);
+        TStoredSettings settings = LoadFromStore();
+        QCOMPARE(settings.SaveFolder, QString());
+        QCOMPARE(settings.SaveFileType, QString());
+        {
+            auto store = OpenSettingsStore();
+            settings.Save(*store);
+        }
+        {
+            auto store = OpenSettingsStore();
+            QVERIFY(!store->childGroups().contains("SaveDlg"));
+            QCOMPARE(store->value("Controls/Elps").toString(), QString("1"));
+        }
+        settings.SaveFolder = "/home/штурман/маршруты";
+        settings.SaveFileType = "kml";
+        {
+            auto store = OpenSettingsStore();
+            settings.Save(*store);
+        }
+        auto store = OpenSettingsStore();
+        QCOMPARE(store->value("SaveDlg/Folder").toString(), settings.SaveFolder);
+        QCOMPARE(store->value("SaveDlg/FileType").toString(), QString("kml"));
+        QCOMPARE(LoadFromStore(), settings);
+    }
+
     void historyValuesBeyondTheEntriesAreLeft() {
         {
             auto store = OpenSettingsStore();

@@ -1,5 +1,7 @@
 // The main window's settings, their store and the results and notebook
 // pages, driven through the real window with the store in a temporary folder.
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -161,6 +163,78 @@ class SettingsWindowTest : public QObject {
         });
         Window->SaveButClick();
         return shown;
+    }
+
+    // Opens the date item's dialog, types `text` and presses OK. Returns the
+    // text of the message box that follows, if any, and then, when the
+    // dialog is still open after it, the text it shows (and closes it).
+    QStringList AnswerDateDialogAfterError(const QString& text) {
+        // The timers may outlive this call when no dialog stays open.
+        auto seen = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [text, seen] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialog->setTextValue(text);
+            QTimer::singleShot(0, [seen] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    *seen << box->text();
+                    box->accept();
+                }
+                QTimer::singleShot(0, [seen] {
+                    if (auto* again = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                        *seen << again->textValue();
+                        again->reject();
+                    }
+                });
+            });
+            dialog->accept();
+        });
+        Item("mnModelDate")->trigger();
+        QCoreApplication::processEvents();
+        return *seen;
+    }
+    // The file types "Сохранить в файл" offers, the folder it opens in and
+    // the type chosen at first; the dialog is then closed.
+    struct TSaveDialogStart {
+        QStringList types;
+        QString folder;
+        QString type;
+    };
+    TSaveDialogStart OpenSaveDialog() {
+        TSaveDialogStart start;
+        QTimer::singleShot(0, [&start] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            start = {dialog->nameFilters(), dialog->directory().absolutePath(), dialog->selectedNameFilter()};
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Window->SaveButClick();
+        return start;
+    }
+    // A task 10 crossing: courses 45° and 315° (true) from two points a degree apart.
+    void CalculateTask10() {
+        ChooseTask(*Window, 10);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
+        TypeCoordinate(Window.get(), "Lat2Edt", "553000");
+        TypeCoordinate(Window.get(), "Lon2Edt", "0383000");
+        Combo("WELst")->setCurrentIndex(1);
+        Combo("WE2Lst")->setCurrentIndex(1);
+        SetFieldText(Window.get(), "AzEdt", "45");
+        SetFieldText(Window.get(), "AzEdt1", "315");
+        Combo("AzBox")->setCurrentIndex(1);
+        Combo("AzBox1")->setCurrentIndex(1);
+        Window->CalcButClick();
+    }
+    // A task 5 circle of 10 km round 55°30' N 37°30' E.
+    void CalculateTask5() {
+        ChooseTask(*Window, 5);
+        TypeCoordinate(Window.get(), "LatEdt", "553000");
+        TypeCoordinate(Window.get(), "LonEdt", "0373000");
+        Combo("WELst")->setCurrentIndex(1);
+        SetFieldText(Window.get(), "DistEdt", "10");
+        Combo("UnitBox")->setCurrentIndex(1);
+        Window->CalcButClick();
     }
 
 private slots:
@@ -499,9 +573,9 @@ private slots:
         QCOMPARE(lines.value(2), QString("* модель IGRF-14 на 02.07.2026"));
         QVERIFY2(lines.value(4).contains("  изм/год +"), qPrintable(lines.value(4)));
 
-        // A date that is no date changes nothing; an empty one means today.
-        QCOMPARE(AnswerDateDialog("2026-02-30"),
-                 QStringList({"QMessageBox", "Дата должна быть в виде ГГГГ-ММ-ДД, например 2026-07-01 !"}));
+        // A day that does not exist changes nothing; an empty date means today.
+        QCOMPARE(AnswerDateDialogAfterError("2026-02-30"),
+                 QStringList({"Такого дня нет: 30.02.2026 — в феврале 2026 года 28 дней !", "2026-02-30"}));
         QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 02.07.2026…"));
 
         CloseAndOpen();
@@ -517,6 +591,73 @@ private slots:
         QCOMPARE(Item("mnModelDate")->text(), QString("Дата: сегодня…"));
         Item("mnModel2005")->trigger();
         QVERIFY(!Window->FieldModelChoice().IsDated());
+    }
+
+    // The date is taken as the program prints it and as ISO writes it; a
+    // wrong one gets the reason, and the dialog keeps the text to mend.
+    void modelDateInBothFormsAndTheReasonOfAWrongOne() {
+        const struct {
+            const char* typed;
+            const char* menuText;
+        } accepted[] = {
+            {"15.03.2027", "Дата: 15.03.2027…"},
+            {"2027-03-15", "Дата: 15.03.2027…"},
+            {" 29.02.2028 ", "Дата: 29.02.2028…"},
+            {"2026-12-31", "Дата: 31.12.2026…"},
+        };
+        for (const auto& c : accepted) {
+            AnswerDateDialog(c.typed);
+            QCOMPARE(Item("mnModelDate")->text(), QString(c.menuText));
+        }
+        const struct {
+            const char* typed;
+            const char* message;
+        } refused[] = {
+            {"2027-02-30", "Такого дня нет: 30.02.2027 — в феврале 2027 года 28 дней !"},
+            {"30.02.2027", "Такого дня нет: 30.02.2027 — в феврале 2027 года 28 дней !"},
+            {"29.02.2027", "Такого дня нет: 29.02.2027 — в феврале 2027 года 28 дней !"},
+            {"31.04.2026", "Такого дня нет: 31.04.2026 — в апреле 2026 года 30 дней !"},
+            {"00.01.2027", "Такого дня нет: 00.01.2027 — в январе 2027 года 31 день !"},
+            {"2027-13-01", "Такого дня нет: 01.13.2027 — в году 12 месяцев !"},
+            {"15.03.0999", "Год должен быть от 1000 до 2999 !"},
+            {"15/03/2027", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+            {"2027-3-15", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+            {"завтра", "Дата должна быть в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 15.03.2027 !"},
+        };
+        for (const auto& c : refused) {
+            QCOMPARE(AnswerDateDialogAfterError(c.typed), QStringList({c.message, c.typed}));
+            QCOMPARE(Item("mnModelDate")->text(), QString("Дата: 31.12.2026…"));
+        }
+    }
+
+    // Which model file is in use shows in the menu, and the log's heading names it.
+    void theModelFileInUseIsShownAndNamed() {
+        const QString good = ConfigDir.filePath("mine.cof");
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2025.0 MINE-1\n1 0 -29351.8 0.0 12.0 0.0\n1 1 -1410.8 4545.4 9.7 -21.5\n");
+        }
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла…"));
+        QVERIFY(ChooseModelFile(good).isEmpty());
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла: mine.cof…"));
+        QCOMPARE(Item("mnModelFile")->toolTip(), good);
+        QVERIFY(Child<QMenu>("MagModelMenu")->toolTipsVisible());
+
+        AnswerDateDialog("2026-07-02");
+        ChooseTask(*Window, 1);
+        TypeCoordinate(Window.get(), "LatEdt", "554550");
+        TypeCoordinate(Window.get(), "LonEdt", "0373700");
+        Combo("WELst")->setCurrentIndex(1);
+        Window->CalcButClick();
+        const QStringList lines = Child<QTextEdit>("ResMem")->toPlainText().split('\n');
+        QCOMPARE(lines.value(2), QString("* модель MINE-1 из файла mine.cof на 02.07.2026"));
+
+        // The file stays named after a restart, and while another model is chosen.
+        CloseAndOpen();
+        QCOMPARE(Item("mnModelFile")->text(), QString("Из файла: mine.cof…"));
+        Item("mnModelIgrf14")->trigger();
+        QCOMPARE(Item("mnModelFile")->toolTip(), good);
     }
 
     void aModelFileThatIsNoModelKeepsTheChoice() {
@@ -564,9 +705,8 @@ private slots:
         QTimer::singleShot(0, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            QCOMPARE(dialog->nameFilters(),
-                     QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)", "Граница OpenAir (*.txt)",
-                                  "Граница или точка GeoJSON (*.geojson)", "Граница или точка KML (*.kml)"}));
+            // Nothing computed yet: no boundary or crossing to write as a map file.
+            QCOMPARE(dialog->nameFilters(), QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
@@ -609,13 +749,66 @@ private slots:
 
     void aMapFileWithoutABoundarySaysSoAndWritesNothing() {
         CalculateTask3("5");
+        // The dialog does not offer the map files, and writing one says why.
+        QCOMPARE(OpenSaveDialog().types, QStringList({"Текстовый файл (*.txt)", "ALW файл (*.alw)"}));
         QTemporaryDir dir;
         const QString path = dir.filePath("zone.kml");
-        const QStringList shown = SaveThroughDialog(path, "Граница или точка KML (*.kml)");
-        QCOMPARE(shown, QStringList({"Орванта",
-                                     "Нет границы или точки пересечения для записи: выполните расчёт "
-                                     "задачи 5, 9 или 10."}));
+        QCOMPARE(Window->SaveMapFile(TExportFormat::Kml, path),
+                 QString("Нет границы или точки пересечения для записи: выполните расчёт задачи 5, 9 или 10."));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The dialog offers the map files the last result can be written as:
+    // a crossing is no boundary, so not OpenAir.
+    void saveDialogOffersTheTypesOfTheLastResult() {
+        const QString text = "Текстовый файл (*.txt)";
+        const QString alw = "ALW файл (*.alw)";
+        const QString openAir = "Граница OpenAir (*.txt)";
+        const QString geoJson = "Граница или точка GeoJSON (*.geojson)";
+        const QString kml = "Граница или точка KML (*.kml)";
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw}));
+        CalculateTask10();
+        QVERIFY(Child("LLTo1But")->isEnabled());
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, geoJson, kml}));
+        CalculateTask5();
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, openAir, geoJson, kml}));
+        // A failed run leaves the last figure to be written.
+        CalculateTask3("5");
+        QCOMPARE(OpenSaveDialog().types, QStringList({text, alw, openAir, geoJson, kml}));
+    }
+
+    // The dialog opens where the last file was saved, with its type, also
+    // after a restart; the store keeps both in values of their own.
+    void saveDialogRemembersTheFolderAndTheType() {
+        const TSaveDialogStart first = OpenSaveDialog();
+        QCOMPARE(first.type, QString("Текстовый файл (*.txt)"));
+        QTemporaryDir dir;
+        Window->AppendResult({"Точка 1:", TColor{255, 255, 0}, kStyleBold, true});
+        QCOMPARE(SaveThroughDialog(dir.filePath("log.alw"), "ALW файл (*.alw)"), QStringList());
+        QVERIFY(QFile::exists(dir.filePath("log.alw")));
+        TSaveDialogStart next = OpenSaveDialog();
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(next.type, QString("ALW файл (*.alw)"));
+
+        CloseAndOpen();
+        next = OpenSaveDialog();
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(next.type, QString("ALW файл (*.alw)"));
+        {
+            QSettings store(StoreFile(), QSettings::IniFormat);
+            QCOMPARE(store.value("SaveDlg/Folder").toString(), QDir(dir.path()).absolutePath());
+            QCOMPARE(store.value("SaveDlg/FileType").toString(), QString("alw"));
+        }
+
+        // A map type is remembered too, but offered only with a figure to write.
+        CalculateTask5();
+        QCOMPARE(SaveThroughDialog(dir.filePath("zone.kml"), "Граница или точка KML (*.kml)"), QStringList());
+        QVERIFY(QFile::exists(dir.filePath("zone.kml")));
+        QCOMPARE(OpenSaveDialog().type, QString("Граница или точка KML (*.kml)"));
+        CloseAndOpen();
+        next = OpenSaveDialog();
+        QCOMPARE(next.type, QString("Текстовый файл (*.txt)"));
+        QCOMPARE(next.folder, QDir(dir.path()).absolutePath());
     }
 
     void aFailedSaveShowsAMessageAndKeepsTheFile() {

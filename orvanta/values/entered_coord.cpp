@@ -1,0 +1,60 @@
+#include "values/entered_coord.h"
+
+#include <array>
+#include <utility>
+
+#include "values/coord_grammar.h"
+#include "values/geo_point.h"
+#include "values/text_utf8.h"
+
+namespace orvanta {
+
+namespace {
+
+// Letters of other case and the letter the coordinate grammar reads for
+// each: Latin in upper case, Cyrillic in lower case.
+constexpr std::array<std::pair<char32_t, char32_t>, 8> kLetterCases = {{
+    {U'n', U'N'},
+    {U's', U'S'},
+    {U'e', U'E'},
+    {U'w', U'W'},
+    {U'С', U'с'},
+    {U'Ю', U'ю'},
+    {U'В', U'в'},
+    {U'З', U'з'},
+}};
+
+char32_t ReadableLetter(char32_t c) {
+    for (const auto& [other, readable] : kLetterCases) {
+        if (c == other) return readable;
+    }
+    return c;
+}
+
+// The text with a letter at either end written in the case the grammar reads.
+std::string WithReadableLetters(std::string_view utf8) {
+    std::u32string text = DecodeUtf8(utf8);
+    if (text.empty()) return std::string(utf8);
+    text.front() = ReadableLetter(text.front());
+    text.back() = ReadableLetter(text.back());
+    std::string out;
+    for (const char32_t c : text) out += EncodeUtf8(c);
+    return out;
+}
+
+}  // namespace
+
+TEnteredCoordinate ReadEnteredCoordinate(std::string_view utf8, bool latitude, const TCoordFormat& format) {
+    const std::string text = WithReadableLetters(utf8);
+    const CoordText parsed = ParseCoordText(text, latitude ? kLatitudeGrammar : kLongitudeGrammar);
+    if (parsed.code != TParseResult::Valid) return {};
+    CPntLat lat;
+    CPntLon lon;
+    CGeoPnt& value = latitude ? static_cast<CGeoPnt&>(lat) : static_cast<CGeoPnt&>(lon);
+    value.Parse(text);
+    TEnteredCoordinate entered{true, value.FormatText(format, false), std::nullopt};
+    if (parsed.hasLetter) entered.negative = parsed.negative;
+    return entered;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,12 @@
+// Fuzz target of the GPX route reader.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "route_fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    orvanta::routes::fuzz::CheckRouteReading(bytes, orvanta::routes::TRouteFormat::Gpx);
+    return 0;
+}
