@@ -7,11 +7,15 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,8 +50,8 @@ const std::vector<Line>& lines() {
 }
 
 // Point pairs at most 0.3° from each other's antipode (every fourth exactly
-// antipodal), in whole milliarcseconds: the worst case of fnDMPU, whose
-// iteration runs to its bound there before the azimuth search takes over.
+// antipodal), in whole milliarcseconds: where fnDMPU finds the line by its
+// azimuth instead of the longitude iteration.
 const std::vector<Line>& antipodal_pairs() {
     static const std::vector<Line> all = [] {
         std::mt19937_64 random(8);
@@ -70,6 +74,40 @@ const std::vector<Line>& antipodal_pairs() {
         return v;
     }();
     return all;
+}
+
+// The pairs of antipodal_pairs() on which fnDMPU takes longest, its worst
+// case: each pair is timed as the least of 15 runs of 20 calls (the least is
+// the run least disturbed by other work on the machine), and the 1% slowest
+// pairs are kept.
+const std::vector<Line>& slowest_antipodal_pairs() {
+    static const std::vector<Line> slowest = [] {
+        const std::vector<Line>& all = antipodal_pairs();
+        std::vector<std::pair<double, std::size_t>> timed;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Line& l = all[i];
+            double least_ns = 1e300;
+            for (int run = 0; run < 15; ++run) {
+                const auto start = std::chrono::steady_clock::now();
+                for (int call = 0; call < 20; ++call) {
+                    double azi1 = 0.0;
+                    double azi2 = 0.0;
+                    double s12 = 0.0;
+                    fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m,
+                           kB_m, &azi1, &azi2, &s12);
+                    benchmark::DoNotOptimize(s12);
+                }
+                const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+                least_ns = std::min(least_ns, took.count());
+            }
+            timed.emplace_back(least_ns, i);
+        }
+        std::sort(timed.begin(), timed.end(), std::greater<>());
+        std::vector<Line> v;
+        for (std::size_t k = 0; k < all.size() / 100; ++k) v.push_back(all[timed[k].second]);
+        return v;
+    }();
+    return slowest;
 }
 
 // Runs `call` on the random lines in turn, one line an iteration; `call`
@@ -151,6 +189,31 @@ void BM_GeodesicInverse_Antipodal(benchmark::State& state) {
         antipodal_pairs());
 }
 
+// fnDMPU's worst case beside GeographicLib on the same pairs.
+void BM_fnDMPU_AntipodalSlowest(benchmark::State& state) {
+    OverLines(
+        state,
+        [](const Line& l) {
+            Results r;
+            fnDMPU(l.lat1_deg * 3600.0, l.lon1_deg * 3600.0, l.lat2_deg * 3600.0, l.lon2_deg * 3600.0, kA_m, kB_m,
+                   &r.r1, &r.r2, &r.r3);
+            return r;
+        },
+        slowest_antipodal_pairs());
+}
+
+void BM_GeodesicInverse_AntipodalSlowest(benchmark::State& state) {
+    const GeographicLib::Geodesic geod(kA_m, kFlattening);
+    OverLines(
+        state,
+        [&geod](const Line& l) {
+            Results r;
+            geod.Inverse(l.lat1_deg, l.lon1_deg, l.lat2_deg, l.lon2_deg, r.r3, r.r1, r.r2);
+            return r;
+        },
+        slowest_antipodal_pairs());
+}
+
 void BM_fnMV(benchmark::State& state) {
     OverLines(state, [](const Line& l) {
         Results r;
@@ -209,6 +272,8 @@ BENCHMARK(BM_fnDMPU);
 BENCHMARK(BM_GeodesicInverse);
 BENCHMARK(BM_fnDMPU_Antipodal);
 BENCHMARK(BM_GeodesicInverse_Antipodal);
+BENCHMARK(BM_fnDMPU_AntipodalSlowest);
+BENCHMARK(BM_GeodesicInverse_AntipodalSlowest);
 BENCHMARK(BM_fnMV);
 BENCHMARK(BM_SphericalHarmonicField);
 

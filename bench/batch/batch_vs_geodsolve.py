@@ -8,10 +8,11 @@ usage: batch_vs_geodsolve.py [BUILD_FOLDER] [LINES] [THREADS]
   LINES         point pairs (default: 1000000)
   THREADS       --threads of orvanta-calc (default: one per processor)
 
-The goal: orvanta-calc at least twice GeodSolve's lines per second, with
-distances and azimuths agreeing to the accuracy the README states for
-Meridox (pairs within a degree of antipodal are counted apart: the inverse
-problem does not settle there).
+The goal: orvanta-calc on two threads at least four times GeodSolve's lines
+per second by the clock, with distances and azimuths agreeing to the
+accuracy the README states for Meridox (on pairs within a degree of
+antipodal only the distances are compared: the azimuths there turn with the
+last digits of the points).
 """
 import csv
 import math
@@ -85,12 +86,12 @@ def main():
                 lat1, lon1, lat2, lon2 = (decimal_degrees(t) for t in pair.split())
                 if row["status"] != "ok":
                     raise SystemExit(f"orvanta-calc failed on line {row['line']}: {row['message']}")
-                if near_antipodal(lat1, lon1, lat2, lon2):
-                    antipodal += 1
-                    continue
                 azi1, azi2, s12 = (float(v) for v in answer.split())
                 compared += 1
                 worst_dist = max(worst_dist, abs(float(row["dist_m"]) - s12))
+                if near_antipodal(lat1, lon1, lat2, lon2):
+                    antipodal += 1
+                    continue
                 worst_az = max(worst_az, angle_apart_arcsec(float(row["true_az12_deg"]), azi1),
                                angle_apart_arcsec(float(row["true_az21_deg"]), azi2 + 180.0))
 
@@ -100,9 +101,10 @@ def main():
           f"   (processor {cpu_o:.2f} s, {rate(cpu_o):.0f} lines/s)")
     print(f"  GeodSolve -i -p 6:                 {wall_g:7.2f} s  {rate(wall_g):10.0f} lines/s"
           f"   (processor {cpu_g:.2f} s, {rate(cpu_g):.0f} lines/s)")
-    print(f"  ratio by the clock {wall_g / wall_o:.2f}x, by processor time {cpu_g / cpu_o:.2f}x (goal: 2x)")
-    print(f"  agreement on {compared} pairs: distance {worst_dist * 1000:.3f} mm, azimuths {worst_az:.5f}\"; "
-          f"{antipodal} pairs within 1 degree of antipodal left out")
+    print(f"  ratio by the clock {wall_g / wall_o:.2f}x (goal: 4x on two threads), by processor time "
+          f"{cpu_g / cpu_o:.2f}x")
+    print(f"  agreement on {compared} pairs: distance {worst_dist * 1000:.3f} mm; azimuths {worst_az:.5f}\" "
+          f"on all but the {antipodal} pairs within 1 degree of antipodal")
     ok = worst_dist <= DISTANCE_TOLERANCE_M and worst_az <= AZIMUTH_TOLERANCE_ARCSEC
     print("  answers agree to the README's accuracy" if ok else "  ANSWERS DISAGREE beyond the README's accuracy")
     return 0 if ok else 1

@@ -9,6 +9,10 @@
 namespace meridox {
 namespace {
 
+// Cosine of the reduced latitude below which the end point is taken as
+// near a pole (about 60 m from it).
+constexpr double kNearPoleCosU = 1e-5;
+
 // Longitude difference on the sphere, radians, for the part of the arc that
 // lies within its last half great circle, from the quadrant of sin A1 and
 // of the ratio t. The ratio is unchanged by whole half great circles (they
@@ -37,6 +41,8 @@ double sphere_longitude_difference(const AuxiliaryArc& arc, bool odd_half_circle
 // with the half circles.
 double half_great_circles(const AuxiliaryArc& arc) {
     constexpr double pi = std::numbers::pi;
+    // Most lines are shorter than half a great circle.
+    if (arc.sigma < pi && arc.sin_sigma >= 0.0) return 0.0;
     double n = std::floor(arc.sigma / pi);
     const bool odd = std::fmod(n, 2.0) != 0.0;
     const bool sin_agrees = odd ? arc.sin_sigma <= 0.0 : arc.sin_sigma >= 0.0;
@@ -48,13 +54,10 @@ double half_great_circles(const AuxiliaryArc& arc) {
 
 ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda1_rad) {
     // Longitude series coefficients in e².
-    const double e2 = ecc.e2;
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
     const double c2 = arc.cos2_alpha0;
     const double c4 = c2 * c2;
-    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2 + (3.0 * e6 / 128.0) * c4;
-    const double beta = (e4 / 32.0 + e6 / 32.0) * c2 - (e6 / 64.0) * c4;
+    const double alpha = ecc.alpha0 - ecc.alpha2 * c2 + ecc.alpha4 * c4;
+    const double beta = ecc.beta2 * c2 - ecc.beta4 * c4;
 
     // Longitude correction from the sphere back to the ellipsoid.
     const double delta = arc.sin_alpha0 * (alpha * arc.sigma + beta * (arc.sin_sum - arc.sin_2sigma1));
@@ -62,15 +65,23 @@ ArcEnd arc_end(const AuxiliaryArc& arc, const Eccentricities& ecc, double lambda
     // End latitude from its reduced latitude. Rounding can push sin u2 a hair
     // past ±1 at a pole; the cosine is then taken as 0.
     const double sin_u2 = arc.sin_u1 * arc.cos_sigma + arc.cos_u1 * arc.sin_sigma * arc.cos_a1;
-    const double cos_u2 = std::sqrt(std::max(0.0, 1.0 - sin_u2 * sin_u2));
-    const double phi2 = std::atan(sin_u2 / (std::sqrt(1.0 - e2) * cos_u2));
+    double cos_u2 = std::sqrt(std::max(0.0, 1.0 - sin_u2 * sin_u2));
+    if (cos_u2 < kNearPoleCosU) {
+        // Within some 60 m of a pole 1 − sin² u2 keeps too few digits (its
+        // steps of 2.2e-16 are 10 cm there): cos u2 comes from its parts
+        // along and across the meridian instead, sin α0 (Clairaut) and
+        // cos u1 cos σ cos A1 − sin u1 sin σ.
+        const double along = arc.cos_u1 * arc.cos_sigma * arc.cos_a1 - arc.sin_u1 * arc.sin_sigma;
+        cos_u2 = std::hypot(arc.sin_alpha0, along);
+    }
+    const double phi2 = std::atan(sin_u2 / (ecc.root_one_minus_e2 * cos_u2));
 
     // Each half great circle on the sphere carries the line to the antipode
     // of where it was, half a turn further in longitude in the direction of
     // travel. The end longitude is kept within half a turn of the start:
     // whole turns round the axis are not counted.
     const double half_circles = half_great_circles(arc);
-    const bool odd_half_circles = std::fmod(half_circles, 2.0) != 0.0;
+    const bool odd_half_circles = half_circles != 0.0 && std::fmod(half_circles, 2.0) != 0.0;
     const double omega = sphere_longitude_difference(arc, odd_half_circles);
     double lambda2 = 0.0;
     if (half_circles == 0.0) {

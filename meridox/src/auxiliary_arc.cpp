@@ -1,15 +1,19 @@
 #include "auxiliary_arc.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "constants.h"
+#include "small_turn.h"
 
 namespace meridox {
 
 namespace {
 
 // Double arc 2σ1 from the equator crossing to the start point, by its sine
-// and cosine, from the cotangent c = cot σ1.
+// and cosine. With the cotangent c = cot σ1 = cos A1 cos u1 / sin u1 they
+// are 2c / (c² + 1) and (c² − 1) / (c² + 1); multiplied out by sin² u1 they
+// take one division instead of three.
 struct DoubleArc {
     double sin_2sigma1;
     double cos_2sigma1;
@@ -17,20 +21,26 @@ struct DoubleArc {
 
 DoubleArc double_arc_to_start(bool on_equator, double sin_u1, double cos_u1, double cos_a1) {
     if (on_equator) return {0.0, 1.0};
-    const double c = cos_a1 * cos_u1 / sin_u1;
-    const double c2 = c * c;
-    // A latitude so small that c² overflows lies on the equator to double
-    // precision; take that branch rather than produce inf / inf.
-    if (!std::isfinite(c2)) return {0.0, 1.0};
-    return {2.0 * c / (c2 + 1.0), (c2 - 1.0) / (c2 + 1.0)};
+    const double x = cos_a1 * cos_u1;  // c sin u1
+    const double x2 = x * x;
+    const double y2 = sin_u1 * sin_u1;
+    const double sum = x2 + y2;
+    // A latitude so small that sin² u1 vanishes beside a zero x lies on the
+    // equator to double precision; take that branch rather than 0 / 0.
+    if (!(sum > 0.0)) return {0.0, 1.0};
+    const double scale = 1.0 / sum;
+    return {2.0 * x * sin_u1 * scale, (x2 - y2) * scale};
 }
 
 }  // namespace
 
-ReducedLatitude reduced_latitude(double phi_rad, double e2) {
+ReducedLatitude reduced_latitude(double phi_rad, const Eccentricities& ecc) {
+    constexpr double pole_input_rad = 324000.0 * kRadPerArcsec;
+    const double size = std::fabs(phi_rad);
+    if (size >= std::numbers::pi / 2.0 && size <= pole_input_rad) return {std::copysign(1.0, phi_rad), kPoleCosU};
     const double sin_phi = std::sin(phi_rad);
-    const double w = std::sqrt(1.0 - e2 * sin_phi * sin_phi);
-    return {sin_phi * std::sqrt(1.0 - e2) / w, std::cos(phi_rad) / w};
+    const double w = std::sqrt(1.0 - ecc.e2 * sin_phi * sin_phi);
+    return {sin_phi * ecc.root_one_minus_e2 / w, std::cos(phi_rad) / w};
 }
 
 AuxiliaryArc auxiliary_arc(const StartOnSphere& start_point, double s_m, double b_m, const Eccentricities& ecc) {
@@ -56,18 +66,30 @@ AuxiliaryArc auxiliary_arc(const StartOnSphere& start_point, double s_m, double 
     const double series_c = b_m * (k4 / 128.0 - 3.0 * k6 / 512.0);
 
     // First approximation of the arc, then the arc itself.
-    const double sigma0 = (s_m - (series_c * start.cos_2sigma1 + series_b) * start.sin_2sigma1) / series_a;
-    const double sin_2sigma0 = std::sin(2.0 * sigma0);
-    const double cos_2sigma0 = std::cos(2.0 * sigma0);
+    const double per_series_a = 1.0 / series_a;
+    const double sigma0 = (s_m - (series_c * start.cos_2sigma1 + series_b) * start.sin_2sigma1) * per_series_a;
+    // One sine and cosine, of σ0, serve 2σ0 (by the double-angle rules) and σ,
+    // which lies within a small turn of σ0 on an ellipsoid about as flat as
+    // the earth (k²/8 with k² up to e′²).
+    const SinCos at_sigma0{std::sin(sigma0), std::cos(sigma0)};
+    const double sin_2sigma0 = 2.0 * at_sigma0.sin * at_sigma0.cos;
+    const double cos_2sigma0 = (at_sigma0.cos - at_sigma0.sin) * (at_sigma0.cos + at_sigma0.sin);
     arc.sin_sum = cos_2sigma0 * start.sin_2sigma1 + sin_2sigma0 * start.cos_2sigma1;
     const double cos_sum = cos_2sigma0 * start.cos_2sigma1 - sin_2sigma0 * start.sin_2sigma1;
-    arc.sigma = sigma0 + (series_b + 5.0 * series_c * cos_sum) * arc.sin_sum / series_a;
+    const double step = (series_b + 5.0 * series_c * cos_sum) * arc.sin_sum * per_series_a;
+    arc.sigma = sigma0 + step;
     // The truncated series leaves a residual of up to about 11 mm: for
     // lengths below it the arc comes out negative, which would put the end
     // point on the far side of the sphere. No arc is shorter than nothing.
-    if (arc.sigma < 0.0) arc.sigma = 0.0;
-    arc.sin_sigma = std::sin(arc.sigma);
-    arc.cos_sigma = std::cos(arc.sigma);
+    if (arc.sigma < 0.0) {
+        arc.sigma = 0.0;
+        arc.sin_sigma = 0.0;
+        arc.cos_sigma = 1.0;
+        return arc;
+    }
+    const SinCos at_sigma = sin_cos_of_sum(sigma0, at_sigma0, step);
+    arc.sin_sigma = at_sigma.sin;
+    arc.cos_sigma = at_sigma.cos;
     return arc;
 }
 

@@ -12,8 +12,20 @@ struct ReducedLatitude {
     double sin_u, cos_u;
 };
 
-// phi_rad: geodetic latitude; e2: squared first eccentricity.
-ReducedLatitude reduced_latitude(double phi_rad, double e2);
+// Cosine of the reduced latitude of a point at a pole: the point lies on the
+// meridian of its longitude, a hair from the pole, as the limit of points
+// approaching the pole along that meridian; so small that no length or
+// angle of a line to or from it shows it.
+inline constexpr double kPoleCosU = 1e-100;
+
+// phi_rad: geodetic latitude, radians. The rounded radians per arcsecond
+// put ±324000″ 1.5e-12 rad beyond the pole, where the cosine turns negative
+// and the point would lie on the opposite meridian: latitudes from the pole
+// up to that product are the pole (sin u = ±1, cos u = kPoleCosU).
+ReducedLatitude reduced_latitude(double phi_rad, const Eccentricities& ecc);
+
+// Whether a reduced latitude is that of a pole.
+inline bool at_pole(const ReducedLatitude& u) { return u.cos_u == kPoleCosU; }
 
 // The start of a line on the auxiliary sphere.
 struct StartOnSphere {

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "astroid.h"
+
 namespace meridox {
 namespace {
 
@@ -94,6 +96,63 @@ TrialLine trial_line(const CanonicalPair& c, double azi1_rad, const Eccentriciti
     return t;
 }
 
+// Canonical point 2 at the antipode of canonical point 1, to within what
+// the rounded radians per arcsecond make of half a turn of longitude (about
+// 3e-12 rad). Between exact antipodes the shortest lines are the two half
+// meridians: the search takes the one over the pole of point 1's side.
+bool exact_antipodes(const CanonicalPair& c) {
+    return c.u2.sin_u == -c.u1.sin_u && c.u2.cos_u == c.u1.cos_u && std::fabs(c.l_rad - kTruePi) <= 1e-11;
+}
+
+// The astroid's scale of longitude differences near the antipode, f π cos β1
+// (0 on a sphere or a prolate ellipsoid, whose shortest lines near the
+// antipode the spherical start serves).
+double antipodal_longitude_scale(const CanonicalPair& c, const Eccentricities& ecc) {
+    const double flattening = 1.0 - ecc.root_one_minus_e2;
+    return flattening > 0.0 ? flattening * kTruePi * c.u1.cos_u : 0.0;
+}
+
+// Starting azimuth of the search, radians in [0, π]: the astroid's for
+// point 2 near the antipode of point 1, else that of the great circle on the
+// auxiliary sphere.
+double start_azimuth(const CanonicalPair& c, const Eccentricities& ecc) {
+    const double lam_scale = antipodal_longitude_scale(c, ecc);
+    if (lam_scale > 0.0) {
+        // sin(β1 + β2), not above 0 for the canonical pair.
+        const double sin_sum = c.u2.sin_u * c.u1.cos_u + c.u2.cos_u * c.u1.sin_u;
+        const double x = (c.l_rad - kTruePi) / lam_scale;
+        const double y = sin_sum / (lam_scale * c.u1.cos_u);
+        if (std::isfinite(x) && std::isfinite(y) && x > -1.0 - 1e-6 && y > -1e-12) {
+            // Point 2 on the latitude of point 1's antipode (or a hair off
+            // it) within the astroid: μ tends to 0 and sin α1 to −x.
+            const double sin_a1 = std::min(1.0, -x);
+            return std::atan2(sin_a1, -std::sqrt(std::max(0.0, 1.0 - sin_a1 * sin_a1)));
+        }
+        if (std::isfinite(x) && std::isfinite(y) && x > -4.0 && y > -4.0) {
+            const double mu = astroid_root(x, y);
+            return std::atan2(-x / (1.0 + mu), y / mu);
+        }
+    }
+    // The great circle on the auxiliary sphere with the longitude difference
+    // of the ellipsoid.
+    const double p = std::sin(c.l_rad) * c.u2.cos_u;
+    const double q = c.u1.cos_u * c.u2.sin_u - c.u1.sin_u * c.u2.cos_u * std::cos(c.l_rad);
+    return std::atan2(std::max(0.0, p), q);
+}
+
+// How fast the longitude gained grows with the azimuth at point 1 in the
+// astroid's picture: x = −sin α1 − y tan α1 at a fixed y, times the scale.
+// Used for the first step from the start only; later steps take the
+// secant through the last two trial lines.
+double astroid_slope(const CanonicalPair& c, const Eccentricities& ecc, double azi1_rad) {
+    const double lam_scale = antipodal_longitude_scale(c, ecc);
+    const double cos_a1 = std::cos(azi1_rad);
+    if (!(lam_scale > 0.0) || std::fabs(cos_a1) < 1e-3) return 0.0;
+    const double sin_sum = c.u2.sin_u * c.u1.cos_u + c.u2.cos_u * c.u1.sin_u;
+    const double y = sin_sum / (lam_scale * c.u1.cos_u);
+    return lam_scale * (-cos_a1 - y / (cos_a1 * cos_a1));
+}
+
 // An azimuth turned back from the canonical pair to the given one, radians.
 double turned_back(const CanonicalPair& c, double azi_rad) {
     if (c.reflected) azi_rad = kTruePi - azi_rad;
@@ -109,25 +168,42 @@ SearchedLine search_shortest_line(const ReducedLatitude& u1, const ReducedLatitu
 
     // The longitude a line gains before it meets the latitude of point 2
     // grows with its azimuth, from 0 due north to π due south over the
-    // pole: one azimuth in [0, π] gains l. Halve the interval round it.
+    // pole: one azimuth in [0, π] gains l. From the starting azimuth, the
+    // secant through the last two trial lines closes in on it; a step that
+    // would leave the interval known to hold it halves the interval instead.
+    const bool antipodes = exact_antipodes(c);
+    double azi1_rad = antipodes ? kTruePi : start_azimuth(c, ecc);
+    TrialLine found = trial_line(c, azi1_rad, ecc);
+    int passes = 1;
     double low = 0.0;
     double high = kTruePi;
-    int passes = 0;
-    while (passes < kMaxSearchPasses) {
-        const double middle = 0.5 * (low + high);
-        if (!(middle > low && middle < high)) break;
-        ++passes;
-        if (trial_line(c, middle, ecc).lambda_rad < c.l_rad)
-            low = middle;
+    double previous_azi = 0.0;
+    double previous_miss = 0.0;
+    bool has_previous = false;
+    while (!antipodes && passes < kMaxSearchPasses) {
+        // Longitude still to gain (negative) or gained too much, radians.
+        const double miss = found.lambda_rad - c.l_rad;
+        if (!(std::fabs(miss) > kSearchTolerance_rad)) break;
+        if (miss < 0.0)
+            low = std::max(low, azi1_rad);
         else
-            high = middle;
+            high = std::min(high, azi1_rad);
+        double next = 0.0;
+        if (has_previous && miss != previous_miss) {
+            next = azi1_rad - miss * (azi1_rad - previous_azi) / (miss - previous_miss);
+        } else {
+            const double slope = astroid_slope(c, ecc, azi1_rad);
+            next = slope > 0.0 ? azi1_rad - miss / slope : 0.5 * (low + high);
+        }
+        if (!(next > low && next < high)) next = 0.5 * (low + high);
+        if (!(next > low && next < high) || next == azi1_rad) break;
+        previous_azi = azi1_rad;
+        previous_miss = miss;
+        has_previous = true;
+        azi1_rad = next;
+        found = trial_line(c, azi1_rad, ecc);
+        ++passes;
     }
-    // Of the two ends, the one whose line ends nearer the longitude sought.
-    const TrialLine at_low = trial_line(c, low, ecc);
-    const TrialLine at_high = trial_line(c, high, ecc);
-    const bool take_low = std::fabs(at_low.lambda_rad - c.l_rad) < std::fabs(at_high.lambda_rad - c.l_rad);
-    const double azi1_rad = take_low ? low : high;
-    const TrialLine& found = take_low ? at_low : at_high;
 
     double azi_rad = 0.0;
     if (c.swapped) {

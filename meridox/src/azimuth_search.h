@@ -9,14 +9,20 @@
 
 namespace meridox {
 
-// Halvings after which the search stops even if its interval could still
-// shrink; the interval of [0, π] reaches the spacing of doubles sooner.
+// Trial lines after which the search stops: even if every step fell back
+// to halving the interval of azimuths [0, π], it reaches the spacing of
+// doubles sooner.
 inline constexpr int kMaxSearchPasses = 64;
+
+// The search is done when its line gains the longitude sought to within
+// this, radians (6 nanometres on the earth's equator), a few times the
+// rounding of the longitude itself.
+inline constexpr double kSearchTolerance_rad = 1e-15;
 
 struct SearchedLine {
     double azi1_rad;  // forward azimuth at point 1, radians in [0, 2π)
     SphereLine line;  // the line on the auxiliary sphere
-    int passes;       // halvings of the azimuth interval
+    int passes;       // trial lines drawn
 };
 
 // The shortest line from point 1 to point 2, given by their reduced

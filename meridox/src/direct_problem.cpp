@@ -34,7 +34,7 @@ extern "C" void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg, d
     const double azi1 = azi_deg * kRadPerDeg;
     const Eccentricities ecc = eccentricities(a_m, b_m);
 
-    const StartOnSphere start{reduced_latitude(phi1, ecc.e2), std::sin(azi1), std::cos(azi1), lat_arcsec == 0.0};
+    const StartOnSphere start{reduced_latitude(phi1, ecc), std::sin(azi1), std::cos(azi1), lat_arcsec == 0.0};
     const AuxiliaryArc arc = auxiliary_arc(start, s_m, b_m, ecc);
 
     const ArcEnd end = arc_end(arc, ecc, lambda1);

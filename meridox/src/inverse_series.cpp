@@ -3,12 +3,9 @@
 namespace meridox {
 
 double longitude_correction_rad(const SphereLine& line, const Eccentricities& ecc) {
-    const double e2 = ecc.e2;
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
     const double c2 = line.cos2_alpha0;
-    const double alpha = e2 / 2.0 + e4 / 8.0 + e6 / 16.0 - (e4 / 16.0 + e6 / 16.0) * c2 + (3.0 * e6 / 128.0) * c2 * c2;
-    const double beta = (e4 + e6) / 16.0 - (e6 / 32.0) * c2;
+    const double alpha = ecc.alpha0 - ecc.alpha2 * c2 + ecc.alpha4 * c2 * c2;
+    const double beta = ecc.beta_inv0 - ecc.beta_inv2 * c2;
     return line.sin_alpha0 * (alpha * line.sigma - beta * line.x * line.sin_sigma);
 }
 

@@ -6,13 +6,11 @@
 namespace meridox {
 
 // Passes after which the longitude iteration stops even if it has not
-// settled. Ordinary lines settle in 5 to 7 passes, lines ending a few
-// degrees from the antipode of their start in tens to hundreds (slower the
-// closer they come). Within about 1° of the antipode the correction swings
-// and never settles. Mostly it comes back exactly to its value of two passes
-// before, within tens of passes, and the loop ends there; otherwise 1000
-// passes (some 0.14 ms) are spent. The azimuth search then finds the line.
-inline constexpr int kMaxInversePasses = 1000;
+// settled; the azimuth search then finds the line. Ordinary lines settle in
+// 3 to 5 passes, lines a degree or two from the antipode of their start in
+// about ten; closer to the antipode the search takes over after the first
+// pass.
+inline constexpr int kMaxInversePasses = 50;
 
 struct InverseSolution {
     double azi1_deg;    // forward azimuth at point 1, degrees, (0, 360]
@@ -20,10 +18,8 @@ struct InverseSolution {
     double s12_m;       // geodesic distance, metres
     int passes;         // passes of the longitude iteration (0 for coincident points)
     bool settled;       // the iteration met its convergence test
-    bool swinging;      // it stopped early, its correction back at the value
-                        // of two passes before
-    int search_passes;  // halvings of the azimuth search that replaced an
-                        // iteration stopped at the bound (0 otherwise)
+    int search_passes;  // trial lines of the azimuth search that found the
+                        // line instead (0 where the iteration did)
 };
 
 // Points in arcseconds, semi-axes in metres.

@@ -1,15 +1,18 @@
 #include "fieldmodels/field_model.h"
 
-#include <cstddef>
+#include <algorithm>
 
 namespace orvanta::fieldmodels {
 
 bool TFieldModel::Covers(double year) const { return !spans.empty() && year >= FirstYear() && year <= LastYear(); }
 
 const TModelSpan& TFieldModel::SpanAt(double year) const {
-    std::size_t index = 0;
-    while (index + 1 < spans.size() && year >= spans[index + 1].startYear) ++index;
-    return spans[index];
+    // The last span that starts at or before the year (the first if none
+    // does), found by halving: IGRF-14 has 26 spans.
+    if (spans.size() < 2) return spans.front();
+    const auto after = std::upper_bound(spans.begin() + 1, spans.end(), year,
+                                        [](double y, const TModelSpan& span) { return y < span.startYear; });
+    return *(after - 1);
 }
 
 TDatedCoefficients TFieldModel::At(double year) const {

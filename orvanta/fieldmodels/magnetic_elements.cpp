@@ -12,26 +12,20 @@ constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 TMagneticElements ElementsAt(const TFieldModel& model, double year, const field::FieldPoint& point) {
-    // The coefficients at the date, as TFieldModel::At gives them, without
-    // copying the span's yearly changes.
+    // The span's coefficients at its start and their yearly change; the
+    // synthesis takes the coefficients at the date, as TFieldModel::At gives
+    // them, term by term.
     const TModelSpan& span = model.SpanAt(year);
-    const double years = year - span.startYear;
-    const int terms = field::term_count(model.degree);
-    TTermValues g;
-    TTermValues h;
-    for (int term = 0; term < terms; ++term) {
-        g[term] = span.g_nT[term] + span.gChange_nTPerYear[term] * years;
-        h[term] = span.h_nT[term] + span.hChange_nTPerYear[term] * years;
-    }
-    const field::GaussTerms main{model.degree, g.data(), h.data()};
+    const field::GaussTerms at_start{model.degree, span.g_nT.data(), span.h_nT.data()};
     const field::GaussTerms change{model.degree, span.gChange_nTPerYear.data(), span.hChange_nTPerYear.data()};
-    const field::FieldWithChange b = field::main_field_with_change(point, main, change);
+    const field::FieldWithChange b = field::main_field_with_change(point, at_start, change, year - span.startYear);
     TMagneticElements e{};
     e.north_nT = b.field.north_nT;
     e.east_nT = b.field.east_nT;
     e.down_nT = b.field.down_nT;
-    e.horizontal_nT = std::hypot(e.north_nT, e.east_nT);
-    e.total_nT = std::hypot(e.horizontal_nT, e.down_nT);
+    // No overflow or underflow to guard against at field strengths.
+    e.horizontal_nT = std::sqrt(e.north_nT * e.north_nT + e.east_nT * e.east_nT);
+    e.total_nT = std::sqrt(e.horizontal_nT * e.horizontal_nT + e.down_nT * e.down_nT);
     e.decl_deg = field::declination_rad(e.north_nT, e.east_nT) * kDegPerRad;
     // The quadrant rules work with a shortened π; keep the result in range.
     if (e.decl_deg >= 180.0)

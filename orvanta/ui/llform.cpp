@@ -111,6 +111,8 @@ TLLFrm::TLLFrm(QWidget* parent) : QMainWindow(parent) {
     ConnectPanels();
     SetTabOrder();
     AddNavigatorButton();
+    AddRouteButton();
+    AddChartButton();
 
     coordFormat_ = TCoordFormat{};
     const int task = LoadSettings();

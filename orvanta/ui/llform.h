@@ -21,6 +21,7 @@ class QToolButton;
 namespace orvanta {
 
 class TAnglePanel;
+class TChartWindow;
 class TDistancePanel;
 class TDockLayout;
 class TFieldEdit;
@@ -30,6 +31,7 @@ class TNavigatorDialog;
 class TOwnerDrawStyle;
 class TPointPanel;
 class TResultsArea;
+class TRouteWindow;
 class TSettingsMenu;
 class TTaskPicturePanel;
 class TTaskSelector;
@@ -96,6 +98,12 @@ public:
     // "Штурманские расчёты" on the tool strip: shows the navigator's dialog,
     // made at the first click.
     void NavigatorButClick();
+    // "Маршрут" on the tool strip: shows the route window, made at the
+    // first click.
+    void RouteButClick();
+    // "Карта склонения" on the tool strip: shows the chart window, made at
+    // the first click.
+    void ChartButClick();
 
     // --- state, for the settings store and for tests -------------------
     QMenu* ZadMenu() const;
@@ -105,6 +113,10 @@ public:
     const THelpViewer& HelpViewer() const;
     // The navigator's dialog; nullptr until it is first opened.
     TNavigatorDialog* NavigatorDialog() const { return navigator_; }
+    // The route window; nullptr until it is first opened.
+    TRouteWindow* RouteWindow() const { return route_; }
+    // The chart window; nullptr until it is first opened.
+    TChartWindow* ChartWindow() const { return chart_; }
     const std::vector<std::string>& HistoryEntries(THistoryId history) const;
     int ViewPictureNumber() const;
     bool ZadBoxHot() const;
@@ -177,6 +189,16 @@ private:
     // at close when its dialog was opened.
     void AddNavigatorButton();
     void SaveNavigatorSettings();
+    // The route window's button on the tool strip, its settings written at
+    // close when it was opened, and its question about unsaved changes
+    // before the window closes (ui/route/llform_route.cpp).
+    void AddRouteButton();
+    void SaveRouteSettings();
+    bool RouteWindowMayClose();
+    // The chart window's button on the tool strip, and its fields written
+    // at close when it was opened (chart/llform_chart.cpp).
+    void AddChartButton();
+    void SaveChartSettings();
 
     // Window state.
     int wgsEllipsoid_ = 0;
@@ -215,6 +237,8 @@ private:
     TFieldMenus* fieldMenus_ = nullptr;
     TSettingsMenu* settingsMenu_ = nullptr;
     TNavigatorDialog* navigator_ = nullptr;
+    TRouteWindow* route_ = nullptr;
+    TChartWindow* chart_ = nullptr;
 };
 
 }  // namespace orvanta

@@ -224,10 +224,18 @@ TStoredSettings TLLFrm::StoredSettings() const {
 
 void TLLFrm::FormClose() {
     SaveNavigatorSettings();
+    SaveRouteSettings();
+    SaveChartSettings();
     if (const QString failure = SaveSettings(StoredSettings()); !failure.isEmpty()) ShowMessage(failure.toStdString());
 }
 
 void TLLFrm::closeEvent(QCloseEvent* event) {
+    // A route with unsaved changes is asked about first; "Отмена" keeps
+    // both windows open and stores nothing.
+    if (!RouteWindowMayClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }

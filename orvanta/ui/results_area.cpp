@@ -54,9 +54,11 @@ constexpr int kImageQuestion = 14;
 constexpr int kBriselButWidth = 139;
 constexpr int kBriselButHeight = 32;
 // The group of buttons for the further windows: a separator line after the
-// strip's own buttons (the last ends at 160), then the group.
-constexpr int kToolSeparatorLeft = 163;
-constexpr int kToolGroupLeft = 167;
+// strip's own buttons (the last ends at 160), then the group. At the
+// window's smallest width (616) the maker's button begins at 226, which
+// leaves the group room for two buttons.
+constexpr int kToolSeparatorLeft = 161;
+constexpr int kToolGroupLeft = 164;
 
 // A sunken panel across the results area, docked at the top of `dock`, and
 // the layout that docks what it holds one pixel inside its frame.

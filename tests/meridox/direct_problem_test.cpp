@@ -128,6 +128,33 @@ TEST(DirectProblem, StartOnAPoleGivesFiniteAnswers) {
     }
 }
 
+// A start at a pole lies on the meridian of its longitude (GeographicLib's
+// convention): the line leaves down the meridian its azimuth gives, and
+// its reverse azimuth points back at the pole.
+TEST(DirectProblem, StartOnAPoleFollowsTheMeridianOfItsLongitude) {
+    struct Start {
+        double lat_deg, lon_deg, azi_deg, s_m;
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+        for (const Start& st :
+             {Start{90.0, 0.0, 170.0, 1e6}, Start{-90.0, 0.0, 170.0, 1e6}, Start{90.0, 30.0, 45.0, 5e6},
+              Start{-90.0, -60.0, 300.0, 12e6}, Start{90.0, 100.0, 90.0, 3e6}, Start{-90.0, 10.0, 270.0, 7e6}}) {
+            double lat2 = 0.0;
+            double lon2 = 0.0;
+            double azi2 = 0.0;
+            geod.Direct(st.lat_deg, st.lon_deg, st.azi_deg, st.s_m, lat2, lon2, azi2);
+            const DirectResult r =
+                direct(e, st.lat_deg * kArcsecPerDeg, st.lon_deg * kArcsecPerDeg, st.azi_deg, st.s_m);
+            double miss_m = 0.0;
+            geod.Inverse(lat2, lon2, r.lat2_arcsec / kArcsecPerDeg, r.lon2_arcsec / kArcsecPerDeg, miss_m);
+            const auto where = e.name + " from " + std::to_string(st.lat_deg) + " " + std::to_string(st.lon_deg);
+            EXPECT_LT(miss_m, 0.013) << where;
+            EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0), 0.0, 1e-6) << where;
+        }
+    }
+}
+
 TEST(DirectProblem, AnyFiniteLineGivesAFinitePoint) {
     // Poles, every azimuth and lengths up to twice round the globe.
     std::mt19937_64 random(303);

@@ -2,8 +2,11 @@
 // lines, and a bounded number where it cannot settle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "azimuth_search.h"
 #include "inverse_solution.h"
@@ -29,51 +32,64 @@ TEST(InverseIteration, MeridianLinesSettleAtOnce) {
     }
 }
 
-TEST(InverseIteration, AntipodalPointsStopAtTheBound) {
-    // Where the correction swings without ever repeating exactly, the loop
-    // runs to its bound.
-    const InverseSolution bound =
-        inverse_solution(-189879.479, -611074.295, 190656.016, 37163.036, kWgs84.a_m, kWgs84.b_m);
-    EXPECT_EQ(bound.passes, kMaxInversePasses);
-    EXPECT_FALSE(bound.settled);
-    EXPECT_FALSE(bound.swinging);
-    // Mostly it swings between two values that repeat exactly: the loop
-    // ends as soon as the correction is back at its value of two passes
-    // before, with the answer that the bound would give.
-    const InverseSolution r = inverse_solution(0.0, 0.0, 0.0, 648000.0, kWgs84.a_m, kWgs84.b_m);
-    EXPECT_FALSE(r.settled);
-    EXPECT_TRUE(r.swinging);
-    EXPECT_LT(r.passes, 50);
-    const InverseSolution nearly = inverse_solution(0.0, 0.0, 0.0, 646200.0, kWgs84.a_m, kWgs84.b_m);
-    EXPECT_FALSE(nearly.settled);
-    // The azimuth search that takes over halves [0, π] down to the spacing
-    // of doubles: about 53 halvings, never more than its own bound.
-    for (const InverseSolution& s : {bound, r, nearly}) {
-        EXPECT_GT(s.search_passes, 40);
-        EXPECT_LE(s.search_passes, meridox::kMaxSearchPasses);
+// Within the zone round the antipode the line is found by its azimuth after
+// the first pass, in a handful of trial lines from the astroid's start.
+TEST(InverseIteration, NearTheAntipodeTheAzimuthSearchTakesOverAtOnce) {
+    struct Pair {
+        double lat1, lon1, lat2, lon2;  // arcseconds
+    };
+    for (const Pair& p : {Pair{-189879.479, -611074.295, 190656.016, 37163.036}, Pair{0.0, 0.0, 0.0, 648000.0},
+                          Pair{0.0, 0.0, 0.0, 646200.0}, Pair{300000.0, 0.0, -300000.0, 648000.0},
+                          Pair{36000.0, 0.0, -36720.0, 647000.0}}) {
+        const InverseSolution r = inverse_solution(p.lat1, p.lon1, p.lat2, p.lon2, kWgs84.a_m, kWgs84.b_m);
+        EXPECT_EQ(r.passes, 1) << p.lat1 << " " << p.lon2;
+        EXPECT_GE(r.search_passes, 1) << p.lat1 << " " << p.lon2;
+        EXPECT_LE(r.search_passes, 8) << p.lat1 << " " << p.lon2;
     }
 }
 
-TEST(InverseIteration, ALineSettledShortOfPoint2IsSearchedFor) {
-    // Exact antipodes off the equator: the triangle on the auxiliary sphere
-    // is degenerate and the iteration settles within a few passes on a line
-    // some tens of kilometres short; the search replaces it.
-    const InverseSolution r = inverse_solution(300000.0, 0.0, -300000.0, 648000.0, kWgs84.a_m, kWgs84.b_m);
-    EXPECT_TRUE(r.settled);
-    EXPECT_LT(r.passes, 10);
-    EXPECT_GT(r.search_passes, 0);
+// Over random pairs within 0.3 degrees of the antipode (a quarter of them
+// exact antipodes): how many passes and trial lines they take.
+TEST(InverseIteration, NearTheAntipodeFewTrialLines) {
+    std::mt19937_64 random(8);
+    std::uniform_real_distribution<double> latitude(-89.0, 89.0);
+    std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+    std::uniform_real_distribution<double> offset(-0.3, 0.3);
+    const auto whole_mas = [](double deg) { return std::round(deg * 3600e3) / 1e3; };
+    std::vector<int> work;
+    int searched = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double lat1 = whole_mas(latitude(random));
+        const double lon1 = whole_mas(longitude(random));
+        const bool exact = i % 4 == 0;
+        const double lat2 = -lat1 + (exact ? 0.0 : whole_mas(offset(random)));
+        const double lon2 = lon1 + 648000.0 + (exact ? 0.0 : whole_mas(offset(random)));
+        const InverseSolution r = inverse_solution(lat1, lon1, lat2, lon2, kWgs84.a_m, kWgs84.b_m);
+        ASSERT_LT(r.passes, meridox::kMaxInversePasses) << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
+        work.push_back(r.passes + r.search_passes);
+        if (r.search_passes > 0) ++searched;
+    }
+    std::sort(work.begin(), work.end());
+    std::printf("near the antipode: %d of %zu searched; passes and trial lines: median %d, 99%% %d, max %d\n", searched,
+                work.size(), work[work.size() / 2], work[work.size() * 99 / 100], work.back());
+    EXPECT_LE(work[work.size() / 2], 6);
+    EXPECT_LE(work.back(), 30);
 }
 
-TEST(InverseIteration, NearTheAntipodeItSettlesSlowly) {
+// A degree or two from the antipode plain passes would crawl (tens to
+// hundreds of them); the secant steps settle in a few.
+TEST(InverseIteration, ADegreeOrTwoFromTheAntipodeItSettlesInAFewPasses) {
     struct Pair {
         double lat1_deg, lon2_deg, lat2_deg;
     };
-    for (const Pair& p : {Pair{10.0, 178.0, -12.0}, Pair{60.0, 179.9, -59.7}, Pair{30.0, 179.6, -30.5}}) {
+    for (const Pair& p : {Pair{10.0, 178.0, -12.0}, Pair{30.0, 178.5, -31.5}, Pair{-45.0, 177.0, 46.0},
+                          Pair{60.0, 179.0, -62.0}, Pair{0.0, 177.0, 0.5}}) {
         const InverseSolution r = inverse_solution(p.lat1_deg * 3600.0, 0.0, p.lat2_deg * 3600.0, p.lon2_deg * 3600.0,
                                                    kWgs84.a_m, kWgs84.b_m);
         std::printf("%.1f, 0 to %.1f, %.1f: %d passes\n", p.lat1_deg, p.lat2_deg, p.lon2_deg, r.passes);
-        EXPECT_TRUE(r.settled);
-        EXPECT_GT(r.passes, 7);
+        EXPECT_TRUE(r.settled) << p.lat1_deg;
+        EXPECT_EQ(r.search_passes, 0) << p.lat1_deg;
+        EXPECT_LE(r.passes, 10) << p.lat1_deg;
     }
 }
 
@@ -99,9 +115,7 @@ TEST(InverseIteration, OrdinaryLinesSettleInAFewPasses) {
             total += r.passes;
         }
         std::printf("  %5.0f .. %3.0f deg  %5.2f  %4d\n", lower, upper, double(total) / pairs, max_passes);
-        if (upper <= 150.0) {
-            EXPECT_LE(max_passes, 12) << "span up to " << upper;
-        }
+        EXPECT_LE(max_passes, upper <= 150.0 ? 5 : 7) << "span up to " << upper;
         lower = upper;
     }
 }

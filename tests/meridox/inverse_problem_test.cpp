@@ -186,6 +186,53 @@ TEST(InverseProblem, OfEquallyShortLinesTheNorthernOne) {
     EXPECT_NEAR(azimuth_difference_deg(south.azi1_deg, 180.0), 0.0, 1e-6);
 }
 
+// A point at a pole lies on the meridian of its longitude, as the limit of
+// points approaching the pole along it (GeographicLib's convention): the
+// azimuths at a pole are measured from that meridian, a line from a pole
+// leaves it with the reverse azimuth pointing back at the pole, and lines
+// drawn with the azimuths reach the other point. Exact antipodes near a pole
+// are joined along the meridian.
+TEST(InverseProblem, PolePointsFollowTheMeridianOfTheirLongitude) {
+    struct Pair {
+        double lat1, lon1, lat2, lon2;  // degrees
+    };
+    const std::vector<Pair> pairs = {
+        {90.0, 0.0, 0.0, 10.0},       {-90.0, 0.0, 0.0, 10.0},     {0.0, 10.0, 90.0, 0.0},
+        {0.0, 10.0, -90.0, 0.0},      {90.0, 20.0, 0.0, 50.0},     {-90.0, 20.0, 0.0, 50.0},
+        {0.0, 50.0, 90.0, 20.0},      {0.0, 50.0, -90.0, 20.0},    {90.0, 30.0, 45.0, -100.0},
+        {-90.0, -60.0, -30.0, 170.0}, {60.0, 120.0, 90.0, -45.0},  {-75.0, 5.0, -90.0, 95.0},
+        {90.0, 0.0, -90.0, 180.0},    {90.0, 0.0, -90.0, 0.0},     {90.0, 30.0, -90.0, 100.0},
+        {-90.0, 30.0, 90.0, 100.0},   {90.0, 0.0, 89.5, 100.0},    {-89.5, 10.0, -90.0, 200.0},
+        {89.99, 10.0, -89.99, 190.0}, {-89.5, -30.0, 89.5, 150.0}, {85.0, 0.0, -85.0, 180.0},
+        {-60.0, 40.0, 60.0, -140.0},
+    };
+    for (const Ellipsoid& e : {kWgs84, kKrasovsky}) {
+        const GeographicLib::Geodesic geod(e.a_m, e.flattening());
+        for (const Pair& p : pairs) {
+            const double lat1 = p.lat1 * kArcsecPerDeg;
+            const double lon1 = p.lon1 * kArcsecPerDeg;
+            const double lat2 = p.lat2 * kArcsecPerDeg;
+            const double lon2 = p.lon2 * kArcsecPerDeg;
+            const InverseResult r = inverse(e, lat1, lon1, lat2, lon2);
+            double s12 = 0.0;
+            double azi1 = 0.0;
+            double azi2 = 0.0;
+            geod.Inverse(p.lat1, p.lon1, p.lat2, p.lon2, s12, azi1, azi2);
+            const auto where = e.name + ": " + std::to_string(p.lat1) + " " + std::to_string(p.lon1) + " to " +
+                               std::to_string(p.lat2) + " " + std::to_string(p.lon2);
+            EXPECT_NEAR(r.s12_m, s12, 0.0017) << where;
+            EXPECT_NEAR(azimuth_difference_deg(r.azi1_deg, azi1), 0.0, 1e-8) << where;
+            EXPECT_NEAR(azimuth_difference_deg(r.azi2_deg, azi2 + 180.0), 0.0, 1e-8) << where;
+            EXPECT_GT(r.azi1_deg, 0.0) << where;
+            EXPECT_GT(r.azi2_deg, 0.0) << where;
+            if (s12 > 0.0) {
+                EXPECT_LT(line_miss_m(e, lat1, lon1, r.azi1_deg, r.s12_m, lat2, lon2), 0.012) << where;
+                EXPECT_LT(line_miss_m(e, lat2, lon2, r.azi2_deg, r.s12_m, lat1, lon1), 0.012) << where;
+            }
+        }
+    }
+}
+
 // Random pairs within a degree or two of each other's antipode, exact
 // antipodes among them: the distance meets the accuracy of ordinary lines.
 TEST(InverseProblem, AgreesWithGeographicLibNearTheAntipode) {

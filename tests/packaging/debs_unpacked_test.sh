@@ -29,6 +29,8 @@ version=$(dpkg-deb -f "$(deb libmeridox1)" Version)
 depends_on orvanta "libmeridox1 \(= $version\)"
 depends_on orvanta "libqt6widgets6"
 depends_on orvanta "libc6"
+# PROJ is loaded when a figure is first shifted, not linked: named by hand.
+depends_on orvanta "libproj[0-9]+"
 depends_on libmeridox-dev "libmeridox1 \(= $version\)"
 depends_on libmeridox1 "libc6"
 echo "ok: dependencies declared"
@@ -40,6 +42,33 @@ for package in libmeridox1 libmeridox-dev orvanta; do
 done
 
 check_task2_case "$root/usr/bin/orvanta-calc" "$case"
+
+# Every shared library the installed programs load (their NEEDED entries)
+# belongs to a package that orvanta depends on, whichever libraries the
+# window links; libmeridox.so.1 is the library package checked above.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+orvanta_depends=$(dpkg-deb -f "$(deb orvanta)" Depends)
+# The package names of the Depends field, one a line (alternatives too).
+depended=$(tr ',|' '\n' <<<"$orvanta_depends" | sed 's/^ *//; s/[ (:].*//' | sort -u)
+for program in "$root/usr/bin/orvanta" "$root/usr/bin/orvanta-calc"; do
+    for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        [ "$soname" = libmeridox.so.1 ] && continue
+        owners=$(dpkg -S "$multiarch/$soname" 2>/dev/null | sed 's/: .*//' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)
+        if [ -z "$owners" ]; then
+            echo "FAIL: no installed package holds $soname, which ${program##*/} needs" >&2
+            exit 1
+        fi
+        found=""
+        for owner in $owners; do
+            if grep -qxF "$owner" <<<"$depended"; then found=$owner; fi
+        done
+        if [ -z "$found" ]; then
+            echo "FAIL: ${program##*/} needs $soname ($owners), which orvanta's Depends lack: $orvanta_depends" >&2
+            exit 1
+        fi
+    done
+done
+echo "ok: every library the programs need is in orvanta's Depends"
 
 # Each package has a short description of its own.
 summaries=$(for package in libmeridox1 libmeridox-dev orvanta; do

@@ -172,16 +172,29 @@ private slots:
         auto* strip = Child("ToolPnl");
         auto* maker = Child<QToolButton>("BriselBut");
         auto* navigator = Child<QToolButton>("NavigatorBut");
+        auto* more = Child<QToolButton>("ToolGroupMore");
+        // The navigator's entry as the strip shows it: its button, or "»"
+        // offering it when the strip is too narrow for the group's buttons.
+        auto entry = [&] { return navigator->isVisibleTo(Window.get()) ? navigator : more; };
         auto checkStrip = [&] {
             for (const auto& [name, rect] : designed) QCOMPARE(Child(name)->geometry(), rect);
             QCOMPARE(maker->geometry().right(), strip->width() - 2);
-            const QRect button(navigator->mapTo(strip, QPoint(0, 0)), navigator->size());
-            QVERIFY(navigator->isVisibleTo(Window.get()));
+            QToolButton* shown = entry();
+            const QRect button(shown->mapTo(strip, QPoint(0, 0)), shown->size());
+            QVERIFY(shown->isVisibleTo(Window.get()));
+            if (shown == more) {
+                QVERIFY(!navigator->isVisibleTo(Window.get()));
+                QStringList offered;
+                for (const QAction* item : more->menu()->actions()) offered << item->text();
+                QVERIFY2(offered.contains(QStringLiteral("Штурманские расчёты")), qPrintable(offered.join(u',')));
+            }
             QCOMPARE(button.size(), QSize(31, 31));
             QVERIFY(button.left() > Child("LLTo2But")->geometry().right());
             QVERIFY2(button.right() < maker->geometry().left(), qPrintable(QString::number(button.right())));
         };
         checkStrip();
+        // At the designed width the group has room for the navigator's button.
+        QVERIFY(navigator->isVisibleTo(Window.get()));
         const QRect column = Child("LLPnl")->geometry();
         const QRect calc = Child("CalcBut")->geometry();
         const QRect pages = Child("EditPage")->geometry();
@@ -204,16 +217,27 @@ private slots:
         QCOMPARE(Dialog(), first);
         QVERIFY(Dialog()->isVisible());
 
-        // At the smallest width the button still clears the maker's.
+        // At the smallest width the entry still clears the maker's button
+        // and still opens the dialog.
         Window->resize(Window->minimumWidth(), Window->height());
         QTRY_COMPARE(Window->width(), Window->minimumWidth());
         QTRY_COMPARE(maker->geometry().right(), strip->width() - 2);
         checkStrip();
-        // On the notebook page the button stays; on the help page the strip goes.
+        Dialog()->hide();
+        if (entry() == navigator) {
+            QTest::mouseClick(navigator, Qt::LeftButton);
+        } else {
+            for (QAction* item : more->menu()->actions())
+                if (item->text() == QStringLiteral("Штурманские расчёты")) item->trigger();
+        }
+        QCOMPARE(Dialog(), first);
+        QVERIFY(Dialog()->isVisible());
+        // On the notebook page the entry stays; on the help page the strip goes.
+        QToolButton* shown = entry();
         Child<QTabWidget>("EditPage")->setCurrentIndex(1);
-        QVERIFY(navigator->isVisibleTo(Window.get()));
+        QVERIFY(shown->isVisibleTo(Window.get()));
         Child<QTabWidget>("EditPage")->setCurrentIndex(2);
-        QVERIFY(!navigator->isVisibleTo(Window.get()));
+        QVERIFY(!shown->isVisibleTo(Window.get()));
     }
 
     // The НЛ-10М textbook leg: ЗМПУ 90°, ΔМ +10°, wind 310° 42 km/h,
@@ -249,7 +273,10 @@ private slots:
         QVERIFY(head.fontItalic());
         const QTextBlock result = log->findBlockByNumber(5);
         const QTextFragment label = result.begin().fragment();
-        QCOMPARE(label.text(), QStringLiteral("  УВ "));
+        // The log shows the spaces within a piece as no-break spaces, so
+        // that a line breaks only between pieces; copies and saves read them
+        // back as spaces (checked below).
+        QCOMPARE(label.text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("  УВ "));
         QCOMPARE(label.charFormat().foreground().color(), QColor(Qt::white));
         QCOMPARE(label.charFormat().fontWeight(), int(QFont::Bold));
         const QTextFragment value = (++result.begin()).fragment();

@@ -1,27 +1,26 @@
 # Runs route_files_print built for Linux and, under Wine, built for Windows
-# on the same route files and checks that both print the same, byte for
-# byte: the routes read, the files written from them in every format, and
-# the messages of damaged files.
+# on the same route files (copied into a Cyrillic folder) and checks that
+# both print the same, byte for byte: the routes read, the files written
+# from them in every format, and the messages of damaged files.
 # Usage: cmake -DLINUX_PROGRAM=<route_files_print> -DWINDOWS_PROGRAM=<route_files_print.exe>
 #              -DWINE=<wine> -DDATA=<folder of route files> -DWORK_DIR=<folder>
 #              -P compare_route_files.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-# The files under a Cyrillic folder name, as a Windows user's profile has it.
+# The files under a Cyrillic folder name, as a Windows user's profile has it;
+# the programs make the paths themselves.
 set(folder ${WORK_DIR}/маршруты)
 file(MAKE_DIRECTORY ${folder})
-set(files "")
 foreach(name equator.gpx sochi.fpl kamchatka.fms chukotka.lnmpln)
     file(COPY ${DATA}/${name} DESTINATION ${folder})
-    list(APPEND files ${folder}/${name})
 endforeach()
 
 # Outputs go to files: the Wine server may outlive the program.
-execute_process(COMMAND ${LINUX_PROGRAM} ${files}
+execute_process(COMMAND ${LINUX_PROGRAM} ${WORK_DIR}
     INPUT_FILE /dev/null OUTPUT_FILE ${WORK_DIR}/linux.out ERROR_FILE ${WORK_DIR}/linux.err
     RESULT_VARIABLE linuxResult)
-execute_process(COMMAND ${WINE} ${WINDOWS_PROGRAM} ${files}
+execute_process(COMMAND ${WINE} ${WINDOWS_PROGRAM} ${WORK_DIR}
     INPUT_FILE /dev/null OUTPUT_FILE ${WORK_DIR}/windows.out ERROR_FILE ${WORK_DIR}/windows.err
     RESULT_VARIABLE windowsResult)
 if(NOT linuxResult EQUAL 0 OR NOT windowsResult EQUAL 0)

@@ -1,13 +1,20 @@
-// Reads each route file named on the command line and prints the files the
-// program writes from it in every writable format, then the messages of a
-// few damaged files, so that the Windows build (libxml2 cross-built, run
-// under Wine) can be compared with this Linux build byte for byte.
+// Reads the route files of the tests from the folder «маршруты» inside the
+// folder given as the only argument (their paths made here in UTF-8, as the
+// programs take paths on every system) and prints the files the program
+// writes from each in every writable format, then the messages of a few
+// damaged files, so that the Windows build (libxml2 cross-built, run under
+// Wine) can be compared with this Linux build byte for byte.
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "routes/route_files.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -65,8 +72,16 @@ constexpr TDamagedFile kDamagedFiles[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string path = argv[i];
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: route_files_print FOLDER\n");
+        return 2;
+    }
+#ifdef _WIN32
+    // The bytes as they are, no "\r" put before each "\n": as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    for (const char* name : {"equator.gpx", "sochi.fpl", "kamchatka.fms", "chukotka.lnmpln"}) {
+        const std::string path = std::string(argv[1]) + "/маршруты/" + name;
         const TRouteReading reading = ReadRouteFile(path, std::nullopt, TRouteFrame::Wgs84);
         std::printf("=== %s\n", path.c_str());
         if (!reading.route) {

@@ -96,6 +96,11 @@ extern "C" {
  * carries the line on to the antipode of where it was, so a line along a
  * meridian crosses the pole and runs down the opposite meridian (its
  * reverse azimuth then 0, the start lying due north).
+ * A start at a pole lies on the meridian of its longitude, as fnDMPU takes
+ * it (see there): the line leaves the north pole with azimuth A down the
+ * meridian 180 - A degrees east of the start's, the south pole down the
+ * meridian A degrees east of it, and its reverse azimuth points back at
+ * the pole (360 from the north pole, 180 from the south).
  * Accuracy: the end point lies within 13 mm of the exact geodesic's for
  * lines up to 20 000 km (the series' residual, about 11 mm even for the
  * shortest lines, which never land beyond that distance from the start);
@@ -117,26 +122,47 @@ MERIDOX_API void fnLatLon(double lat_arcsec, double lon_arcsec, double azi_deg, 
  * s12_m                     out: geodesic distance, metres
  * Points closer than 0.005 arcseconds in both coordinates give 360, 360, 0.
  * All three pointers must be valid.
- * Accuracy: distance within 2 mm for any two points, antipodes included;
- * azimuths within 0.002 arcseconds for lines up to 10 000 km.
- * Near the antipode: the longitude iteration settles in 5 to 7 passes on
- * ordinary lines and in tens to hundreds a degree or two from the antipode.
- * Within about 1 degree of it the iteration cannot settle; it stops as soon
- * as its correction comes back exactly to its value of two passes before
- * (mostly within tens of passes), or else after 1000 passes, and the line
- * is then found by halving the interval of forward azimuths (at most 64
- * halvings, about 53 in practice) until its line meets point 2, with the
- * same series. The same search replaces a line
- * that the iteration settled on but that does not reach point 2 within
- * 5 cm (exact antipodes off the equator). The azimuths are those of a
- * shortest line: lines drawn with them from either point reach the other
- * within 12 mm. Of equally short lines: between exact antipodes the half
- * meridian over the pole on point 1's side (over the north pole from the
- * equator); between two points of the equator, the line leaving point 1
- * northwards.
- * Time per call: about 1 microsecond on ordinary lines, 8.5 on average
- * within 0.3 degrees of the antipode; the worst case, 1000 passes and the
- * search, is about 0.15 ms of processor time.
+ * Poles: a point at a pole (latitude +-324000; the rounded radians per
+ * arcsecond put latitudes within 3e-7 arcseconds of it there too) lies on
+ * the meridian of its longitude, as the limit of points approaching the
+ * pole along it (GeographicLib's convention): its north is the way on over
+ * the pole. Every line to or from a pole runs along a meridian; leaving or
+ * reaching a pole point of longitude L along the meridian M, its azimuth
+ * there is 180 - (M - L) at the north pole and M - L at the south pole. A
+ * line between the two poles runs along the meridian of point 2; two
+ * points of one pole are 0 m apart.
+ * Accuracy: distance within 1.7 mm of the exact geodesic's for any two
+ * points, antipodes included (1.70 mm the largest on 2 000 000 random pairs
+ * per ellipsoid, 1.694 mm on 100 000; 1.59 mm on the tests' 6 000 pairs per
+ * ellipsoid within 2 degrees of each other's antipode, a tenth of them
+ * exact antipodes, and 1.60 mm on 1 000 000 such pairs); azimuths within 0.002
+ * arcseconds for lines up to 10 000 km. The azimuths are those of a
+ * shortest line: lines drawn with the forward azimuth from point 1 reach
+ * point 2 within 12 mm, and so do lines drawn with the reverse azimuth from
+ * point 2 near the antipode (11.3 mm the largest on the pairs above).
+ * Elsewhere the reverse azimuth, that of the direct problem's line, is good
+ * to about 0.001 arcseconds: over long lines the line drawn back with it
+ * misses point 1 by up to 27 mm, and by more when point 2 lies within a few
+ * hundred metres of a pole, where an azimuth turns with every centimetre.
+ * Of equally short lines: between exact antipodes the half meridian over
+ * the pole on point 1's side (over the north pole from the equator);
+ * between two points of the equator, the line leaving point 1 northwards.
+ * How: the longitude iteration settles in 3 to 5 passes on ordinary lines
+ * (after the first two, each pass takes the secant step towards the fixed
+ * point of the plain passes), in about ten a degree or two from the
+ * antipode. Within the zone round the antipode where the flattening decides
+ * which line is the shortest (3 f pi cos^2 b radians of arc from it, b the
+ * reduced latitude farther from the equator: 1.8 degrees at the equator)
+ * the line is found by its forward azimuth instead, from the published
+ * starting azimuth for nearly antipodal geodesics (the astroid of C. F. F.
+ * Karney, Algorithms for geodesics, 2013) by secant steps on the longitude
+ * its line gains, with the same series: mostly four trial lines, at most
+ * 64 (a step that would leave the interval of azimuths known to hold the
+ * answer halves it instead). The same search replaces a line that the
+ * iteration settled on but that does not reach point 2 within 5 cm.
+ * Time per call: about 0.5 microseconds on ordinary lines, 0.8 on average
+ * within 0.3 degrees of the antipode, about 1.1 for the slowest pairs there
+ * (GeographicLib's Geodesic::Inverse: 1.2 to 1.5 on the same pairs).
  */
 MERIDOX_API void fnDMPU(double lat1_arcsec, double lon1_arcsec, double lat2_arcsec, double lon2_arcsec, double a_m,
                         double b_m, double* azi1_deg, double* azi2_deg, double* s12_m);

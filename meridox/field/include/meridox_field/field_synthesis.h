@@ -71,9 +71,11 @@ struct FieldWithChange {
     FieldVector change_per_year;
 };
 
-// The main field and its yearly change from the coefficients' yearly change;
-// `change` has the degree of `main`.
-FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& main, const GaussTerms& change);
+// The main field `years` after the epoch of the coefficients `at_epoch`, whose
+// yearly change is `change` (of the same degree): the field of the
+// coefficients g + ġ years, and its yearly change, the field of ġ.
+FieldWithChange main_field_with_change(const FieldPoint& point, const GaussTerms& at_epoch, const GaussTerms& change,
+                                       double years);
 
 // Declination, radians in [−π, π), east positive, from the north and east
 // components by the quadrant rules of the built-in model.

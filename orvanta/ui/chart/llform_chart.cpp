@@ -1,0 +1,33 @@
+// The chart window as the main window opens it from the tool strip.
+#include <QSettings>
+#include <QToolButton>
+
+#include "ui/chart/chart_window.h"
+#include "ui/llform.h"
+#include "ui/results_area.h"
+#include "ui/settings_store.h"
+#include "ui/tool_group.h"
+#include "ui/window_controls.h"
+
+namespace orvanta {
+
+void TLLFrm::AddChartButton() {
+    QToolButton* button = results_->AddToolEntry({"ChartBut", Glyph("chart"), QStringLiteral("Карта склонения")});
+    connect(button, &QToolButton::clicked, this, [this] { ChartButClick(); });
+}
+
+void TLLFrm::ChartButClick() {
+    if (chart_ == nullptr) chart_ = new TChartWindow(this, *this);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
+void TLLFrm::SaveChartSettings() {
+    // Only a window opened in this session has anything to keep.
+    if (chart_ == nullptr) return;
+    const std::unique_ptr<QSettings> store = OpenSettingsStore();
+    chart_->SaveSettings(*store);
+}
+
+}  // namespace orvanta
