@@ -9,7 +9,10 @@ Writes
   resources/orvanta.png      the program icon, 64 x 64;
   resources/icons/orvanta-N.png  the program icon at the hicolor theme's
                              sizes (N = 16, 22, 24, 32, 48, 64, 128, 256);
-  resources/icons/orvanta.svg    the same icon as a scalable drawing.
+  resources/icons/orvanta.svg    the same icon as a scalable drawing;
+  resources/icons/orvanta.ico    the same icon for the Windows program's
+                             resources, at the sizes Windows asks for
+                             (ICO_SIZES), each entry a PNG.
 
 Icons are pixel art: each is 16 text rows of 16 characters, one character
 a palette colour (see PALETTE). '.' is purple, the transparent colour of
@@ -776,6 +779,35 @@ def same_png(a, b):
     return png_content(a) == png_content(b)
 
 
+def ico_bytes(pngs):
+    """A Windows icon file of square PNG images {side: png}: the header, one
+    directory entry per image (a side of 256 is written as 0), the PNGs."""
+    sides = sorted(pngs)
+    data = struct.pack("<HHH", 0, 1, len(sides))
+    offset = 6 + 16 * len(sides)
+    for side in sides:
+        size_byte = side if side < 256 else 0
+        data += struct.pack("<BBBBHHII", size_byte, size_byte, 0, 0, 1, 32, len(pngs[side]), offset)
+        offset += len(pngs[side])
+    return data + b"".join(pngs[side] for side in sides)
+
+
+def ico_images(data):
+    """The PNGs of an icon file written by ico_bytes, in its order."""
+    count = struct.unpack("<H", data[4:6])[0] if len(data) >= 6 else 0
+    images = []
+    for k in range(count):
+        length, offset = struct.unpack("<II", data[6 + 16 * k + 8:6 + 16 * k + 16])
+        images.append(data[offset:offset + length])
+    return images
+
+
+def same_ico(a, b):
+    """Two icon files hold the same pictures, whatever zlib made of them."""
+    first, second = ico_images(a), ico_images(b)
+    return len(first) == len(second) and all(same_png(x, y) for x, y in zip(first, second))
+
+
 def grid_rgba(grid):
     def rgba(x, y):
         ch = grid[y][x]
@@ -817,6 +849,9 @@ def graticule_rgb(light):
 
 # Sizes of the program icon in the hicolor theme (pixels).
 HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+# The sizes of the Windows icon: the small and large icons at 100 %, 150 %
+# and 200 % and the largest view of the file manager.
+ICO_SIZES = [16, 24, 32, 48, 64, 256]
 
 
 def program_icon_rgba(size=64, samples=4):
@@ -967,6 +1002,9 @@ def main():
         out.put(os.path.join(icon_dir, f"orvanta-{size}.png"),
                 png_bytes(size, size, program_icon_rgba(size)), same_png)
     out.put(os.path.join(icon_dir, "orvanta.svg"), program_icon_svg().encode("utf-8"))
+    out.put(os.path.join(icon_dir, "orvanta.ico"),
+            ico_bytes({size: png_bytes(size, size, program_icon_rgba(size)) for size in ICO_SIZES}),
+            same_ico)
 
     if check:
         for path in out.stale:
@@ -974,7 +1012,8 @@ def main():
         sys.exit(1 if out.stale else 0)
     print(f"ZADIMGS.bmp ({len(IMAGE_LIST)} icons, {strip_width} x 16), "
           f"glyphs ({', '.join(GLYPHS)}), orvanta.png (64 x 64), "
-          f"icons/orvanta-N.png (N = {', '.join(map(str, HICOLOR_SIZES))}), icons/orvanta.svg")
+          f"icons/orvanta-N.png (N = {', '.join(map(str, HICOLOR_SIZES))}), icons/orvanta.svg, "
+          f"icons/orvanta.ico ({', '.join(map(str, ICO_SIZES))})")
 
 
 if __name__ == "__main__":

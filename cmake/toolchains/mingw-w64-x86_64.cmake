@@ -13,8 +13,11 @@ set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 
-# Libraries and headers only from the MinGW-w64 tree; tools from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+# Libraries and headers only from the MinGW-w64 tree and from the
+# installation prefixes given in ORVANTA_WINDOWS_PREFIXES (a list: the
+# libraries scripts/build-windows-deps builds); tools from the host.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORVANTA_WINDOWS_PREFIXES)
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE} ${ORVANTA_WINDOWS_PREFIXES})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

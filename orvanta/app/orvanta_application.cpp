@@ -33,7 +33,9 @@ TOrvantaApplication::TOrvantaApplication(int& argc, char** argv) : QApplication(
     // translation file those texts stay in English. The program's own numbers
     // are printed without QLocale and do not change.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The Windows program carries the file in its resources.
+    if (QtBaseTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        QtBaseTranslator.load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations"))) {
         installTranslator(&QtBaseTranslator);
     }
     installTranslator(&FileTypeTexts);

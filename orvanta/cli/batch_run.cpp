@@ -16,6 +16,9 @@
 namespace orvanta::cli {
 namespace {
 
+// The UTF-8 encoding of U+FEFF, the byte order mark.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Lines a worker takes at a time: large enough that starting the workers
 // costs nothing, small enough that a round stays a few hundred kilobytes.
 constexpr std::size_t kLinesPerBlock = 512;
@@ -139,6 +142,7 @@ bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& bloc
         const TLineRead read = ReadLine(in, buffer, line);
         if (read == TLineRead::End) return !block.empty();
         ++lineNumber;
+        if (lineNumber == 1 && line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
         if (read == TLineRead::Line && IsSkippedBatchLine(line)) continue;
         block.push_back({lineNumber, read == TLineRead::TooLong, std::string(line)});
     }
@@ -146,6 +150,12 @@ bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& bloc
 }
 
 }  // namespace
+
+bool StartsWithUtf16Mark(std::istream& in) {
+    // Both orders of the mark start with 0xFF or 0xFE, bytes that UTF-8 never uses.
+    const std::istream::int_type first = in.peek();
+    return first == 0xFF || first == 0xFE;
+}
 
 TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err) {
     const int workerCount = std::max(1, options.threads);

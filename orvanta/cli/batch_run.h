@@ -24,6 +24,13 @@ struct TBatchTotals {
 // comment lines counted) and, when known, its field. Cases run on
 // options.threads threads, a block of lines each at a time; memory stays
 // bounded by one block a thread whatever the length of the input.
+// A UTF-8 byte order mark before the first line (as Windows editors write
+// one) is no part of that line.
 TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream& out, std::ostream& err);
+
+// Whether `in` starts with the byte order mark of UTF-16 (or UTF-32) text,
+// which no UTF-8 text starts with: such a batch is refused as a whole. Reads
+// nothing.
+bool StartsWithUtf16Mark(std::istream& in);
 
 }  // namespace orvanta::cli

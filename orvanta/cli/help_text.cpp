@@ -1,9 +1,14 @@
 #include "cli/help_text.h"
 
+#include <string>
+
+#include "exports/datum_shift.h"
+
 namespace orvanta::cli {
 
-std::string HelpText(std::string_view subcommands) {
-    constexpr std::string_view kTasks = R"(orvanta-calc — расчёт задач Орванты в командной строке
+namespace {
+
+constexpr std::string_view kTasks = R"(orvanta-calc — расчёт задач Орванты в командной строке
 (orvanta-calc — the Orvanta calculations on the command line)
 
 Запуск / usage:
@@ -22,7 +27,8 @@ std::string HelpText(std::string_view subcommands) {
   10  точка пересечения двух курсов            intersection of two courses
 
 )";
-    constexpr std::string_view kOptions = R"(Параметры / options:
+
+constexpr std::string_view kBeforeExportNote = R"(Параметры / options:
   --ellipsoid wgs84|sk42
       эллипсоид: WGS 84 или Крассовского (СК 42, по умолчанию)
       ellipsoid: WGS 84 or Krasovsky (SK-42, the default)
@@ -132,10 +138,22 @@ std::string HelpText(std::string_view subcommands) {
       пример / example: --output json
   --export openair|geojson|kml
       записать границу (задачи 5, 9) или точку пересечения (задача 10, без openair)
-      в WGS 84; СК-42 пересчитывается через PROJ
+)";
+
+// The end of the --export entry and the export example: a build without
+// PROJ says that its exports need the WGS 84 ellipsoid, and its example
+// gives it.
+constexpr std::string_view kExportNoteWithProj = R"(      в WGS 84; СК-42 пересчитывается через PROJ
       write the boundary (tasks 5, 9) or the crossing (task 10, not openair)
       in WGS 84; SK-42 is transformed with PROJ
-      пример / example: --export geojson --out circle.geojson
+)";
+constexpr std::string_view kExportNoteWithoutProj =
+    R"(      в WGS 84; в этой сборке нет PROJ, СК-42 не пересчитывается: нужен --ellipsoid wgs84
+      write the boundary (tasks 5, 9) or the crossing (task 10, not openair)
+      in WGS 84; this build has no PROJ and cannot transform SK-42: give --ellipsoid wgs84
+)";
+
+constexpr std::string_view kBetweenNoteAndExample = R"(      пример / example: --export geojson --out circle.geojson
   --out ФАЙЛ / FILE
       файл для --export / the file of --export
   --openair-class ТЕКСТ / TEXT
@@ -164,9 +182,26 @@ std::string HelpText(std::string_view subcommands) {
   orvanta-calc 2 --ellipsoid wgs84 --format 1 --point1 "55 45.50с" "037 37.00в" \
       --point2 "59 55.00с" "030 19.00в"
   orvanta-calc 2 --ellipsoid wgs84 --batch pairs.txt --output csv > pairs.csv
-  orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
 )";
-    return std::string(kTasks) + std::string(subcommands) + std::string(kOptions);
+
+constexpr std::string_view kExportExampleWithProj =
+    R"(  orvanta-calc 5 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
+)";
+constexpr std::string_view kExportExampleWithoutProj =
+    R"(  orvanta-calc 5 --ellipsoid wgs84 --point1 5545.50N 03737E --distance 10 --unit km --export openair --out zone.txt
+)";
+
+}  // namespace
+
+std::string HelpText(std::string_view subcommands) {
+    const bool shifts = DatumShiftAvailable();
+    std::string text(kTasks);
+    text += subcommands;
+    text += kBeforeExportNote;
+    text += shifts ? kExportNoteWithProj : kExportNoteWithoutProj;
+    text += kBetweenNoteAndExample;
+    text += shifts ? kExportExampleWithProj : kExportExampleWithoutProj;
+    return text;
 }
 
 }  // namespace orvanta::cli

@@ -1,7 +1,6 @@
 // orvanta-calc: the calculation run of Orvanta for a terminal.
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
 #include "files/durable_write.h"
+#include "files/input_file.h"
 #include "orvanta_version.h"
 #include "tasks/calc_run.h"
 
@@ -47,21 +47,38 @@ bool UseColours(bool plain) {
     return orvanta::cli::StdoutShowsColours();
 }
 
-// Runs every case of the batch file (or standard input for "-").
+// Runs every case of the batch file (or standard input for "-"). The file
+// is named by its UTF-8 path on every system and must be a regular file.
 int RunBatchFile(const orvanta::cli::TCliOptions& options) {
     using namespace orvanta;
-    std::ifstream file;
+    files::TInputFile file;
     std::istream* in = &std::cin;
     if (*options.batchFile != "-") {
-        file.open(*options.batchFile, std::ios::binary);
-        if (!file) {
-            return UsageError({"не удаётся открыть файл «" + *options.batchFile + "»",
-                               "cannot open the file '" + *options.batchFile + "'"});
+        const files::TFileStatus opened = file.Open(*options.batchFile);
+        if (!opened.Ok()) {
+            return UsageError({"не удаётся открыть файл «" + *options.batchFile +
+                                   "»: " + std::string(files::RussianReason(opened.problem)),
+                               "cannot open the file '" + *options.batchFile +
+                                   "': " + std::string(files::EnglishReason(opened.problem))});
         }
-        in = &file;
+        in = &file.Stream();
+    }
+    if (cli::StartsWithUtf16Mark(*in)) {
+        const bool isStdin = *options.batchFile == "-";
+        const std::string russianName = isStdin ? "стандартный ввод" : "файл «" + *options.batchFile + "»";
+        const std::string englishName = isStdin ? "standard input" : "the file '" + *options.batchFile + "'";
+        return UsageError({russianName + " в кодировке UTF-16: сохраните его в UTF-8",
+                           englishName + " is UTF-16 text: save it as UTF-8"});
     }
     const cli::TBatchTotals totals = cli::RunBatch(*in, options, std::cout, std::cerr);
     std::cout.flush();
+    if (!file.Status().Ok()) {
+        std::cerr << "orvanta-calc: файл «" << *options.batchFile
+                  << "» прочитан не до конца: " << files::RussianReason(file.Status().problem) << "\n"
+                  << "orvanta-calc: the file '" << *options.batchFile
+                  << "' was not read to its end: " << files::EnglishReason(file.Status().problem) << "\n";
+        return kExitStopped;
+    }
     return totals.failed > 0 ? kExitStopped : kExitDone;
 }
 

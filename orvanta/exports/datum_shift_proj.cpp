@@ -1,14 +1,20 @@
 // The СК-42 to WGS 84 shift through PROJ.
-#include <dlfcn.h>
 #include <proj.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include "exports/datum_shift.h"
 
@@ -16,14 +22,13 @@ namespace orvanta {
 
 namespace {
 
-// The shared library of PROJ this build was made with (its SONAME).
-constexpr const char* kProjLibraryName = ORVANTA_PROJ_LIBRARY;
-
 // PROJ, loaded the first time a figure is shifted rather than when the
 // program starts: the library and the thirty-odd libraries it needs
 // (SQLite, TIFF, curl with its TLS) would otherwise be mapped into every
 // start of the window and of orvanta-calc, which mostly never shift a
 // figure. Its functions are looked up by their own declarations' types.
+// The Windows build has PROJ linked in statically (the package carries no
+// DLL of it): there the table holds the linked functions.
 struct TProjLibrary {
     decltype(&proj_context_create) context_create;
     decltype(&proj_context_destroy) context_destroy;
@@ -53,6 +58,43 @@ struct TProjLibrary {
     decltype(&proj_operation_factory_context_set_spatial_criterion) operation_factory_context_set_spatial_criterion;
     decltype(&proj_trans) trans;
 };
+
+#ifdef _WIN32
+const TProjLibrary* LoadProj(std::string&) {
+    static const TProjLibrary library{
+        .context_create = &proj_context_create,
+        .context_destroy = &proj_context_destroy,
+        .context_errno = &proj_context_errno,
+        .context_errno_string = &proj_context_errno_string,
+        .coord = &proj_coord,
+        .coordoperation_get_accuracy = &proj_coordoperation_get_accuracy,
+        .coordoperation_has_ballpark_transformation = &proj_coordoperation_has_ballpark_transformation,
+        .coordoperation_is_instantiable = &proj_coordoperation_is_instantiable,
+        .create = &proj_create,
+        .create_operation_factory_context = &proj_create_operation_factory_context,
+        .create_operations = &proj_create_operations,
+        .destroy = &proj_destroy,
+        .get_area_of_use = &proj_get_area_of_use,
+        .get_id_auth_name = &proj_get_id_auth_name,
+        .get_id_code = &proj_get_id_code,
+        .get_name = &proj_get_name,
+        .list_destroy = &proj_list_destroy,
+        .list_get = &proj_list_get,
+        .list_get_count = &proj_list_get_count,
+        .log_level = &proj_log_level,
+        .operation_factory_context_destroy = &proj_operation_factory_context_destroy,
+        .operation_factory_context_set_allow_ballpark_transformations =
+            &proj_operation_factory_context_set_allow_ballpark_transformations,
+        .operation_factory_context_set_grid_availability_use =
+            &proj_operation_factory_context_set_grid_availability_use,
+        .operation_factory_context_set_spatial_criterion = &proj_operation_factory_context_set_spatial_criterion,
+        .trans = &proj_trans,
+    };
+    return &library;
+}
+#else
+// The shared library of PROJ this build was made with (its SONAME).
+constexpr const char* kProjLibraryName = ORVANTA_PROJ_LIBRARY;
 
 // The functions of PROJ, or nothing when the library or one of them is
 // missing (then `why` says what).
@@ -94,6 +136,7 @@ const TProjLibrary* LoadProj(std::string& why) {
         Load(library.trans, "proj_trans");
     return complete ? &library : nullptr;
 }
+#endif
 
 // The outcome of loading PROJ, once for the process.
 struct TProjLoading {
@@ -135,6 +178,41 @@ std::string TextOrEmpty(const char* text) { return text != nullptr ? std::string
 PJ_COORD GeographicCoord(const TLatLonDeg& p) { return Proj().coord(p.lat, p.lon, 0.0, 0.0); }
 
 bool IsFinite(const PJ_COORD& c) { return std::isfinite(c.v[0]) && std::isfinite(c.v[1]); }
+
+#ifdef _WIN32
+// The folder "proj" beside the program, where the Windows package keeps
+// PROJ's database, in UTF-8 as PROJ takes paths; empty when the program's
+// own path is not to be had.
+std::string ProjDataBesideProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L'\\') + 1);
+    path += L"proj";
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// PROJ finds its database where the user's PROJ_DATA (or the older
+// PROJ_LIB) says, otherwise in the folder beside the program.
+void UseProjDataBesideProgram(PJ_CONTEXT* context) {
+    if (std::getenv("PROJ_DATA") != nullptr || std::getenv("PROJ_LIB") != nullptr) return;
+    const std::string folder = ProjDataBesideProgram();
+    if (folder.empty()) return;
+    const char* const paths[] = {folder.c_str()};
+    proj_context_set_search_paths(context, 1, paths);
+}
+#endif
 
 double NormalLongitudeDeg(double lon) { return lon - 360.0 * std::floor((lon + 180.0) / 360.0); }
 
@@ -275,6 +353,9 @@ bool Shift(std::vector<TLatLonDeg>& points, PJ_DIRECTION direction, TDatumShiftN
     }
     // Messages come back through the context, not on standard error.
     Proj().log_level(context.get(), PJ_LOG_NONE);
+#ifdef _WIN32
+    UseProjDataBesideProgram(context.get());
+#endif
     const TObject source(Proj().create(context.get(), "EPSG:4284"));
     const TObject target(Proj().create(context.get(), "EPSG:4326"));
     if (!source || !target) {

@@ -1,11 +1,11 @@
 #include "fieldmodels/dated_model.h"
 
 #include <charconv>
-#include <filesystem>
 #include <utility>
 
 #include "fieldmodels/builtin_models.h"
 #include "fieldmodels/model_file.h"
+#include "files/file_name.h"
 
 namespace orvanta::fieldmodels {
 namespace {
@@ -23,7 +23,7 @@ std::string YearText(double year) {
 // The name of a model file for the log: without its folder, each control
 // character (which would break the log's line) as '?'.
 std::string LogFileName(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
+    std::string name = files::FileNameOfPath(path);
     for (char& c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     }

@@ -1,9 +1,8 @@
 #include "fieldmodels/model_file.h"
 
-#include <filesystem>
-
 #include "fieldmodels/cof_reader.h"
 #include "fieldmodels/shc_reader.h"
+#include "files/file_name.h"
 #include "files/input_file.h"
 
 namespace orvanta::fieldmodels {
@@ -25,7 +24,7 @@ TModelReading ReadModelText(std::string_view text, const std::string& fileName) 
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (DetectLayout(text) == TModelLayout::Cof) return ReadCofModel(text, fileName);
-    const std::string baseName = std::filesystem::path(fileName).filename().string();
+    const std::string baseName = files::FileNameOfPath(fileName);
     return ReadShcModel(text, fileName, IsModelName(baseName) ? baseName : "SHC");
 }
 

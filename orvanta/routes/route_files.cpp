@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "files/durable_write.h"
+#include "files/input_file.h"
 #include "routes/route_format_io.h"
 #include "values/longitude_range.h"
 
@@ -115,20 +115,26 @@ TRouteReading ReadRouteFile(const std::string& path, std::optional<TRouteFormat>
                               "unknown format: expected a .gpx, .fpl, .fms, .csv or .lnmpln file");
         return reading;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reading.error = detail::FileError(path, 0, "не удаётся открыть файл", "cannot open the file");
-        return reading;
-    }
+    // Through the program's file reading, which takes UTF-8 paths on every
+    // system (a Cyrillic folder on Windows too) and reads regular files only.
     std::string bytes;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > kLargestRouteFile) break;
-    }
-    if (file.bad()) {
-        reading.error = detail::FileError(path, 0, "не удаётся прочитать файл", "cannot read the file");
-        return reading;
+    const files::TFileStatus status = files::ReadWholeFile(path, kLargestRouteFile, bytes);
+    switch (status.problem) {
+        case files::TFileProblem::None: break;
+        case files::TFileProblem::TooLarge:
+            reading.error = detail::FileError(path, 0, "файл больше 4 МиБ, это не маршрут",
+                                              "the file is larger than 4 MiB, not a route");
+            return reading;
+        case files::TFileProblem::Failed:
+        case files::TFileProblem::NoSpace:
+            reading.error = detail::FileError(path, 0, "не удаётся прочитать файл", "cannot read the file");
+            return reading;
+        case files::TFileProblem::Missing:
+        case files::TFileProblem::Folder:
+        case files::TFileProblem::NotRegularFile:
+        case files::TFileProblem::NoPermission:
+            reading.error = detail::FileError(path, 0, "не удаётся открыть файл", "cannot open the file");
+            return reading;
     }
     return ReadRouteText(bytes, *format, path, frame);
 }
@@ -173,13 +179,9 @@ TRouteWriting WriteRouteFile(const TRoute& route, const std::string& path, TRout
                              const TRouteWriteOptions& options) {
     TRouteWriting writing = WriteRouteText(route, format, frame, options, path);
     if (!writing.text) return writing;
-    // Written beside the file under another name first, then put in its place.
-    const std::string temporary = path + ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << *writing.text;
-    out.close();
-    if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    // Written in full beside the file first, then put in its place (the old
+    // file stays whole on any failure), by a UTF-8 path on every system.
+    if (!files::WriteFileDurably(path, *writing.text).Ok()) {
         writing.text.reset();
         writing.error = detail::FileError(path, 0, "не удаётся записать файл", "cannot write the file");
     }

@@ -19,6 +19,10 @@
 #include <array>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "orvanta_version.h"
 #include "ui/about_artwork.h"
 #include "ui/fonts.h"
@@ -51,8 +55,17 @@ bool ReplaceFileWith(const QString& path, const QByteArray& content) {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open() || file.write(content) != content.size() || !file.flush()) return false;
     file.close();
+#ifdef _WIN32
+    // Replaces an existing file too (the C library's rename does not there),
+    // by its UTF-16 name, and is on the disk when it returns.
+    if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file.fileName()).utf16()),
+                    reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
+        return false;
+#else
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return false;
+#endif
     file.setAutoRemove(false);
     return true;
 }
@@ -244,7 +257,13 @@ void TAboutFrm::Label1Click() {
     const QString path = QDir(QDir::tempPath()).filePath(QString::fromLatin1(kShortcutFileName));
     const QByteArray address = Label1->text().toLatin1();
     if (!ReplaceFileWith(path, "[InternetShortcut]\r\nURL=http://" + address + "\r\n")) return;
+#ifdef _WIN32
+    // Windows opens the Internet Shortcut itself (ShellExecute), in the
+    // browser the user chose for such links.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#else
     QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + Label1->text()));
+#endif
 }
 
 void ShowAboutWindow(QWidget* owner) {

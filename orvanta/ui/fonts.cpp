@@ -5,10 +5,22 @@
 namespace orvanta {
 
 void InstallFontSubstitutions() {
+#ifdef _WIN32
+    // "MS Sans Serif" is a bitmap font of fixed sizes on Windows; its
+    // outline successor of the same metrics comes with every Windows, and
+    // Tahoma, of the same family, where it is missing. "Courier New" is
+    // there itself; Liberation's fonts stand in where neither is installed.
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+#else
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+#endif
 }
 
 namespace {

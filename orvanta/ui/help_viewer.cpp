@@ -5,12 +5,21 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <array>
+
 namespace orvanta {
 
 namespace {
 
+#ifdef _WIN32
+// Windows shows help files with its own HTML Help viewer.
+constexpr std::array<const char*, 1> kViewerNames = {"hh"};
+#else
+constexpr std::array<const char*, 2> kViewerNames = {"xchm", "kchmviewer"};
+#endif
+
 QString FindViewerOnPath() {
-    for (const char* name : {"xchm", "kchmviewer"}) {
+    for (const char* name : kViewerNames) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!path.isEmpty()) return path;
     }
@@ -41,6 +50,9 @@ THelpCommand THelpViewer::CommandFor(const QString& page) const {
     // takes one address naming the file and the page inside it.
     if (QFileInfo(ViewerPath).fileName() == QLatin1String("kchmviewer"))
         return {ViewerPath, {QStringLiteral("-showPage"), page, HelpFile()}};
+    // HTML Help takes the file and the page in it as one argument.
+    if (QFileInfo(ViewerPath).completeBaseName().compare(QLatin1String("hh"), Qt::CaseInsensitive) == 0)
+        return {ViewerPath, {QDir::toNativeSeparators(HelpFile()) + QStringLiteral("::/") + page}};
     return {ViewerPath, {QStringLiteral("file:") + HelpFile() + QStringLiteral("#xchm:/") + page}};
 }
 

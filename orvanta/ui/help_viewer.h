@@ -13,8 +13,8 @@ struct THelpCommand {
 };
 
 // The maker's help file "Brisel.chm" beside the program, shown by a CHM
-// viewer found on PATH at start-up (xchm, else kchmviewer). Without a
-// viewer the maker pages do nothing.
+// viewer found on PATH at start-up (xchm, else kchmviewer; on Windows its
+// own HTML Help, hh). Without a viewer the maker pages do nothing.
 class THelpViewer {
 public:
     // Looks the viewer up on PATH; `programDir` is the folder of the program.

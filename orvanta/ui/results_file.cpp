@@ -6,9 +6,17 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
+#include "files/durable_write.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
@@ -29,10 +37,31 @@ QString FailureReason(QFileDevice::FileError error) {
     }
 }
 
+#ifdef _WIN32
+// Writes what the system holds of the open file `fd` to the disk
+// (FlushFileBuffers); the reason when that fails, else an empty text.
+QString FlushToDisk(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE || FlushFileBuffers(handle) != 0) return QString();
+    const DWORD error = GetLastError();
+    // A handle that cannot be flushed (a device) has nothing on a disk.
+    if (error == ERROR_INVALID_HANDLE || error == ERROR_INVALID_FUNCTION) return QString();
+    return QString::fromUtf8(error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? kNoSpace : kWriteFailed);
+}
+#else
 // The reason of a failed system call that wrote or flushed a file.
 QString WriteFailureReason(int errorNumber) {
     return QString::fromUtf8(errorNumber == ENOSPC || errorNumber == EDQUOT ? kNoSpace : kWriteFailed);
 }
+
+// Writes what the system holds of the open file `fd` to the disk (fsync);
+// the reason when that fails, else an empty text. File systems and devices
+// that cannot be synced have nothing to lose.
+QString FlushToDisk(int fd) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return WriteFailureReason(errno);
+    return QString();
+}
+#endif
 
 // Whether `path` names something other than a regular file (after its links):
 // a device, a pipe or a folder is never replaced by a saved log.
@@ -75,8 +104,7 @@ QString WriteDurably(QFileDevice& file, const QByteArray& bytes) {
     }
     if (!file.flush()) return FailureReason(file.error());
     // File systems that reserve space late report a full disk only here.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) return WriteFailureReason(errno);
-    return QString();
+    return FlushToDisk(file.handle());
 }
 
 QString WriteResultsFile(const QString& path, const QStringList& lines) {
@@ -89,6 +117,26 @@ QString WriteFileBytes(const QString& path, const QByteArray& bytes) {
     };
     if (NamesSomethingElse(path)) return failure(FailureReason(QFileDevice::OpenError));
 
+#ifdef _WIN32
+    // The Windows calls: a new file beside the old one, flushed to the disk
+    // (FlushFileBuffers), then put in its place with write-through
+    // (MoveFileExW); the old file stays whole until then.
+    const QByteArray pathUtf8 = path.toUtf8();
+    const files::TFileStatus written =
+        files::WriteFileDurably(std::string(pathUtf8.constData(), static_cast<std::size_t>(pathUtf8.size())),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (written.problem) {
+        case files::TFileProblem::None: return QString();
+        case files::TFileProblem::NoPermission: return failure(FailureReason(QFileDevice::PermissionsError));
+        case files::TFileProblem::NoSpace: return failure(FailureReason(QFileDevice::ResourceError));
+        case files::TFileProblem::Missing:
+        case files::TFileProblem::Folder:
+        case files::TFileProblem::NotRegularFile: return failure(FailureReason(QFileDevice::OpenError));
+        case files::TFileProblem::TooLarge:
+        case files::TFileProblem::Failed: break;
+    }
+    return failure(FailureReason(QFileDevice::WriteError));
+#else
     // Unbuffered, so that no write waits in a buffer for the commit, which
     // would lose its error and put a short file in place of the old one.
     QSaveFile file(path);
@@ -101,6 +149,7 @@ QString WriteFileBytes(const QString& path, const QByteArray& bytes) {
     // The old file is replaced only now, by the complete new one.
     if (!file.commit()) return failure(FailureReason(file.error()));
     return QString();
+#endif
 }
 
 }  // namespace orvanta

@@ -92,7 +92,14 @@ void RemoveOwnerlessLock(const QString& settingsFile) {
 }  // namespace
 
 std::unique_ptr<QSettings> OpenSettingsStore() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telmor 3.0"),
+#ifdef _WIN32
+    // The same INI file as on Linux, where Windows programs keep theirs,
+    // rather than the registry: one layout to read, back up and move.
+    constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
+    return std::make_unique<QSettings>(kFormat, QSettings::UserScope, QStringLiteral("Telmor 3.0"),
                                        QStringLiteral("Orvanta"));
 }
 

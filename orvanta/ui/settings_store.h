@@ -17,9 +17,10 @@ class QSettings;
 
 namespace orvanta {
 
-// The operator's settings store: on Linux the file
-// $XDG_CONFIG_HOME/Telmor 3.0/Orvanta.conf, on Windows the registry key
-// of the current user. Opening it writes nothing.
+// The operator's settings store, a file in the INI layout: on Linux
+// $XDG_CONFIG_HOME/Telmor 3.0/Orvanta.conf, on Windows
+// %APPDATA%\Telmor 3.0\Orvanta.ini (the user's roaming application data
+// folder). Opening it writes nothing.
 std::unique_ptr<QSettings> OpenSettingsStore();
 
 // Show commands of the placement record.

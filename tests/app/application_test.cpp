@@ -1,4 +1,8 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
+#endif
 
 #include <QAction>
 #include <QDir>
@@ -24,9 +28,11 @@ bool HasCyrillic(const QString& text) {
     return false;
 }
 
+// Installed beside Qt on Linux, carried in the program's resources on Windows.
 bool QtBaseRussianInstalled() {
     return QFileInfo::exists(
-        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_ru.qm")));
+               QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_ru.qm"))) ||
+           QFileInfo::exists(QStringLiteral(":/translations/qtbase_ru.qm"));
 }
 
 }  // namespace
@@ -75,6 +81,21 @@ private slots:
         }
     }
 
+#ifdef _WIN32
+    // The end of the session closes the windows as their close box does
+    // before Windows hears that the program may end.
+    void endOfSessionClosesTheWindows() {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("the message needs a real window (the windows platform)");
+        QApplication::setQuitOnLastWindowClosed(false);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto handle = reinterpret_cast<HWND>(window.winId());
+        QCOMPARE(SendMessageW(handle, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), LRESULT(1));
+        QVERIFY(!window.isVisible());
+    }
+#else
     // SIGTERM closes the windows as their close box does, and the program
     // lives on to finish its close handlers.
     void terminationSignalClosesTheWindows() {
@@ -85,6 +106,7 @@ private slots:
         QVERIFY(::raise(SIGTERM) == 0);
         QTRY_VERIFY(!window.isVisible());
     }
+#endif
 };
 
 int main(int argc, char* argv[]) {

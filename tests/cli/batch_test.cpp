@@ -2,7 +2,10 @@
 // with their line and field, and the order of the answers on many threads.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "cli/batch_fields.h"
 #include "cli/batch_run.h"
@@ -202,6 +205,44 @@ TEST(RunBatch, ALineTooLongFailsOnItsOwn) {
     EXPECT_EQ(totals.failed, 1);
     EXPECT_TRUE(Lines(out.str())[2].starts_with("2,ok,")) << out.str();
     EXPECT_NE(err.str().find("строка 1, строка длиннее"), std::string::npos) << err.str();
+}
+
+// Windows editors start UTF-8 files with a byte order mark: the first case
+// reads as it would without one, and a mark anywhere else stays text.
+TEST(RunBatch, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    TCliOptions options;
+    options.task = 1;
+    options.output = TOutputMode::Csv;
+    const auto run = [&options](const std::string& text) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream err;
+        const TBatchTotals totals = RunBatch(in, options, out, err);
+        return std::make_pair(totals.failed, out.str());
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(run(mark + "5545N 03737E\r\n# note\r\n"), run("5545N 03737E\r\n# note\r\n"));
+    EXPECT_EQ(run(mark + "\r\n5545N 03737E\r\n"), run("\r\n5545N 03737E\r\n"));
+    EXPECT_EQ(run("5545N 03737E\n" + mark + "5545N 03737E\n").first, 1);
+}
+
+TEST(StartsWithUtf16Mark, TellsUtf16FromUtf8AndReadsNothing) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        bool utf16;
+    } cases[] = {
+        {"\xFF\xFE\x35\x00\x35\x00"s, true},  // UTF-16, little end first
+        {"\xFE\xFF\x00\x35\x00\x35"s, true},  // UTF-16, big end first
+        {"\xEF\xBB\xBF\x35\x35"s, false},     // UTF-8 with its mark
+        {"5545N 03737E", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        EXPECT_EQ(StartsWithUtf16Mark(in), c.utf16) << c.text;
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    }
 }
 
 }  // namespace

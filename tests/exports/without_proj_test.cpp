@@ -1,6 +1,10 @@
 // The exports of a build without PROJ.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "cli/help_text.h"
 #include "exports/datum_shift.h"
 #include "exports/map_export.h"
 
@@ -18,6 +22,18 @@ TEST(WithoutProjTest, Sk42FiguresAreRefusedWithAMessage) {
         EXPECT_NE(error.russian.find("WGS 84"), std::string::npos) << error.russian;
         EXPECT_NE(error.english.find("WGS 84"), std::string::npos) << error.english;
     }
+}
+
+// The help of such a build names the ellipsoid its exports need, and its
+// export example gives it.
+TEST(WithoutProjTest, HelpAsksForWgs84InExports) {
+    const std::string help = cli::HelpText({});
+    EXPECT_EQ(help.find("SK-42 is transformed with PROJ"), std::string::npos);
+    EXPECT_NE(help.find("this build has no PROJ and cannot transform SK-42: give --ellipsoid wgs84"),
+              std::string::npos);
+    EXPECT_NE(help.find("нужен --ellipsoid wgs84"), std::string::npos);
+    EXPECT_NE(help.find("orvanta-calc 5 --ellipsoid wgs84 --point1"), std::string::npos);
+    EXPECT_EQ(help.find("orvanta-calc 5 --point1"), std::string::npos);
 }
 
 TEST(WithoutProjTest, NoShiftBackEither) {

@@ -33,6 +33,11 @@ private slots:
         QCOMPARE(kchm.CommandFor("kont.htm"),
                  (THelpCommand{"/usr/bin/kchmviewer", {"-showPage", "kont.htm", "/opt/orvanta/bin/Brisel.chm"}}));
         QCOMPARE(kchm.CommandFor(QString()), THelpCommand());
+        // Windows' HTML Help: the file and the page as one argument.
+        const THelpViewer hh("/opt/orvanta/bin", "/windows/hh.exe");
+        QCOMPARE(hh.CommandFor("index.htm"),
+                 (THelpCommand{"/windows/hh.exe",
+                               {QDir::toNativeSeparators("/opt/orvanta/bin/Brisel.chm") + "::/index.htm"}}));
     }
 
     void withoutAViewerTheItemsDoNothing() {
@@ -45,6 +50,9 @@ private slots:
     }
 
     void aViewerOnPathIsStartedWithoutAShell() {
+#ifdef _WIN32
+        QSKIP("the stand-in viewer is a shell script");
+#else
         // A stand-in viewer that records its arguments, one a line. The
         // program folder holds a blank and a shell character, which reach
         // the viewer unchanged because no shell is involved.
@@ -70,6 +78,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLocal8Bit(file.readAll()),
                  "-showPage\nproduct.htm\n" + programDir.path() + "/Brisel.chm\n");
+#endif
     }
 };
 

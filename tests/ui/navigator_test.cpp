@@ -75,7 +75,7 @@ class TNavigatorTest : public QObject {
     QTemporaryDir ConfigDir;
     std::unique_ptr<TLLFrm> Window;
 
-    QString StoreFile() const { return ConfigDir.filePath("Telmor 3.0/Orvanta.conf"); }
+    QString StoreFile() const { return SettingsStoreFileIn(ConfigDir.path()); }
     template <typename T = QWidget>
     T* Child(const char* name) const {
         return FindControl<T>(Window.get(), name);
@@ -149,7 +149,7 @@ class TNavigatorTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(ConfigDir.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit());
+        PutSettingsStoreIn(ConfigDir.path());
         InstallFontSubstitutions();
     }
     void init() {

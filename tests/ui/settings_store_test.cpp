@@ -9,14 +9,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 #include <cerrno>
 #include <cstring>
 #include <map>
 
 #include "ui/settings_store.h"
+#include "window_test_helpers.h"
 
 using namespace orvanta;
 
@@ -31,7 +34,7 @@ class SettingsStoreTest : public QObject {
 
     QTemporaryDir ConfigDir;
 
-    QString StoreFile() const { return ConfigDir.filePath("Telmor 3.0/Orvanta.conf"); }
+    QString StoreFile() const { return test::SettingsStoreFileIn(ConfigDir.path()); }
 
     // Replaces the store's file by the given text.
     void WriteStoreFile(const QByteArray& text) {
@@ -50,7 +53,7 @@ class SettingsStoreTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(ConfigDir.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit());
+        test::PutSettingsStoreIn(ConfigDir.path());
     }
 
     void init() { QFile::remove(StoreFile()); }
@@ -632,7 +635,8 @@ private slots:
         QVERIFY(QDir().mkpath(StoreFile()));
         const QString message = SaveSettings(TStoredSettings());
         QVERIFY(QDir().rmdir(StoreFile()));
-        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.").arg(StoreFile()));
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.")
+                              .arg(QDir::toNativeSeparators(StoreFile())));
     }
 
     void savingReportsAFolderThatCannotBeMade() {
@@ -642,8 +646,8 @@ private slots:
         QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
         const QString message = SaveSettings(TStoredSettings());
         QVERIFY(QFile::remove(folder));
-        QCOMPARE(message,
-                 QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.").arg(StoreFile()));
+        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: нет доступа к папке или файлу.")
+                              .arg(QDir::toNativeSeparators(StoreFile())));
     }
 
     void savingReportsAFailedWrite_data() {
@@ -664,6 +668,9 @@ private slots:
         QFETCH(QString, reason);
         // The store's folder becomes a small file system, read-only or full,
         // in a mount namespace of this test only.
+#ifdef _WIN32
+        QSKIP("a small file system of its own is mounted on Linux only");
+#else
         if (geteuid() != 0) QSKIP("mounting a small file system needs the superuser");
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             QSKIP(qPrintable(QString("no mount namespace of its own: ") + std::strerror(errno)));
@@ -688,8 +695,10 @@ private slots:
         if (QFile stored(StoreFile()); stored.open(QIODevice::ReadOnly)) kept = stored.readAll();
         QVERIFY(::umount(folder.constData()) == 0);
         QVERIFY(ready);
-        QCOMPARE(message, QString("Настройки не сохранены в файл «%1»: %2.").arg(StoreFile(), reason));
+        QCOMPARE(message,
+                 QString("Настройки не сохранены в файл «%1»: %2.").arg(QDir::toNativeSeparators(StoreFile()), reason));
         QCOMPARE(kept, file);
+#endif
     }
 };
 

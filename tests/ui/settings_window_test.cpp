@@ -70,7 +70,7 @@ class SettingsWindowTest : public QObject {
     QTemporaryDir ConfigDir;
     std::unique_ptr<TLLFrm> Window;
 
-    QString StoreFile() const { return ConfigDir.filePath("Telmor 3.0/Orvanta.conf"); }
+    QString StoreFile() const { return test::SettingsStoreFileIn(ConfigDir.path()); }
 
     template <typename T = QWidget>
     T* Child(const char* name) const {
@@ -240,7 +240,7 @@ class SettingsWindowTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(ConfigDir.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit());
+        test::PutSettingsStoreIn(ConfigDir.path());
         // No help viewer: the maker pages must do nothing.
         qputenv("PATH", ConfigDir.path().toLocal8Bit());
         InstallFontSubstitutions();
@@ -464,7 +464,8 @@ private slots:
         Window->close();
         QVERIFY(QDir().rmdir(StoreFile()));
         QCOMPARE(title, QString("Орванта"));
-        QCOMPARE(text, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.").arg(StoreFile()));
+        QCOMPARE(text, QString("Настройки не сохранены в файл «%1»: на месте файла стоит папка.")
+                           .arg(QDir::toNativeSeparators(StoreFile())));
     }
 
     void storedHiddenTaskIsSelected() {
@@ -811,6 +812,9 @@ private slots:
     }
 
     void aFailedSaveShowsAMessageAndKeepsTheFile() {
+#ifdef _WIN32
+        QSKIP("a file size limit is a resource limit of POSIX systems");
+#else
         // A file size limit makes the write fail half-way, for any user.
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
@@ -833,6 +837,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"log.txt"}));
+#endif
     }
 
     void copyingTheLog() {

@@ -3,12 +3,15 @@
 // Helpers shared by the tests that drive the main window through its
 // controls, and the file-size limit that makes a file write fail.
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <csignal>
+#endif
 
 #include <QAction>
 #include <QMenu>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QTest>
 #include <QtGlobal>
@@ -55,6 +58,7 @@ inline void SetFieldText(const QObject* window, const char* name, const QString&
     FindControl<TFieldEdit>(window, name)->setText(text);
 }
 
+#ifndef _WIN32
 // While set, no file of this process may grow beyond `bytes`: a write
 // beyond it fails (the signal it raises is ignored), whoever runs the test.
 class TFileSizeLimit {
@@ -86,5 +90,24 @@ private:
     rlimit saved_{};
     bool set_ = false;
 };
+#endif
+
+// Points the operator's settings store of this process at `folder`.
+inline void PutSettingsStoreIn(const QString& folder) {
+#ifdef _WIN32
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+#else
+    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+#endif
+}
+
+// The store's file when it lies in `folder`.
+inline QString SettingsStoreFileIn(const QString& folder) {
+#ifdef _WIN32
+    return folder + QStringLiteral("/Telmor 3.0/Orvanta.ini");
+#else
+    return folder + QStringLiteral("/Telmor 3.0/Orvanta.conf");
+#endif
+}
 
 }  // namespace orvanta::test

@@ -2,9 +2,37 @@
 # - Meridox.dll exports exactly fnDMPU, fnGetYear, fnLatLon and fnMV, by
 #   those plain names;
 # - every DLL that a program or DLL of the package imports is either in the
-#   package or one that Windows itself has (no compiler run-time DLLs).
-# Usage: cmake -DOBJDUMP=<x86_64-w64-mingw32-objdump> -DPACKAGE=<folder> -P package_files_test.cmake
+#   package or one that Windows itself has (no compiler run-time DLLs);
+# - the zip beside the folder holds the folder's files: the CLI, the
+#   library with its header and import files, the window when WINDOW is ON
+#   and PROJ's database when PROJ is ON.
+# Usage: cmake -DOBJDUMP=<x86_64-w64-mingw32-objdump> -DPACKAGE=<folder> -DWINDOW=ON|OFF -DPROJ=ON|OFF
+#              -P package_files_test.cmake
 cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(name ${PACKAGE} NAME)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${PACKAGE}.zip
+    OUTPUT_VARIABLE zipListing RESULT_VARIABLE zipResult)
+if(NOT zipResult EQUAL 0)
+    message(FATAL_ERROR "${PACKAGE}.zip cannot be read")
+endif()
+set(expected_files orvanta-calc.exe Meridox.dll meridox.h libMeridox.dll.a Meridox.def)
+if(WINDOW)
+    list(APPEND expected_files orvanta.exe)
+endif()
+if(PROJ)
+    list(APPEND expected_files proj/proj.db)
+endif()
+foreach(file IN LISTS expected_files)
+    if(NOT EXISTS ${PACKAGE}/${file})
+        message(FATAL_ERROR "the package folder has no ${file}")
+    endif()
+    string(REPLACE "." "\\." pattern "${name}/${file}")
+    string(REGEX MATCH "(^|\n)${pattern}(\n|$)" inZip "${zipListing}")
+    if(NOT inZip)
+        message(FATAL_ERROR "${name}.zip has no ${file}:\n${zipListing}")
+    endif()
+endforeach()
 
 # DLLs every 64-bit Windows has, which the package may import.
 set(system_dlls kernel32.dll msvcrt.dll shell32.dll user32.dll advapi32.dll ws2_32.dll)
@@ -54,4 +82,5 @@ foreach(binary IN LISTS binaries)
         endif()
     endforeach()
 endforeach()
-message(STATUS "Meridox.dll exports ${names}; the package needs only Windows' own DLLs")
+message(STATUS "Meridox.dll exports ${names}; the package needs only Windows' own DLLs; "
+               "the zip holds ${expected_files}")
