@@ -134,18 +134,18 @@ std::string BytesOf(const std::vector<std::uint16_t>& words, std::size_t first, 
 
 QColor ColorOf(std::uint16_t low, std::uint16_t high) { return QColor(low & 0xFF, low >> 8, high & 0xFF); }
 
-struct TPenSpec {
+struct TLogPen {
     int style = 0;
     int width = 0;  // logical units; 0 is one device pixel
     QColor color = Qt::black;
 };
 
-struct TBrushSpec {
+struct TLogBrush {
     int style = 0;
     QColor color = Qt::white;
 };
 
-struct TFontSpec {
+struct TLogFont {
     int height = 0;      // logical units; negative: character height
     int escapement = 0;  // tenths of a degree, counter-clockwise
     int weight = 400;
@@ -159,16 +159,16 @@ struct TFontSpec {
 // An object the player keeps but does not draw with (palette, region, ...).
 struct TOtherObject {};
 
-using TObject = std::variant<std::monostate, TPenSpec, TBrushSpec, TFontSpec, TOtherObject>;
+using TObject = std::variant<std::monostate, TLogPen, TLogBrush, TLogFont, TOtherObject>;
 
 // The device context state that SaveDC and RestoreDC keep.
 struct TDcState {
     QPointF windowOrg;
     QPointF windowExt;
     int mapMode = 0;
-    TPenSpec pen;
-    TBrushSpec brush;
-    TFontSpec font;
+    TLogPen pen;
+    TLogBrush brush;
+    TLogFont font;
     QColor textColor = Qt::black;
     QColor bkColor = Qt::white;
     int bkMode = kBkOpaque;
@@ -247,16 +247,16 @@ private:
 };
 
 void TPlayer::UsePen(bool forLines) {
-    const TPenSpec& penSpec = state_.pen;
-    if ((penSpec.style & 0x0F) == kPsNull) {
+    const TLogPen& logPen = state_.pen;
+    if ((logPen.style & 0x0F) == kPsNull) {
         painter_.setPen(Qt::NoPen);
         return;
     }
-    const double width = penSpec.width <= 0 ? 1.0 : std::max(1.0, penSpec.width * LengthScale());
+    const double width = logPen.width <= 0 ? 1.0 : std::max(1.0, logPen.width * LengthScale());
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                Qt::DashDotDotLine};
-    const int style = penSpec.style & 0x0F;
-    QPen pen(penSpec.color, width, style < 5 ? kStyles[style] : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const int style = logPen.style & 0x0F;
+    QPen pen(logPen.color, width, style < 5 ? kStyles[style] : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (!forLines) pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
 }
@@ -269,27 +269,27 @@ void TPlayer::UseBrush() {
 }
 
 QFont TPlayer::DeviceFont() const {
-    const TFontSpec& fontSpec = state_.font;
+    const TLogFont& logFont = state_.font;
     QFont font;
     // Metric-compatible stand-ins for the Windows faces come first: a face
     // that no installed font has would make the font database search its
     // fallback fonts before it tries the stand-ins.
-    QStringList families = StandInFamilies(fontSpec.face);
-    if (!fontSpec.face.isEmpty()) families << fontSpec.face;
+    QStringList families = StandInFamilies(logFont.face);
+    if (!logFont.face.isEmpty()) families << logFont.face;
     families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
     font.setFamilies(families);
     // The pictures' texts are Latin and Cyrillic, which the stand-ins hold:
     // no search for fallback fonts to merge.
     font.setStyleStrategy(QFont::NoFontMerging);
-    double pixels = fontSpec.height == 0 ? 12.0 : std::abs(fontSpec.height) * std::abs(ScaleY());
+    double pixels = logFont.height == 0 ? 12.0 : std::abs(logFont.height) * std::abs(ScaleY());
     // A positive height is the cell height (ascent + descent); Arial's
     // character height is about 0.9 of it.
-    if (fontSpec.height > 0) pixels *= 0.9;
+    if (logFont.height > 0) pixels *= 0.9;
     font.setPixelSize(std::clamp(static_cast<int>(std::lround(pixels)), 1, 2000));
-    font.setWeight(fontSpec.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(fontSpec.italic);
-    font.setUnderline(fontSpec.underline);
-    font.setStrikeOut(fontSpec.strikeOut);
+    font.setWeight(logFont.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(logFont.italic);
+    font.setUnderline(logFont.underline);
+    font.setStrikeOut(logFont.strikeOut);
     return font;
 }
 
@@ -313,9 +313,9 @@ void TPlayer::CreateObject(TObject object) {
 void TPlayer::SelectObject(std::size_t index) {
     if (index >= objects_.size()) return;
     const TObject& object = objects_[index];
-    if (const auto* pen = std::get_if<TPenSpec>(&object)) state_.pen = *pen;
-    if (const auto* brush = std::get_if<TBrushSpec>(&object)) state_.brush = *brush;
-    if (const auto* font = std::get_if<TFontSpec>(&object)) state_.font = *font;
+    if (const auto* pen = std::get_if<TLogPen>(&object)) state_.pen = *pen;
+    if (const auto* brush = std::get_if<TLogBrush>(&object)) state_.brush = *brush;
+    if (const auto* font = std::get_if<TLogFont>(&object)) state_.font = *font;
 }
 
 void TPlayer::DeleteObject(std::size_t index) {
@@ -513,13 +513,13 @@ void TPlayer::Play(const TMetaRecord& record) {
         }
         case kCreatePenIndirect:
             if (p.size() >= 5)
-                CreateObject(TPenSpec{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
+                CreateObject(TLogPen{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
             else
                 CreateObject(TOtherObject{});
             break;
         case kCreateBrushIndirect:
             if (p.size() >= 3)
-                CreateObject(TBrushSpec{p[0], ColorOf(p[1], p[2])});
+                CreateObject(TLogBrush{p[0], ColorOf(p[1], p[2])});
             else
                 CreateObject(TOtherObject{});
             break;
@@ -528,7 +528,7 @@ void TPlayer::Play(const TMetaRecord& record) {
                 CreateObject(TOtherObject{});
                 break;
             }
-            TFontSpec font;
+            TLogFont font;
             font.height = Signed(p[0]);
             font.escapement = Signed(p[2]);
             font.weight = Signed(p[4]);

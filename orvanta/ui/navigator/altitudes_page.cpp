@@ -169,11 +169,11 @@ TNavResult<TNavLog> RussianCorrection(const TNavValues& values, bool byMeanTempe
 
 }  // namespace
 
-TNavPageSpec AltitudesPage() {
+TNavPageDef AltitudesPage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
     constexpr TNavEntry kListOnly = TNavEntry::None;
-    return TNavPageSpec{
+    return TNavPageDef{
         "AltitudesPage",
         "Высоты",
         {

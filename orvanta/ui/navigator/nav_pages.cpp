@@ -50,9 +50,9 @@ navigation::TNavResult<TNavPoint1> TNavValues::Point1() const {
     return point1_();
 }
 
-const std::vector<TNavPageSpec>& NavigatorPages() {
-    static const std::vector<TNavPageSpec> pages{TrianglePage(), SpeedsPage(), AltitudesPage(),
-                                                 TimeFuelPage(), TurnPage(),   UnitsPage()};
+const std::vector<TNavPageDef>& NavigatorPages() {
+    static const std::vector<TNavPageDef> pages{TrianglePage(), SpeedsPage(), AltitudesPage(),
+                                                TimeFuelPage(), TurnPage(),   UnitsPage()};
     return pages;
 }
 

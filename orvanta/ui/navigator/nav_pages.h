@@ -47,7 +47,7 @@ enum class TNavEntry {
     None,     // no edit: the list alone is the field
 };
 
-struct TNavFieldSpec {
+struct TNavFieldDef {
     const char* name;   // object name of the edit (or of the list), the key of its history
     const char* label;  // caption before it: "ЗПУ"
     TNavEntry entry;
@@ -114,23 +114,23 @@ struct TNavVariant {
     TNavCompute compute;
 };
 
-struct TNavPageSpec {
-    const char* name;                   // object name of the page: "TrianglePage"
-    const char* caption;                // its tab: "Треугольник"
-    std::vector<TNavFieldSpec> fields;  // in their order on the page
+struct TNavPageDef {
+    const char* name;                  // object name of the page: "TrianglePage"
+    const char* caption;               // its tab: "Треугольник"
+    std::vector<TNavFieldDef> fields;  // in their order on the page
     std::vector<TNavVariant> variants;
 };
 
 // The pages in their order: the velocity triangle, speeds, altitudes,
 // time and fuel, turns, units.
-const std::vector<TNavPageSpec>& NavigatorPages();
+const std::vector<TNavPageDef>& NavigatorPages();
 
 // The pages one by one (each in its own source file).
-TNavPageSpec TrianglePage();
-TNavPageSpec SpeedsPage();
-TNavPageSpec AltitudesPage();
-TNavPageSpec TimeFuelPage();
-TNavPageSpec TurnPage();
-TNavPageSpec UnitsPage();
+TNavPageDef TrianglePage();
+TNavPageDef SpeedsPage();
+TNavPageDef AltitudesPage();
+TNavPageDef TimeFuelPage();
+TNavPageDef TurnPage();
+TNavPageDef UnitsPage();
 
 }  // namespace orvanta

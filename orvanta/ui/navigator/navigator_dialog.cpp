@@ -51,15 +51,15 @@ QString PageKey(const char* pageName) {
 }
 const QString kPageKey = QStringLiteral("Navigator/Page");
 
-int EntryImage(const TNavFieldSpec& spec) {
-    switch (spec.list) {
+int EntryImage(const TNavFieldDef& def) {
+    switch (def.list) {
         case TNavList::Speed:
         case TNavList::Distance:
         case TNavList::Altitude: return kImageDistanceEntry;
         case TNavList::TrackReference:
         case TNavList::WindSense:
         case TNavList::DeclinationSource: return kImageAngleEntry;
-        default: return std::string_view(spec.unit) == "°" ? kImageAngleEntry : kImageOtherEntry;
+        default: return std::string_view(def.unit) == "°" ? kImageAngleEntry : kImageOtherEntry;
     }
 }
 
@@ -67,7 +67,7 @@ int EntryImage(const TNavFieldSpec& spec) {
 
 // A field of a page: its label, its edit and the list or unit beside it.
 struct TNavigatorDialog::TField {
-    const TNavFieldSpec* spec = nullptr;
+    const TNavFieldDef* def = nullptr;
     QLabel* label = nullptr;
     TFieldEdit* edit = nullptr;  // none for a field that is a list alone
     QComboBox* list = nullptr;
@@ -77,14 +77,14 @@ struct TNavigatorDialog::TField {
 };
 
 struct TNavigatorDialog::TPage {
-    const TNavPageSpec* spec = nullptr;
+    const TNavPageDef* def = nullptr;
     QWidget* widget = nullptr;
     QComboBox* variants = nullptr;
     std::vector<std::unique_ptr<TField>> fields;
 
     TField* Find(std::string_view name) const {
         for (const auto& field : fields)
-            if (name == field->spec->name) return field.get();
+            if (name == field->def->name) return field.get();
         return nullptr;
     }
 };
@@ -120,7 +120,7 @@ TNavigatorDialog::TNavigatorDialog(QWidget* parent, std::unique_ptr<TNavigatorHo
     fieldMenu_ = new QMenu(this);
     fieldMenu_->setObjectName(QStringLiteral("NavFieldMenu"));
 
-    for (const TNavPageSpec& spec : NavigatorPages()) BuildPage(spec);
+    for (const TNavPageDef& def : NavigatorPages()) BuildPage(def);
     RestoreSettings();
     KeepTheLargestSize();
     connect(pagesTabs_, &QTabWidget::currentChanged, this, [this] { UpdateCalcEnabled(); });
@@ -129,11 +129,11 @@ TNavigatorDialog::TNavigatorDialog(QWidget* parent, std::unique_ptr<TNavigatorHo
 
 TNavigatorDialog::~TNavigatorDialog() = default;
 
-void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
+void TNavigatorDialog::BuildPage(const TNavPageDef& def) {
     auto page = std::make_unique<TPage>();
-    page->spec = &spec;
+    page->def = &def;
     page->widget = new QWidget(pagesTabs_);
-    page->widget->setObjectName(Text(spec.name));
+    page->widget->setObjectName(Text(def.name));
     auto* grid = new QGridLayout(page->widget);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setHorizontalSpacing(kColumnGap);
@@ -143,29 +143,29 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
     variantLabel->setFont(SansFont(13));
     grid->addWidget(variantLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     page->variants = new QComboBox(page->widget);
-    page->variants->setObjectName(Text(spec.name) + QStringLiteral("Variants"));
+    page->variants->setObjectName(Text(def.name) + QStringLiteral("Variants"));
     page->variants->setFont(SansFont(13));
     page->variants->setToolTip(QStringLiteral("Что вычислить"));
-    for (const TNavVariant& variant : spec.variants) page->variants->addItem(Text(variant.caption));
+    for (const TNavVariant& variant : def.variants) page->variants->addItem(Text(variant.caption));
     // The list of variants may reach into the free column on the right.
     page->variants->setMinimumWidth(kEditWidth + kColumnGap + kListWidth);
     grid->addWidget(page->variants, 0, 1, 1, 3);
 
     int row = 1;
-    for (const TNavFieldSpec& fieldSpec : spec.fields) {
+    for (const TNavFieldDef& fieldDef : def.fields) {
         auto field = std::make_unique<TField>();
         TField* f = field.get();
-        f->spec = &fieldSpec;
-        f->label = new QLabel(Text(fieldSpec.label), page->widget);
+        f->def = &fieldDef;
+        f->label = new QLabel(Text(fieldDef.label), page->widget);
         f->label->setFont(SansFont(13));
-        f->label->setToolTip(Text(fieldSpec.hint));
+        f->label->setToolTip(Text(fieldDef.hint));
         grid->addWidget(f->label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        if (fieldSpec.entry != TNavEntry::None) {
+        if (fieldDef.entry != TNavEntry::None) {
             f->edit = new TFieldEdit(0, page->widget);
-            f->edit->setObjectName(Text(fieldSpec.name));
+            f->edit->setObjectName(Text(fieldDef.name));
             f->edit->setFont(MonoFont(16));
             f->edit->setFixedSize(kEditWidth, kRowHeight);
-            f->edit->setToolTip(Text(fieldSpec.hint));
+            f->edit->setToolTip(Text(fieldDef.hint));
             f->edit->setMaxLength(kFieldChars);
             grid->addWidget(f->edit, row, 1);
             connect(f->edit, &QLineEdit::textChanged, this, [this, f] { FieldChanged(*f); });
@@ -180,14 +180,14 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
                 f->edit->paste();
             });
         }
-        if (fieldSpec.list != TNavList::None) {
+        if (fieldDef.list != TNavList::None) {
             f->list = new TDropDownList(page->widget);
-            QString listName = Text(fieldSpec.name);
+            QString listName = Text(fieldDef.name);
             if (f->edit != nullptr) listName.replace(QStringLiteral("Edt"), QStringLiteral("Lst"));
             f->list->setObjectName(listName);
             f->list->setFont(MonoFont(16));
-            f->list->setToolTip(Text(fieldSpec.hint));
-            for (const std::string& item : NavListItems(fieldSpec.list)) f->list->addItem(QString::fromStdString(item));
+            f->list->setToolTip(Text(fieldDef.hint));
+            for (const std::string& item : NavListItems(fieldDef.list)) f->list->addItem(QString::fromStdString(item));
             f->list->setFixedHeight(kRowHeight);
             if (f->edit != nullptr) {
                 f->list->setFixedWidth(kListWidth);
@@ -198,7 +198,7 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
             }
             connect(f->list, &QComboBox::currentIndexChanged, this, [this, f] { FieldChanged(*f); });
         } else if (f->edit != nullptr) {
-            f->unit = new QLabel(Text(fieldSpec.unit), page->widget);
+            f->unit = new QLabel(Text(fieldDef.unit), page->widget);
             f->unit->setFont(SansFont(13));
             grid->addWidget(f->unit, row, 2);
         }
@@ -210,7 +210,7 @@ void TNavigatorDialog::BuildPage(const TNavPageSpec& spec) {
 
     TPage* p = page.get();
     connect(page->variants, &QComboBox::currentIndexChanged, this, [this, p] { ShowVariant(*p); });
-    pagesTabs_->addTab(page->widget, Text(spec.caption));
+    pagesTabs_->addTab(page->widget, Text(def.caption));
     pages_.push_back(std::move(page));
 }
 
@@ -234,7 +234,7 @@ void TNavigatorDialog::RestoreSettings() {
     std::vector<std::string> fieldNames;
     for (const auto& page : pages_)
         for (const auto& field : page->fields)
-            if (field->edit != nullptr) fieldNames.emplace_back(field->spec->name);
+            if (field->edit != nullptr) fieldNames.emplace_back(field->def->name);
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     histories_.Load(*store, fieldNames);
 
@@ -242,16 +242,16 @@ void TNavigatorDialog::RestoreSettings() {
         // Each field starts with its last accepted entry.
         for (const auto& field : page->fields) {
             if (field->edit == nullptr) continue;
-            const std::vector<std::string>& entries = histories_.Entries(field->spec->name);
+            const std::vector<std::string>& entries = histories_.Entries(field->def->name);
             if (!entries.empty())
                 ApplyEntry(*field, entries.front());
             else
-                field->edit->setText(Text(field->spec->initial));
+                field->edit->setText(Text(field->def->initial));
         }
-        const QString variant = ReadText(*store, PageKey(page->spec->name), QString());
+        const QString variant = ReadText(*store, PageKey(page->def->name), QString());
         int index = 0;
-        for (std::size_t i = 0; i < page->spec->variants.size(); ++i)
-            if (variant == Text(page->spec->variants[i].name)) index = static_cast<int>(i);
+        for (std::size_t i = 0; i < page->def->variants.size(); ++i)
+            if (variant == Text(page->def->variants[i].name)) index = static_cast<int>(i);
         page->variants->setCurrentIndex(index);
         ShowVariant(*page);
     }
@@ -264,7 +264,7 @@ void TNavigatorDialog::SaveSettings(QSettings& store) const {
     WriteInteger(store, kPageKey, pagesTabs_->currentIndex());
     for (const auto& page : pages_) {
         const int index = std::max(page->variants->currentIndex(), 0);
-        WriteText(store, PageKey(page->spec->name), Text(page->spec->variants[static_cast<std::size_t>(index)].name));
+        WriteText(store, PageKey(page->def->name), Text(page->def->variants[static_cast<std::size_t>(index)].name));
     }
 }
 
@@ -278,7 +278,7 @@ void TNavigatorDialog::ShowVariant(TPage& page) {
         field->shown = false;
         field->optional = false;
         for (const TNavFieldUse& use : variant.fields) {
-            if (std::string_view(use.name) == field->spec->name) {
+            if (std::string_view(use.name) == field->def->name) {
                 field->shown = true;
                 field->optional = use.optional;
             }
@@ -293,8 +293,8 @@ bool TNavigatorDialog::FieldValid(const TField& field) const {
     if (field.edit == nullptr) return true;
     const std::string text = field.edit->text().trimmed().toStdString();
     if (text.empty()) return field.optional;
-    return field.spec->entry == TNavEntry::Minutes ? ParseNavMinutes(text).has_value()
-                                                   : ParseNavNumber(text).has_value();
+    return field.def->entry == TNavEntry::Minutes ? ParseNavMinutes(text).has_value()
+                                                  : ParseNavNumber(text).has_value();
 }
 
 bool TNavigatorDialog::FieldCounts(const TField& field) const {
@@ -303,7 +303,7 @@ bool TNavigatorDialog::FieldCounts(const TField& field) const {
 
 void TNavigatorDialog::FieldChanged(TField& field) {
     // A declination taken at point 1 is not typed.
-    if (field.spec->list == TNavList::DeclinationSource && field.edit != nullptr)
+    if (field.def->list == TNavList::DeclinationSource && field.edit != nullptr)
         field.edit->setEnabled(field.list->currentIndex() == 0);
     if (field.edit != nullptr) field.edit->SetValid(FieldValid(field));
     UpdateCalcEnabled();
@@ -314,7 +314,7 @@ void TNavigatorDialog::UpdateCalcEnabled() {
     const TPage& page = ShownPage();
     QStringList invalid;
     for (const auto& field : page.fields)
-        if (FieldCounts(*field) && !FieldValid(*field)) invalid << Text(field->spec->label);
+        if (FieldCounts(*field) && !FieldValid(*field)) invalid << Text(field->def->label);
     calcBut_->setEnabled(invalid.isEmpty());
     calcBut_->setToolTip(invalid.isEmpty() ? QString()
                                            : QStringLiteral("Не введено число: ") + invalid.join(QStringLiteral(", ")));
@@ -326,8 +326,8 @@ TNavigatorDialog::TPage& TNavigatorDialog::ShownPage() {
 }
 
 const TNavVariant& TNavigatorDialog::ShownVariant(const TPage& page) const {
-    const int index = std::clamp(page.variants->currentIndex(), 0, static_cast<int>(page.spec->variants.size()) - 1);
-    return page.spec->variants[static_cast<std::size_t>(index)];
+    const int index = std::clamp(page.variants->currentIndex(), 0, static_cast<int>(page.def->variants.size()) - 1);
+    return page.def->variants[static_cast<std::size_t>(index)];
 }
 
 void TNavigatorDialog::showEvent(QShowEvent* event) {
@@ -361,11 +361,11 @@ void TNavigatorDialog::CalcButClick() {
     TNavValues values;
     for (const auto& field : page.fields) {
         if (!field->shown) continue;
-        const std::string name = field->spec->name;
+        const std::string name = field->def->name;
         if (field->list != nullptr) values.SetChoice(name, field->list->currentIndex());
         if (!FieldCounts(*field)) continue;
         const std::string text = field->edit->text().trimmed().toStdString();
-        values.SetNumber(name, field->spec->entry == TNavEntry::Minutes ? ParseNavMinutes(text) : ParseNavNumber(text));
+        values.SetNumber(name, field->def->entry == TNavEntry::Minutes ? ParseNavMinutes(text) : ParseNavNumber(text));
     }
     values.SetPoint1Reader([this] { return host_->ReadPoint1(); });
 
@@ -382,7 +382,7 @@ void TNavigatorDialog::CalcButClick() {
         if (text.isEmpty()) continue;
         QString entry = text;
         if (field->list != nullptr) entry += QLatin1Char(' ') + field->list->currentText();
-        histories_.Add(field->spec->name, entry.toStdString());
+        histories_.Add(field->def->name, entry.toStdString());
     }
 }
 
@@ -416,8 +416,8 @@ void TNavigatorDialog::OpenFieldMenu(TField& field, const QPoint& globalPos) {
     fieldMenu_->addSeparator();
     QMenu* history = fieldMenu_->addMenu(images_.Icon(kImageHistory), QStringLiteral("История"));
     history->setObjectName(QStringLiteral("History"));
-    for (const std::string& entry : histories_.Entries(field.spec->name)) {
-        QAction* item = history->addAction(images_.Icon(EntryImage(*field.spec)), QString::fromStdString(entry));
+    for (const std::string& entry : histories_.Entries(field.def->name)) {
+        QAction* item = history->addAction(images_.Icon(EntryImage(*field.def)), QString::fromStdString(entry));
         connect(item, &QAction::triggered, this, [this, f, entry] { ApplyEntry(*f, entry); });
     }
     fieldMenu_->popup(globalPos);

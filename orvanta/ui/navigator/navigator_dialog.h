@@ -56,7 +56,7 @@ private:
     struct TField;
     struct TPage;
 
-    void BuildPage(const TNavPageSpec& spec);
+    void BuildPage(const TNavPageDef& def);
     // Shows the fields of the page's chosen variant and sizes nothing.
     void ShowVariant(TPage& page);
     void FieldChanged(TField& field);

@@ -115,7 +115,7 @@ TNavResult<TNavLog> Indicator(const TNavValues& values, bool fromReading) {
 
 }  // namespace
 
-TNavPageSpec SpeedsPage() {
+TNavPageDef SpeedsPage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
     const std::vector<TNavFieldUse> air{{kAltitude}, {kOat}};
@@ -123,7 +123,7 @@ TNavPageSpec SpeedsPage() {
         fields.insert(fields.end(), air.begin(), air.end());
         return fields;
     };
-    return TNavPageSpec{
+    return TNavPageDef{
         "SpeedsPage",
         "Скорости",
         {

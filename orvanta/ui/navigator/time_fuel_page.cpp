@@ -188,11 +188,11 @@ TNavResult<TNavLog> Endurance(const TNavValues& values) {
 
 }  // namespace
 
-TNavPageSpec TimeFuelPage() {
+TNavPageDef TimeFuelPage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
     constexpr TNavEntry kMinutes = TNavEntry::Minutes;
-    return TNavPageSpec{
+    return TNavPageDef{
         "TimeFuelPage",
         "Время и топливо",
         {

@@ -131,10 +131,10 @@ TNavResult<TNavLog> FoundWind(const TNavValues& values) {
 
 }  // namespace
 
-TNavPageSpec TrianglePage() {
+TNavPageDef TrianglePage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
-    return TNavPageSpec{
+    return TNavPageDef{
         "TrianglePage",
         "Треугольник",
         {

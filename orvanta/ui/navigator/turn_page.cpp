@@ -48,10 +48,10 @@ TNavResult<TNavLog> Turn(const TNavValues& values, bool byBank) {
 
 }  // namespace
 
-TNavPageSpec TurnPage() {
+TNavPageDef TurnPage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
-    return TNavPageSpec{
+    return TNavPageDef{
         "TurnPage",
         "Вираж",
         {

@@ -72,10 +72,10 @@ TNavResult<TNavLog> FuelVolume(const TNavValues& values) {
 
 }  // namespace
 
-TNavPageSpec UnitsPage() {
+TNavPageDef UnitsPage() {
     using enum TNavList;
     constexpr TNavEntry kNumber = TNavEntry::Number;
-    return TNavPageSpec{
+    return TNavPageDef{
         "UnitsPage",
         "Единицы",
         {
