@@ -92,7 +92,7 @@ class TNavigatorTest : public QObject {
     }
     // Shows a page and one of its variants by their names in the page table.
     void ChooseVariant(const char* pageName, const char* variantName) {
-        const std::vector<TNavPageSpec>& pages = NavigatorPages();
+        const std::vector<TNavPageDef>& pages = NavigatorPages();
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (std::string_view(pages[p].name) != pageName) continue;
             Child<QTabWidget>("NavPages")->setCurrentIndex(static_cast<int>(p));
