@@ -21,6 +21,23 @@ constexpr double kRunawayLatitude = 4.0 * kPi;
 // A pole's latitude (arcseconds).
 constexpr double kPoleSec = 324000.0;
 
+// Centre longitude (radians) at which a centre on the zero meridian is
+// refined: the refinement's Newton start (longitude 0) is singular there.
+constexpr double kZeroMeridianStandIn = 1.0;
+
+// The ellipsoid point of the spherical direction (c, theta) from the centre.
+// The latitude does not depend on the centre's longitude, the ellipsoid being
+// round its axis: a centre on the zero meridian is refined at a stand-in
+// longitude and the longitude moved back.
+TRefinement RefineOnEllipsoid(TPlaneFrame frame, double c, double theta) {
+    const bool onZeroMeridian = frame.lon0Sec == 0.0;
+    if (onZeroMeridian) frame.lon0Sec = kZeroMeridianStandIn * kArcsecPerRad;
+    TRefinement refined =
+        RefineLatLon(frame, std::sin(c) * std::cos(theta), std::cos(c), std::sin(c) * std::sin(theta));
+    if (onZeroMeridian) refined.point.lon -= kZeroMeridianStandIn;
+    return refined;
+}
+
 // Whether a refined angle (radians) lies farther than `limit` from its
 // first approximation, so that it belongs to the other half-turn.
 bool IsFolded(double refined, double first, double limit) { return std::fabs(refined - first) > limit; }
@@ -151,12 +168,9 @@ TArcsecPoint PlaneToLatLon(const TPlaneFrame& frame, double n, double e) {
     const TRadianPoint first = SphericalPoint(frame, c, theta);
 
     TRadianPoint point = first;
-    if (frame.lat0Sec != 0.0 && frame.lon0Sec != 0.0) {
-        const TRefinement refined =
-            RefineLatLon(frame, std::sin(c) * std::cos(theta), std::cos(c), std::sin(c) * std::sin(theta));
-        if (refined.converged) {
-            point = refined.point;
-        }
+    const TRefinement refined = RefineOnEllipsoid(frame, c, theta);
+    if (refined.converged) {
+        point = refined.point;
     }
     // Quadrant corrections against the first approximation, in this order.
     // They repair a refined value that came out in the other half-turn; a

@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(MidLatitudeCentres, PlaneMappingAccuracy,
                                            TCentreCase{"62d0N_0d10E", kWgs84, Sec(62), Sec(0, 10)},
                                            TCentreCase{"20d0N_100d0E", kWgs84, Sec(20), Sec(100)}));
 
+// Centres exactly on the equator or the zero meridian are held to the same
+// accuracy.
+INSTANTIATE_TEST_SUITE_P(EquatorAndZeroMeridianCentres, PlaneMappingAccuracy,
+                         ::testing::Values(TCentreCase{"0d_37dE", kWgs84, 0.0, Sec(37)},
+                                           TCentreCase{"0d_120dW", kKrasovsky, 0.0, Sec(-120)},
+                                           TCentreCase{"55dN_0d", kWgs84, Sec(55), 0.0},
+                                           TCentreCase{"40dS_0d", kKrasovsky, Sec(-40), 0.0},
+                                           TCentreCase{"0d_0d", kWgs84, 0.0, 0.0}));
+
 // The Newton refinement settles in a handful of steps over the whole figure.
 TEST(RefineLatLon, SettlesInAHandfulOfSteps) {
     const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, Sec(55, 45), Sec(37, 37), 50000.0);
@@ -178,32 +187,32 @@ TEST(PlaneToLatLon, OriginMapsToTheCentre) {
     }
 }
 
-// Centres exactly on the equator or the zero meridian keep the spherical
-// first approximation; a centre a ten-thousandth of an arcsecond away is refined.
-TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresStaySpherical) {
+// A centre exactly on the equator or the zero meridian is refined on the
+// ellipsoid like any other: its figure matches that of a centre a
+// ten-thousandth of an arcsecond away within millimetres (the spherical first
+// approximation alone puts a point 50 km north of an equator centre 330 m short).
+TEST(PlaneToLatLon, EquatorAndZeroMeridianCentresAreRefinedLikeTheirNeighbours) {
     const struct {
-        double lat;
-        double lon;
-        bool spherical;
+        double lat, lon;
+        double nearLat, nearLon;
     } cases[] = {
-        {0.0, Sec(37), true},     {Sec(55), 0.0, true},     {0.0, 0.0, true},
-        {0.0001, Sec(37), false}, {Sec(55), 0.0001, false}, {Sec(55), -0.0001, false},
+        {0.0, Sec(37), 0.0001, Sec(37)},
+        {Sec(55), 0.0, Sec(55), 0.0001},
+        {Sec(-20), 0.0, Sec(-20), -0.0001},
+        {0.0, 0.0, 0.0001, 0.0001},
     };
-    const double n = 30000.0;
-    const double e = 40000.0;
     for (const auto& c : cases) {
         const TPlaneFrame frame = MakePlaneFrame(kWgs84.a, kWgs84.b, c.lat, c.lon, 50000.0);
-        const double rho = std::hypot(n, e);
-        const TRadianPoint s =
-            SphericalPoint(frame, 2.0 * std::atan(rho / (2.0 * frame.N0 * frame.k)), std::atan2(e, n));
-        const TArcsecPoint p = PlaneToLatLon(frame, n, e);
-        const double latDiff = std::fabs(p.lat - s.lat * kArcsecPerRad);
-        if (c.spherical) {
-            EXPECT_EQ(p.lat, s.lat * kArcsecPerRad) << c.lat << " " << c.lon;
-            EXPECT_EQ(p.lon, s.lon * kArcsecPerRad) << c.lat << " " << c.lon;
-        } else {
-            // The ellipsoid moves the latitude by arcseconds at 50 km.
-            EXPECT_GT(latDiff, 1.0) << c.lat << " " << c.lon;
+        const TPlaneFrame near = MakePlaneFrame(kWgs84.a, kWgs84.b, c.nearLat, c.nearLon, 50000.0);
+        for (double thetaDeg = 0.0; thetaDeg < 360.0; thetaDeg += 30.0) {
+            const double theta = thetaDeg * std::numbers::pi / 180.0;
+            const double n = 50000.0 * std::cos(theta);
+            const double e = 50000.0 * std::sin(theta);
+            const TArcsecPoint p = PlaneToLatLon(frame, n, e);
+            const TArcsecPoint q = PlaneToLatLon(near, n, e);
+            // 0.0001" of arc is 3 mm; the centres differ by that much too.
+            EXPECT_NEAR(p.lat - c.lat, q.lat - c.nearLat, 1e-4) << c.lat << " " << c.lon << " theta " << thetaDeg;
+            EXPECT_NEAR(p.lon - c.lon, q.lon - c.nearLon, 1e-4) << c.lat << " " << c.lon << " theta " << thetaDeg;
         }
     }
 }
