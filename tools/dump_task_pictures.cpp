@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile.h"
 #include "ui/task_pictures.h"
 #include "ui/ui_resources.h"
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile.h"
 
 class QButtonGroup;
 class QFrame;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile.h"
 
 namespace orvanta {
 

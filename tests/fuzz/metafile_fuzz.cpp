@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fuzz_checks.h"
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile.h"
 
 using namespace orvanta;
 

@@ -1,6 +1,7 @@
 // Task pictures, the metafile player and the image list.
 #include "ui/image_list.h"
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile.h"
+#include "ui/pictures/metafile_player.h"
 #include "ui/task_pictures.h"
 #include "ui/ui_resources.h"
 
@@ -128,6 +129,7 @@ private slots:
     void damagedMetafilesGiveAnEmptyPicture();
     void everyTruncationIsRejected();
     void garbageRecordsPlayWithoutHarm();
+    void everyRecordOfThePicturesIsPlayed();
     void imageListHasNineteenIconsWithPurpleTransparent();
     void imageListRejectsAStripOfAnotherSize();
 };
@@ -430,6 +432,22 @@ void TestPictures::garbageRecordsPlayWithoutHarm() {
         QPainter painter(&image);
         metafile.Play(painter, QRectF(10, 10, 100, 100));
     }
+}
+
+void TestPictures::everyRecordOfThePicturesIsPlayed() {
+    // A record kind missing from the player's table would be skipped without
+    // a word, and the picture would lose what that record draws.
+    for (int number = 1; number <= 14; ++number) {
+        TMetafile picture;
+        QVERIFY(LoadTaskPicture(picture, number));
+        for (const orvanta::TMetaRecord& record : picture.Records()) {
+            QVERIFY2(orvanta::PlaysMetafileRecord(record.function),
+                     qPrintable(QStringLiteral("picture %1, record 0x%2")
+                                    .arg(number)
+                                    .arg(record.function, 4, 16, QLatin1Char('0'))));
+        }
+    }
+    QVERIFY(!orvanta::PlaysMetafileRecord(0x0B41));  // a bitmap record the pictures do not use
 }
 
 void TestPictures::imageListHasNineteenIconsWithPurpleTransparent() {

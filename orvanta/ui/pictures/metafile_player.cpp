@@ -1,17 +1,18 @@
-#include "ui/metafile_player.h"
+#include "ui/pictures/metafile_player.h"
 
 #include "values/text_utf8.h"
 
-#include <QFile>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRectF>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -35,55 +36,9 @@ QStringList StandInFamilies(const QString& face) {
     return {};
 }
 
-// Record functions of the Windows metafile format that the player knows.
-enum : std::uint16_t {
-    kEof = 0x0000,
-    kSaveDc = 0x001E,
-    kSetBkMode = 0x0102,
-    kSetMapMode = 0x0103,
-    kSetPolyFillMode = 0x0106,
-    kRestoreDc = 0x0127,
-    kSelectObject = 0x012D,
-    kSetTextAlign = 0x012E,
-    kDeleteObject = 0x01F0,
-    kSetBkColor = 0x0201,
-    kSetTextColor = 0x0209,
-    kSetWindowOrg = 0x020B,
-    kSetWindowExt = 0x020C,
-    kLineTo = 0x0213,
-    kMoveTo = 0x0214,
-    kCreatePenIndirect = 0x02FA,
-    kCreateFontIndirect = 0x02FB,
-    kCreateBrushIndirect = 0x02FC,
-    kPolygon = 0x0324,
-    kPolyline = 0x0325,
-    kEllipse = 0x0418,
-    kRectangle = 0x041B,
-    kTextOut = 0x0521,
-    kPolyPolygon = 0x0538,
-    kRoundRect = 0x061C,
-    kArc = 0x0817,
-    kPie = 0x081A,
-    kChord = 0x0830,
-    kExtTextOut = 0x0A32,
-    // Records that create objects the player does not draw with; they still
-    // take a slot of the object table.
-    kCreatePalette = 0x00F7,
-    kDibCreatePatternBrush = 0x0142,
-    kCreatePatternBrush = 0x01F9,
-    kCreateRegion = 0x06FF,
-};
-
-constexpr std::uint32_t kPlaceableMagic = 0x9AC6CDD7;
-constexpr int kPlaceableHeaderBytes = 22;
-constexpr int kMetaHeaderBytes = 18;
-// Largest file accepted (bytes); the task pictures are a few kilobytes.
-constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
 // Object table and saved-state limits while playing.
 constexpr std::size_t kMaxObjects = 1024;
 constexpr std::size_t kMaxSavedStates = 64;
-// Largest image Render makes (pixels per side).
-constexpr int kMaxRenderPixels = 8192;
 
 constexpr int kMmIsotropic = 7;
 constexpr int kBkOpaque = 2;
@@ -99,25 +54,6 @@ constexpr int kTaBottom = 8;
 constexpr int kTaBaseline = 24;
 constexpr int kEtoOpaque = 2;
 constexpr int kEtoClipped = 4;
-
-// Little-endian reads that check the data's length.
-class TByteReader {
-public:
-    explicit TByteReader(const QByteArray& bytes) : bytes_(bytes) {}
-    bool Has(qsizetype offset, qsizetype count) const {
-        return offset >= 0 && count >= 0 && offset <= bytes_.size() - count;
-    }
-    std::uint16_t Word(qsizetype offset) const {
-        return static_cast<std::uint16_t>(Byte(offset) | (Byte(offset + 1) << 8));
-    }
-    std::uint32_t DWord(qsizetype offset) const {
-        return Word(offset) | (static_cast<std::uint32_t>(Word(offset + 2)) << 16);
-    }
-
-private:
-    unsigned Byte(qsizetype offset) const { return static_cast<unsigned char>(bytes_[offset]); }
-    const QByteArray& bytes_;
-};
 
 std::int16_t Signed(std::uint16_t word) { return static_cast<std::int16_t>(word); }
 
@@ -180,6 +116,8 @@ struct TDcState {
 // Plays the records of one metafile onto one painter.
 class TPlayer {
 public:
+    using Params = std::vector<std::uint16_t>;
+
     // texts: when given, every text drawn is also appended there.
     TPlayer(QPainter& painter, const QRectF& target, const QRect& frame, QStringList* texts = nullptr)
         : painter_(painter), target_(target), texts_(texts) {
@@ -188,9 +126,10 @@ public:
     }
 
     void Play(const TMetaRecord& record);
+    // Whether the record table has a handler for this record function.
+    static bool Plays(std::uint16_t function);
 
 private:
-    using Params = std::vector<std::uint16_t>;
 
     // Logical to device mapping of the current window onto the target, as
     // the platform does it: device = target origin + (logical - window
@@ -237,6 +176,41 @@ private:
     void DrawText(double x, double y, const QString& text, const std::optional<QRectF>& opaque);
     void TextOutRecord(const Params& p);
     void ExtTextOutRecord(const Params& p);
+
+    // One handler a record kind: the record table below says which.
+    void SetWindowOrg(const Params& p);
+    void SetWindowExt(const Params& p);
+    void SetMapMode(const Params& p);
+    void SetBkMode(const Params& p);
+    void SetBkColor(const Params& p);
+    void SetTextColor(const Params& p);
+    void SetTextAlign(const Params& p);
+    void SetPolyFillMode(const Params& p);
+    void SaveDc(const Params& p);
+    void RestoreDc(const Params& p);
+    void CreatePenIndirect(const Params& p);
+    void CreateBrushIndirect(const Params& p);
+    void CreateFontIndirect(const Params& p);
+    void CreateOtherObject(const Params& p);
+    void SelectObjectRecord(const Params& p);
+    void DeleteObjectRecord(const Params& p);
+    void MoveTo(const Params& p);
+    void LineTo(const Params& p);
+    void Polyline(const Params& p);
+    void Polygon(const Params& p);
+    void Rectangle(const Params& p);
+    void RoundRect(const Params& p);
+    void Ellipse(const Params& p);
+    void Arc(const Params& p);
+    void Pie(const Params& p);
+    void Chord(const Params& p);
+
+    struct TRecordHandler {
+        std::uint16_t function;
+        void (TPlayer::*play)(const Params&);
+    };
+    static const TRecordHandler kRecordHandlers[];
+
 
     QPainter& painter_;
     QRectF target_;
@@ -383,14 +357,14 @@ void TPlayer::DrawArcFamily(const Params& p, std::uint16_t function) {
     if (span <= 0.0) span = 360.0;
     const int start16 = static_cast<int>(std::lround(start * 16));
     const int span16 = static_cast<int>(std::lround(span * 16));
-    if (function == kArc) {
+    if (function == kMetaArc) {
         UsePen();
         painter_.drawArc(rect, start16, span16);
         return;
     }
     UsePen(false);
     UseBrush();
-    if (function == kPie)
+    if (function == kMetaPie)
         painter_.drawPie(rect, start16, span16);
     else
         painter_.drawChord(rect, start16, span16);
@@ -469,246 +443,204 @@ void TPlayer::ExtTextOutRecord(const Params& p) {
     DrawText(Signed(p[1]), Signed(p[0]), DecodeText(BytesOf(p, next, static_cast<std::size_t>(count))), opaque);
 }
 
-void TPlayer::Play(const TMetaRecord& record) {
-    const Params& p = record.params;
-    switch (record.function) {
-        case kSetWindowOrg:
-            if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
-            break;
-        case kSetWindowExt:
-            if (p.size() >= 2 && Signed(p[0]) != 0 && Signed(p[1]) != 0)
-                state_.windowExt = QPointF(Signed(p[1]), Signed(p[0]));
-            break;
-        case kSetMapMode:
-            if (!p.empty()) state_.mapMode = p[0];
-            break;
-        case kSetBkMode:
-            if (!p.empty()) state_.bkMode = p[0];
-            break;
-        case kSetBkColor:
-            if (p.size() >= 2) state_.bkColor = ColorOf(p[0], p[1]);
-            break;
-        case kSetTextColor:
-            if (p.size() >= 2) state_.textColor = ColorOf(p[0], p[1]);
-            break;
-        case kSetTextAlign:
-            if (!p.empty()) state_.textAlign = p[0];
-            break;
-        case kSetPolyFillMode:
-            if (!p.empty()) state_.fillRule = p[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill;
-            break;
-        case kSaveDc:
-            if (saved_.size() < kMaxSavedStates) saved_.push_back(state_);
-            break;
-        case kRestoreDc: {
-            // A negative number counts back from the last saved state, a
-            // positive one names a saved state from the first (1).
-            const int which = p.empty() ? -1 : Signed(p[0]);
-            const long long keep = which < 0 ? static_cast<long long>(saved_.size()) + which : which - 1;
-            if (which != 0 && keep >= 0 && keep < static_cast<long long>(saved_.size())) {
-                state_ = saved_[static_cast<std::size_t>(keep)];
-                saved_.resize(static_cast<std::size_t>(keep));
-            }
-            break;
-        }
-        case kCreatePenIndirect:
-            if (p.size() >= 5)
-                CreateObject(TLogPen{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
-            else
-                CreateObject(TOtherObject{});
-            break;
-        case kCreateBrushIndirect:
-            if (p.size() >= 3)
-                CreateObject(TLogBrush{p[0], ColorOf(p[1], p[2])});
-            else
-                CreateObject(TOtherObject{});
-            break;
-        case kCreateFontIndirect: {
-            if (p.size() < 9) {
-                CreateObject(TOtherObject{});
-                break;
-            }
-            TLogFont font;
-            font.height = Signed(p[0]);
-            font.escapement = Signed(p[2]);
-            font.weight = Signed(p[4]);
-            font.italic = (p[5] & 0xFF) != 0;
-            font.underline = (p[5] >> 8) != 0;
-            font.strikeOut = (p[6] & 0xFF) != 0;
-            font.charset = p[6] >> 8;
-            // The face name: up to 32 bytes after the fixed fields, ended by 0.
-            std::string face = BytesOf(p, 9, std::min<std::size_t>(32, (p.size() - 9) * 2));
-            face.resize(std::min(face.size(), face.find('\0')));
-            font.face = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-            CreateObject(font);
-            break;
-        }
-        case kCreatePalette:
-        case kCreatePatternBrush:
-        case kDibCreatePatternBrush:
-        case kCreateRegion: CreateObject(TOtherObject{}); break;
-        case kSelectObject:
-            if (!p.empty()) SelectObject(p[0]);
-            break;
-        case kDeleteObject:
-            if (!p.empty()) DeleteObject(p[0]);
-            break;
-        case kMoveTo:
-            if (p.size() >= 2) state_.position = QPointF(Signed(p[1]), Signed(p[0]));
-            break;
-        case kLineTo:
-            if (p.size() >= 2) {
-                const QPointF to(Signed(p[1]), Signed(p[0]));
-                UsePen();
-                painter_.drawLine(Map(state_.position.x(), state_.position.y()), Map(to.x(), to.y()));
-                state_.position = to;
-            }
-            break;
-        case kPolyline: DrawPoints(p, false); break;
-        case kPolygon: DrawPoints(p, true); break;
-        case kPolyPolygon: DrawPolyPolygon(p); break;
-        case kRectangle:
-            if (p.size() >= 4) {
-                UsePen(false);
-                UseBrush();
-                painter_.drawRect(MapRect(p, 0));
-            }
-            break;
-        case kRoundRect:
-            if (p.size() >= 6) {
-                UsePen(false);
-                UseBrush();
-                const double rx = std::abs(Signed(p[1]) * ScaleX()) / 2;
-                const double ry = std::abs(Signed(p[0]) * ScaleY()) / 2;
-                painter_.drawRoundedRect(MapRect(p, 2), rx, ry);
-            }
-            break;
-        case kEllipse:
-            if (p.size() >= 4) {
-                UsePen(false);
-                UseBrush();
-                painter_.drawEllipse(MapRect(p, 0));
-            }
-            break;
-        case kArc:
-        case kPie:
-        case kChord: DrawArcFamily(p, record.function); break;
-        case kTextOut: TextOutRecord(p); break;
-        case kExtTextOut: ExtTextOutRecord(p); break;
-        default: break;  // records the pictures do not use are skipped
+
+void TPlayer::SetWindowOrg(const Params& p) {
+    if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
+}
+
+void TPlayer::SetWindowExt(const Params& p) {
+    if (p.size() >= 2 && Signed(p[0]) != 0 && Signed(p[1]) != 0) state_.windowExt = QPointF(Signed(p[1]), Signed(p[0]));
+}
+
+void TPlayer::SetMapMode(const Params& p) {
+    if (!p.empty()) state_.mapMode = p[0];
+}
+
+void TPlayer::SetBkMode(const Params& p) {
+    if (!p.empty()) state_.bkMode = p[0];
+}
+
+void TPlayer::SetBkColor(const Params& p) {
+    if (p.size() >= 2) state_.bkColor = ColorOf(p[0], p[1]);
+}
+
+void TPlayer::SetTextColor(const Params& p) {
+    if (p.size() >= 2) state_.textColor = ColorOf(p[0], p[1]);
+}
+
+void TPlayer::SetTextAlign(const Params& p) {
+    if (!p.empty()) state_.textAlign = p[0];
+}
+
+void TPlayer::SetPolyFillMode(const Params& p) {
+    if (!p.empty()) state_.fillRule = p[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+}
+
+void TPlayer::SaveDc(const Params&) {
+    if (saved_.size() < kMaxSavedStates) saved_.push_back(state_);
+}
+
+void TPlayer::RestoreDc(const Params& p) {
+    // A negative number counts back from the last saved state, a positive
+    // one names a saved state from the first (1).
+    const int which = p.empty() ? -1 : Signed(p[0]);
+    const long long keep = which < 0 ? static_cast<long long>(saved_.size()) + which : which - 1;
+    if (which != 0 && keep >= 0 && keep < static_cast<long long>(saved_.size())) {
+        state_ = saved_[static_cast<std::size_t>(keep)];
+        saved_.resize(static_cast<std::size_t>(keep));
     }
+}
+
+void TPlayer::CreatePenIndirect(const Params& p) {
+    if (p.size() >= 5)
+        CreateObject(TLogPen{p[0], Signed(p[1]), ColorOf(p[3], p[4])});
+    else
+        CreateObject(TOtherObject{});
+}
+
+void TPlayer::CreateBrushIndirect(const Params& p) {
+    if (p.size() >= 3)
+        CreateObject(TLogBrush{p[0], ColorOf(p[1], p[2])});
+    else
+        CreateObject(TOtherObject{});
+}
+
+void TPlayer::CreateFontIndirect(const Params& p) {
+    if (p.size() < 9) {
+        CreateObject(TOtherObject{});
+        return;
+    }
+    TLogFont font;
+    font.height = Signed(p[0]);
+    font.escapement = Signed(p[2]);
+    font.weight = Signed(p[4]);
+    font.italic = (p[5] & 0xFF) != 0;
+    font.underline = (p[5] >> 8) != 0;
+    font.strikeOut = (p[6] & 0xFF) != 0;
+    font.charset = p[6] >> 8;
+    // The face name: up to 32 bytes after the fixed fields, ended by 0.
+    std::string face = BytesOf(p, 9, std::min<std::size_t>(32, (p.size() - 9) * 2));
+    face.resize(std::min(face.size(), face.find('\0')));
+    font.face = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+    CreateObject(font);
+}
+
+void TPlayer::CreateOtherObject(const Params&) { CreateObject(TOtherObject{}); }
+
+void TPlayer::SelectObjectRecord(const Params& p) {
+    if (!p.empty()) SelectObject(p[0]);
+}
+
+void TPlayer::DeleteObjectRecord(const Params& p) {
+    if (!p.empty()) DeleteObject(p[0]);
+}
+
+void TPlayer::MoveTo(const Params& p) {
+    if (p.size() >= 2) state_.position = QPointF(Signed(p[1]), Signed(p[0]));
+}
+
+void TPlayer::LineTo(const Params& p) {
+    if (p.size() < 2) return;
+    const QPointF to(Signed(p[1]), Signed(p[0]));
+    UsePen();
+    painter_.drawLine(Map(state_.position.x(), state_.position.y()), Map(to.x(), to.y()));
+    state_.position = to;
+}
+
+void TPlayer::Polyline(const Params& p) { DrawPoints(p, false); }
+
+void TPlayer::Polygon(const Params& p) { DrawPoints(p, true); }
+
+void TPlayer::Rectangle(const Params& p) {
+    if (p.size() < 4) return;
+    UsePen(false);
+    UseBrush();
+    painter_.drawRect(MapRect(p, 0));
+}
+
+void TPlayer::RoundRect(const Params& p) {
+    if (p.size() < 6) return;
+    UsePen(false);
+    UseBrush();
+    const double rx = std::abs(Signed(p[1]) * ScaleX()) / 2;
+    const double ry = std::abs(Signed(p[0]) * ScaleY()) / 2;
+    painter_.drawRoundedRect(MapRect(p, 2), rx, ry);
+}
+
+void TPlayer::Ellipse(const Params& p) {
+    if (p.size() < 4) return;
+    UsePen(false);
+    UseBrush();
+    painter_.drawEllipse(MapRect(p, 0));
+}
+
+void TPlayer::Arc(const Params& p) { DrawArcFamily(p, kMetaArc); }
+
+void TPlayer::Pie(const Params& p) { DrawArcFamily(p, kMetaPie); }
+
+void TPlayer::Chord(const Params& p) { DrawArcFamily(p, kMetaChord); }
+
+// Which handler plays which record; records the pictures do not use are not
+// here and are skipped.
+const TPlayer::TRecordHandler TPlayer::kRecordHandlers[] = {
+    {kMetaSetWindowOrg, &TPlayer::SetWindowOrg},
+    {kMetaSetWindowExt, &TPlayer::SetWindowExt},
+    {kMetaSetMapMode, &TPlayer::SetMapMode},
+    {kMetaSetBkMode, &TPlayer::SetBkMode},
+    {kMetaSetBkColor, &TPlayer::SetBkColor},
+    {kMetaSetTextColor, &TPlayer::SetTextColor},
+    {kMetaSetTextAlign, &TPlayer::SetTextAlign},
+    {kMetaSetPolyFillMode, &TPlayer::SetPolyFillMode},
+    {kMetaSaveDc, &TPlayer::SaveDc},
+    {kMetaRestoreDc, &TPlayer::RestoreDc},
+    {kMetaCreatePenIndirect, &TPlayer::CreatePenIndirect},
+    {kMetaCreateBrushIndirect, &TPlayer::CreateBrushIndirect},
+    {kMetaCreateFontIndirect, &TPlayer::CreateFontIndirect},
+    {kMetaCreatePalette, &TPlayer::CreateOtherObject},
+    {kMetaCreatePatternBrush, &TPlayer::CreateOtherObject},
+    {kMetaDibCreatePatternBrush, &TPlayer::CreateOtherObject},
+    {kMetaCreateRegion, &TPlayer::CreateOtherObject},
+    {kMetaSelectObject, &TPlayer::SelectObjectRecord},
+    {kMetaDeleteObject, &TPlayer::DeleteObjectRecord},
+    {kMetaMoveTo, &TPlayer::MoveTo},
+    {kMetaLineTo, &TPlayer::LineTo},
+    {kMetaPolyline, &TPlayer::Polyline},
+    {kMetaPolygon, &TPlayer::Polygon},
+    {kMetaPolyPolygon, &TPlayer::DrawPolyPolygon},
+    {kMetaRectangle, &TPlayer::Rectangle},
+    {kMetaRoundRect, &TPlayer::RoundRect},
+    {kMetaEllipse, &TPlayer::Ellipse},
+    {kMetaArc, &TPlayer::Arc},
+    {kMetaPie, &TPlayer::Pie},
+    {kMetaChord, &TPlayer::Chord},
+    {kMetaTextOut, &TPlayer::TextOutRecord},
+    {kMetaExtTextOut, &TPlayer::ExtTextOutRecord},
+};
+
+void TPlayer::Play(const TMetaRecord& record) {
+    for (const TRecordHandler& handler : kRecordHandlers) {
+        if (handler.function == record.function) {
+            (this->*handler.play)(record.params);
+            return;
+        }
+    }
+}
+
+bool TPlayer::Plays(std::uint16_t function) {
+    for (const TRecordHandler& handler : kRecordHandlers) {
+        if (handler.function == function) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-bool TMetafile::LoadFromData(const QByteArray& bytes) {
-    Clear();
-    if (bytes.size() > kMaxFileBytes) return false;
-    const TByteReader in(bytes);
-    if (!in.Has(0, kPlaceableHeaderBytes + kMetaHeaderBytes)) return false;
-    if (in.DWord(0) != kPlaceableMagic) return false;
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i) checksum ^= in.Word(2 * i);
-    if (checksum != in.Word(20)) return false;
+bool PlaysMetafileRecord(std::uint16_t function) { return TPlayer::Plays(function); }
 
-    const int left = Signed(in.Word(6)), top = Signed(in.Word(8));
-    const int right = Signed(in.Word(10)), bottom = Signed(in.Word(12));
-    const int unitsPerInch = in.Word(14);
-    if (right <= left || bottom <= top || unitsPerInch == 0) return false;
-
-    // The metafile header: type 1 or 2, header size 9 words.
-    const qsizetype header = kPlaceableHeaderBytes;
-    const std::uint16_t type = in.Word(header);
-    if ((type != 1 && type != 2) || in.Word(header + 2) != 9) return false;
-
-    std::vector<TMetaRecord> records;
-    qsizetype offset = header + kMetaHeaderBytes;
-    bool ended = false;
-    // Every record is at least 6 bytes, so the loop ends within the data.
-    while (in.Has(offset, 6)) {
-        const std::uint32_t words = in.DWord(offset);
-        const std::uint16_t function = in.Word(offset + 4);
-        if (words < 3 || words > static_cast<std::uint32_t>(bytes.size() / 2) ||
-            !in.Has(offset, static_cast<qsizetype>(words) * 2))
-            return false;
-        if (function == kEof) {
-            ended = true;
-            break;
-        }
-        TMetaRecord record;
-        record.function = function;
-        record.params.resize(words - 3);
-        for (std::size_t i = 0; i < record.params.size(); ++i)
-            record.params[i] = in.Word(offset + 6 + 2 * static_cast<qsizetype>(i));
-        records.push_back(std::move(record));
-        offset += static_cast<qsizetype>(words) * 2;
-    }
-    // A file without drawing records is an empty picture too.
-    if (!ended || records.empty()) return false;
-
-    frame_ = QRect(QPoint(left, top), QSize(right - left, bottom - top));
-    unitsPerInch_ = unitsPerInch;
-    records_ = std::move(records);
-    return true;
-}
-
-bool TMetafile::LoadFromFile(const QString& path) {
-    Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return false;
-    return LoadFromData(file.readAll());
-}
-
-void TMetafile::Clear() {
-    frame_ = QRect();
-    unitsPerInch_ = 0;
-    records_.clear();
-}
-
-QSize TMetafile::NaturalSize(double dotsPerInch) const {
-    if (Empty() || !(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return QSize();
-    const double scale = dotsPerInch / unitsPerInch_;
-    return QSize(static_cast<int>(std::lround(frame_.width() * scale)),
-                 static_cast<int>(std::lround(frame_.height() * scale)));
-}
-
-void TMetafile::Play(QPainter& painter, const QRectF& target) const {
-    if (Empty() || !target.isValid()) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    TPlayer player(painter, target, frame_);
-    for (const TMetaRecord& record : records_) player.Play(record);
-    painter.restore();
-}
-
-QStringList TMetafile::Texts() const {
-    QStringList texts;
-    if (Empty()) return texts;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    TPlayer player(painter, QRectF(0, 0, 1, 1), frame_, &texts);
-    for (const TMetaRecord& record : records_) player.Play(record);
-    return texts;
-}
-
-QSize TMetafile::RenderSize(double dotsPerInch) const {
-    const QSize size = NaturalSize(dotsPerInch);
-    if (size.isEmpty() || size.width() > kMaxRenderPixels || size.height() > kMaxRenderPixels) return QSize();
-    return size;
-}
-
-QImage TMetafile::Render(double dotsPerInch) const {
-    const QSize size = RenderSize(dotsPerInch);
-    if (size.isEmpty()) return QImage();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    QPainter painter(&image);
-    Play(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+void PlayMetafileRecords(const std::vector<TMetaRecord>& records, const QRect& frame, QPainter& painter,
+                         const QRectF& target, QStringList* texts) {
+    TPlayer player(painter, target, frame, texts);
+    for (const TMetaRecord& record : records) player.Play(record);
 }
 
 }  // namespace orvanta

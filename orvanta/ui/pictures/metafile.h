@@ -6,29 +6,18 @@
 #include <QSize>
 #include <QStringList>
 
-#include <cstdint>
 #include <vector>
+
+#include "ui/pictures/metafile_records.h"
 
 class QPainter;
 class QRectF;
 
 namespace orvanta {
 
-// One record of a Windows metafile: its function number and its parameter
-// words (the record's size is the number of words).
-struct TMetaRecord {
-    std::uint16_t function = 0;
-    std::vector<std::uint16_t> params;
-};
-
-// A placeable Windows metafile (magic 9AC6CDD7, a 22-byte header with the
-// frame in metafile units and the units per inch, then a Windows metafile)
-// and a player of the records the task pictures use onto a QPainter.
-//
-// Loading checks every read against the data: a wrong magic or checksum, a
-// truncated file, a record running past the end or a missing end record
-// leaves the metafile empty. Unknown records are kept and skipped when
-// played. Playing never reads outside a record.
+// A task picture: a placeable Windows metafile, read by
+// ReadPlaceableMetafile (damage leaves it empty) and drawn by
+// PlayMetafileRecords. Unknown records are kept and skipped when played.
 class TMetafile {
 public:
     // Parses a placeable metafile; on damage the metafile is empty and the
