@@ -72,7 +72,9 @@ echo "ok: every library the programs need is in orvanta's Depends"
 
 # Each package has a short description of its own.
 summaries=$(for package in libmeridox1 libmeridox-dev orvanta; do
-    dpkg-deb -f "$(deb "$package")" Description | head -1
+    # sed reads to the end: head would stop dpkg-deb with SIGPIPE, which
+    # pipefail takes for a failure whenever head is the quicker.
+    dpkg-deb -f "$(deb "$package")" Description | sed -n 1p
 done)
 echo "$summaries"
 if [ "$(sort -u <<<"$summaries" | wc -l)" -ne 3 ]; then

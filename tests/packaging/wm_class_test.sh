@@ -13,7 +13,7 @@ pid=
 trap 'kill "$pid" 2>/dev/null || true; kill "$xvfbPid" 2>/dev/null || true; rm -rf "$config"' EXIT
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config "$program" >/dev/null 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Орванта' | head -1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Орванта' | sed -n 1p) ||
     { echo "FAIL: the window did not show within 60 s" >&2; exit 1; }
 wmClass=$(xprop -id "$window" WM_CLASS)
 echo "$wmClass"
