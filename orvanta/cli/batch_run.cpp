@@ -175,8 +175,7 @@ private:
         if (!cp1251_) {
             cp1251_ = true;
             const std::string number = std::to_string(lineNumber_);
-            err_ << "orvanta-calc: строка " << number
-                 << " не в UTF-8: она и следующие читаются в кодировке CP1251\n"
+            err_ << "orvanta-calc: строка " << number << " не в UTF-8: она и следующие читаются в кодировке CP1251\n"
                  << "orvanta-calc: line " << number << " is not UTF-8: it and the lines after it are read as CP1251\n";
         }
         return Cp1251ToUtf8(line);

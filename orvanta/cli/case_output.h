@@ -32,8 +32,7 @@ public:
     // `problem`, when not empty, is what failed after the calculation (a
     // single run's export): the case is then answered as failed, with its
     // results and the problem as its message. Line 0 is a single run.
-    virtual void Completed(std::ostream& out, long line, const TTerminalWindow& window,
-                           const std::string& problem) = 0;
+    virtual void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) = 0;
     // A case that failed; `window` holds what the run wrote before it stopped
     // (nothing when the line itself was refused).
     virtual void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) = 0;

@@ -229,8 +229,8 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     if (wantsLog_) Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
     AppendDeclination(decl);
-    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
-                decl.deg, decl.Meaningful());
+    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon, decl.deg,
+                decl.Meaningful());
 }
 
 bool TCalcRun::MagneticAzimuthUsable(int number) const {

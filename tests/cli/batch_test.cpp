@@ -289,17 +289,17 @@ TEST(RunBatch, TextThatIsNotUtf8IsReadAsCodePage1251) {
     };
     std::string cp1251Err;
     std::string utf8Err;
-    const std::string cp1251 =
-        run("5545.50N 03737E 5955N 03019E\n\"55 45.50\xF1\" \"037 37\xE2\" 5955\xFE 03019\xE7\n5955N 03019E 5545N 03737E\n",
-            cp1251Err);
-    const std::string utf8 =
-        run("5545.50N 03737E 5955N 03019E\n\"55 45.50с\" \"037 37в\" 5955ю 03019з\n5955N 03019E 5545N 03737E\n", utf8Err);
+    const std::string cp1251 = run(
+        "5545.50N 03737E 5955N 03019E\n\"55 45.50\xF1\" \"037 37\xE2\" 5955\xFE 03019\xE7\n5955N 03019E 5545N 03737E\n",
+        cp1251Err);
+    const std::string utf8 = run(
+        "5545.50N 03737E 5955N 03019E\n\"55 45.50с\" \"037 37в\" 5955ю 03019з\n5955N 03019E 5545N 03737E\n", utf8Err);
     EXPECT_EQ(cp1251, utf8);
     EXPECT_TRUE(utf8Err.empty()) << utf8Err;
-    EXPECT_EQ(Lines(cp1251Err),
-              (std::vector<std::string>{
-                  "orvanta-calc: строка 2 не в UTF-8: она и следующие читаются в кодировке CP1251",
-                  "orvanta-calc: line 2 is not UTF-8: it and the lines after it are read as CP1251"}));
+    EXPECT_EQ(
+        Lines(cp1251Err),
+        (std::vector<std::string>{"orvanta-calc: строка 2 не в UTF-8: она и следующие читаются в кодировке CP1251",
+                                  "orvanta-calc: line 2 is not UTF-8: it and the lines after it are read as CP1251"}));
 }
 
 // Gives its text, then fails as a disk does: std::filebuf throws from
