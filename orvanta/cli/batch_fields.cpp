@@ -1,5 +1,7 @@
 #include "cli/batch_fields.h"
 
+#include <algorithm>
+
 namespace orvanta::cli {
 namespace {
 
@@ -60,9 +62,52 @@ bool IsSkippedBatchLine(std::string_view line) {
     return true;
 }
 
+namespace {
+
+// Whether a ';' outside double quotes separates the fields of the line.
+bool SeparatedBySemicolons(std::string_view line) {
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ';' && !quoted) return true;
+    }
+    return false;
+}
+
+// Reads the quoted field that starts at line[i] (the opening quote) up to
+// its closing quote; "" inside is one quote. False when it is left open.
+bool ReadQuotedField(std::string_view line, std::size_t& i, std::string& field) {
+    ++i;
+    while (i < line.size()) {
+        if (line[i] == '"') {
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                i += 2;
+                continue;
+            }
+            ++i;
+            return true;
+        }
+        field += line[i++];
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsCommentStart(std::string_view line) {
+    for (const char c : line) {
+        if (!IsBlank(c)) return c == '#';
+    }
+    return false;
+}
+
 bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault) {
     fields.clear();
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const bool semicolons = SeparatedBySemicolons(line);
+    // A field ends at a blank or a comma, or with semicolons at a ';' only.
+    const auto endsField = [&](char c) { return semicolons ? c == ';' : IsBlank(c) || c == ','; };
     std::size_t i = 0;
     const auto skipBlanks = [&] {
         while (i < line.size() && IsBlank(line[i])) ++i;
@@ -72,40 +117,29 @@ bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLi
     while (true) {
         std::string field;
         if (line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                field += line[i++];
-            }
-            if (!closed) {
+            if (!ReadQuotedField(line, i, field)) {
                 fault = FieldFault(fields.size() + 1, nullptr, "кавычка не закрыта");
                 return false;
             }
-            if (i < line.size() && !IsBlank(line[i]) && line[i] != ',') {
+            if (semicolons) skipBlanks();
+            if (i < line.size() && !IsBlank(line[i]) && !endsField(line[i])) {
                 fault = FieldFault(fields.size() + 1, nullptr, "текст сразу после закрывающей кавычки");
                 return false;
             }
         } else {
-            while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') field += line[i++];
+            while (i < line.size() && !endsField(line[i])) field += line[i++];
+            if (semicolons) field.erase(field.find_last_not_of(" \t") + 1);
         }
+        // A spreadsheet that puts ';' between fields writes a decimal comma.
+        if (semicolons) std::replace(field.begin(), field.end(), ',', '.');
         fields.push_back(std::move(field));
-        // The separator: blanks, at most one comma, blanks.
+        // The separator: blanks, at most one comma (or one ';'), blanks.
         skipBlanks();
         if (i == line.size()) return true;
-        if (line[i] == ',') {
+        if (line[i] == (semicolons ? ';' : ',')) {
             ++i;
             skipBlanks();
-            // A comma at the end leaves one empty field after it.
+            // A separator at the end leaves one empty field after it.
             if (i == line.size()) {
                 fields.emplace_back();
                 return true;

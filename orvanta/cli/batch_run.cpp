@@ -12,6 +12,7 @@
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "tasks/calc_run.h"
+#include "values/text_utf8.h"
 
 namespace orvanta::cli {
 namespace {
@@ -25,17 +26,19 @@ constexpr std::size_t kLinesPerBlock = 512;
 
 enum class TLineRead { Line, TooLong, End };
 
-// The next line without its line end, at most kMaxBatchLineBytes long; the
-// rest of a longer line is skipped.
+// The next line without its line end, at most kMaxBatchLineBytes long; of a
+// longer line, `line` holds the start and the rest is skipped. A read error
+// ends the input (the stream is bad then), a line it cut short included.
 TLineRead ReadLine(std::istream& in, std::array<char, kMaxBatchLineBytes + 2>& buffer, std::string_view& line) {
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const std::streamsize got = in.gcount();
     if (in.bad() || (got == 0 && in.eof())) return TLineRead::End;
     if (in.fail() && !in.eof()) {
         // The buffer filled before a line end: skip to it.
+        line = std::string_view(buffer.data(), static_cast<std::size_t>(got));
         in.clear();
         in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        return TLineRead::TooLong;
+        return in.bad() ? TLineRead::End : TLineRead::TooLong;
     }
     // gcount counts the line end that getline took out.
     const bool endedByNewline = !in.eof();
@@ -113,7 +116,7 @@ private:
             if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
             Fail(c.lineNumber, failure);
         } else if (CalcButClick(window_) == TRunOutcome::Completed) {
-            output_->Completed(out_, c.lineNumber, window_);
+            output_->Completed(out_, c.lineNumber, window_, {});
         } else {
             Fail(c.lineNumber, RunFailure(window_, options_.task));
         }
@@ -133,21 +136,57 @@ private:
     long failed_ = 0;
 };
 
-// Reads the next block of cases; false when the input has no more lines.
-bool ReadBlock(std::istream& in, long& lineNumber, std::vector<TBatchCase>& block) {
-    block.clear();
-    std::array<char, kMaxBatchLineBytes + 2> buffer{};
-    while (block.size() < kLinesPerBlock) {
-        std::string_view line;
-        const TLineRead read = ReadLine(in, buffer, line);
-        if (read == TLineRead::End) return !block.empty();
-        ++lineNumber;
-        if (lineNumber == 1 && line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
-        if (read == TLineRead::Line && IsSkippedBatchLine(line)) continue;
-        block.push_back({lineNumber, read == TLineRead::TooLong, std::string(line)});
-    }
-    return true;
+// Whether `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+    std::string again;
+    for (const char32_t c : DecodeUtf8(text)) again += EncodeUtf8(c);
+    return again == text;
 }
+
+// Reads the lines of a batch into blocks of cases: numbers them, drops the
+// byte order mark, skips blank and comment lines (a comment whatever its
+// length), and reads the input as code page 1251 from its first line that
+// is not UTF-8 on (a spreadsheet's CSV saved on a Russian Windows), saying
+// so once on `err`.
+class TBatchReader {
+public:
+    TBatchReader(std::istream& in, std::ostream& err) : in_(in), err_(err) {}
+
+    // Reads the next block of cases; false when the input has no more lines.
+    bool ReadBlock(std::vector<TBatchCase>& block) {
+        block.clear();
+        while (block.size() < kLinesPerBlock) {
+            std::string_view line;
+            const TLineRead read = ReadLine(in_, buffer_, line);
+            if (read == TLineRead::End) return !block.empty();
+            ++lineNumber_;
+            if (lineNumber_ == 1 && line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
+            if (read == TLineRead::TooLong ? IsCommentStart(line) : IsSkippedBatchLine(line)) continue;
+            TBatchCase c{lineNumber_, read == TLineRead::TooLong, {}};
+            if (!c.tooLong) c.text = Utf8Text(line);
+            block.push_back(std::move(c));
+        }
+        return true;
+    }
+
+private:
+    std::string Utf8Text(std::string_view line) {
+        if (!cp1251_ && IsUtf8(line)) return std::string(line);
+        if (!cp1251_) {
+            cp1251_ = true;
+            const std::string number = std::to_string(lineNumber_);
+            err_ << "orvanta-calc: строка " << number << " не в UTF-8: она и следующие читаются в кодировке CP1251\n"
+                 << "orvanta-calc: line " << number << " is not UTF-8: it and the lines after it are read as CP1251\n";
+        }
+        return Cp1251ToUtf8(line);
+    }
+
+    std::istream& in_;
+    std::ostream& err_;
+    std::array<char, kMaxBatchLineBytes + 2> buffer_{};
+    long lineNumber_ = 0;
+    bool cp1251_ = false;
+};
 
 }  // namespace
 
@@ -165,12 +204,12 @@ TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream
 
     MakeCaseOutput(options)->Begin(out);
     TBatchTotals totals;
-    long lineNumber = 0;
+    TBatchReader reader(in, err);
     bool more = true;
     while (more) {
         // A round: one block for each worker, run side by side, answered in order.
         std::size_t filled = 0;
-        while (filled < blocks.size() && (more = ReadBlock(in, lineNumber, blocks[filled]))) ++filled;
+        while (filled < blocks.size() && (more = reader.ReadBlock(blocks[filled]))) ++filled;
         std::vector<std::function<void()>> jobs;
         for (std::size_t k = 0; k < filled; ++k) jobs.emplace_back([&, k] { workers[k]->Run(blocks[k]); });
         RunSideBySide(jobs);
@@ -179,7 +218,13 @@ TBatchTotals RunBatch(std::istream& in, const TCliOptions& options, std::ostream
             totals.cases += static_cast<long>(blocks[k].size());
             totals.failed += workers[k]->Failed();
         }
+        // Answers that cannot be written end the run: the rest would be lost too.
+        if (!out) {
+            totals.outputFailed = true;
+            break;
+        }
     }
+    totals.readFailed = in.bad();
     return totals;
 }
 

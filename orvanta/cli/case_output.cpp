@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "exports/markup_text.h"
 #include "tasks/result_fields.h"
@@ -17,6 +18,10 @@ int DecimalsFor(std::string_view name) {
     if (name.ends_with("_clockwise")) return 0;
     return 6;
 }
+
+// Whether a recorded number is written as one: not where it is undefined
+// (a declination at a magnetic pole), and never as "nan" or "inf".
+bool HasNumber(const TResultField& field) { return !field.undefined && std::isfinite(field.number); }
 
 void AppendNumber(std::string& out, std::string_view name, double value) {
     std::array<char, 400> buffer;
@@ -51,7 +56,7 @@ std::string CsvText(const std::string& text) {
 class TLogOutput : public TCaseOutput {
 public:
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long, const TTerminalWindow& window) override {
+    void Completed(std::ostream& out, long, const TTerminalWindow& window, const std::string&) override {
         window.PrintLog(out, false);
         out << '\n';
     }
@@ -75,24 +80,28 @@ public:
         for (const std::string_view name : columns_) header.append(",").append(name);
         out << header << ",message\n";
     }
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override {
-        row_ = std::to_string(line) + ",ok";
+    void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) override {
+        row_ = LineText(line) + (problem.empty() ? ",ok" : ",failed");
         std::size_t from = 0;
         for (const std::string_view name : columns_) {
             row_ += ',';
-            if (const TResultField* field = FindField(window.Results(), name, from))
-                AppendNumber(row_, name, field->number);
+            const TResultField* field = FindField(window.Results(), name, from);
+            if (field != nullptr && HasNumber(*field)) AppendNumber(row_, name, field->number);
         }
-        row_ += ",\n";
-        out << row_;
+        std::string message = UndefinedNote(window.Results());
+        if (!problem.empty()) message = message.empty() ? problem : problem + "; " + message;
+        out << row_ << ',' << CsvText(message) << '\n';
     }
     void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override {
-        row_ = std::to_string(line) + ",failed";
+        row_ = LineText(line) + ",failed";
         row_.append(columns_.size(), ',');
         out << row_ << ',' << CsvText(FailureText(failure)) << '\n';
     }
 
 private:
+    // A single run (line 0) is the first and only case: line 1.
+    static std::string LineText(long line) { return std::to_string(line > 0 ? line : 1); }
+
     std::vector<std::string_view> columns_;
     std::string row_;
 };
@@ -102,16 +111,21 @@ class TJsonOutput : public TCaseOutput {
 public:
     explicit TJsonOutput(const TCliOptions& options) : task_(options.task) {}
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window) override {
-        Open(line, "ok");
+    void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) override {
+        Open(line, problem.empty() ? "ok" : "failed");
         for (const TResultField& field : window.Results()) {
             row_.append(", \"").append(field.name).append("\": ");
             if (field.isText) {
                 row_ += JsonString(field.text);
-            } else {
+            } else if (HasNumber(field)) {
                 AppendNumber(row_, field.name, field.number);
+            } else {
+                row_ += "null";
             }
         }
+        if (const std::string note = UndefinedNote(window.Results()); !note.empty())
+            row_ += ", \"note\": " + JsonString(note);
+        if (!problem.empty()) row_ += ", \"message\": " + JsonString(problem);
         row_ += "}\n";
         out << row_;
     }
@@ -143,6 +157,20 @@ std::string FailureText(const TCaseFailure& failure) {
     std::string text = "поле " + std::to_string(*failure.fieldNumber);
     if (!failure.fieldName.empty()) text += " (" + failure.fieldName + ")";
     return text + ": " + failure.reason;
+}
+
+std::string UndefinedNote(const std::vector<TResultField>& results) {
+    std::string atPole;
+    std::string notNumbers;
+    for (const TResultField& field : results) {
+        if (field.isText || HasNumber(field)) continue;
+        std::string& list = field.undefined ? atPole : notNumbers;
+        list.append(list.empty() ? "" : ", ").append(field.name);
+    }
+    std::string note;
+    if (!atPole.empty()) note = "склонение у магнитного полюса не определено: " + atPole;
+    if (!notNumbers.empty()) note.append(note.empty() ? "" : "; ").append("не вычислено: " + notNumbers);
+    return note;
 }
 
 std::unique_ptr<TCaseOutput> MakeCaseOutput(const TCliOptions& options) {

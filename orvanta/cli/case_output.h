@@ -29,11 +29,19 @@ public:
     // Written once before the first case.
     virtual void Begin(std::ostream& out) = 0;
     // A case that completed: the log and the results it left in `window`.
-    virtual void Completed(std::ostream& out, long line, const TTerminalWindow& window) = 0;
+    // `problem`, when not empty, is what failed after the calculation (a
+    // single run's export): the case is then answered as failed, with its
+    // results and the problem as its message. Line 0 is a single run.
+    virtual void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) = 0;
     // A case that failed; `window` holds what the run wrote before it stopped
     // (nothing when the line itself was refused).
     virtual void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) = 0;
 };
+
+// The note of a row whose results hold values that are not numbers there:
+// "не определено у магнитного полюса: decl1_deg, mag_az12_deg"; empty when
+// every value is a number. Such values are null in JSON, empty in CSV.
+std::string UndefinedNote(const std::vector<TResultField>& results);
 
 // The output the options ask for (--output log|csv|json).
 std::unique_ptr<TCaseOutput> MakeCaseOutput(const TCliOptions& options);

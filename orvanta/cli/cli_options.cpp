@@ -172,6 +172,12 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
         error = {"для --export нужен --out ФАЙЛ", "--export needs --out FILE"};
         return false;
     }
+    // "--out -" gives standard output to the exported file alone.
+    if (*options.outFile == "-" && options.given.count("--output") != 0) {
+        error = {"--out - пишет в стандартный вывод только экспорт: --output с ним не используется",
+                 "--out - writes the export alone to standard output: --output does not go with it"};
+        return false;
+    }
     return true;
 }
 

@@ -9,10 +9,13 @@
 #include <shellapi.h>
 
 #include <cstdio>
-#include <iostream>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include <cerrno>
+#include <iostream>
 
 namespace orvanta::cli {
 
@@ -65,6 +68,8 @@ TStandardStreams::~TStandardStreams() {
     SetConsoleOutputCP(previousCodePage_);
 }
 
+files::TFileProblem StandardInputProblem() { return files::TFileProblem::None; }
+
 bool StdoutShowsColours() {
     if (_isatty(_fileno(stdout)) == 0) return false;
     const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -85,6 +90,20 @@ TStandardStreams::~TStandardStreams() = default;
 
 bool StdoutShowsColours() { return ::isatty(STDOUT_FILENO) != 0; }
 
+files::TFileProblem StandardInputProblem() {
+    struct stat status {};
+    if (::fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode)) return files::TFileProblem::Folder;
+    return files::TFileProblem::None;
+}
+
 #endif
+
+files::TFileProblem FlushStandardOutput() {
+    std::cout.flush();
+    if (std::cout) return files::TFileProblem::None;
+    // A stream that failed writes nothing more, so errno is still that of
+    // the write that failed unless a later call of the system failed too.
+    return errno == ENOSPC ? files::TFileProblem::NoSpace : files::TFileProblem::Failed;
+}
 
 }  // namespace orvanta::cli

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "files/file_status.h"
+
 // What orvanta-calc needs from the terminal or pipe it writes to, the same
 // on Linux and on Windows: the arguments in UTF-8, UTF-8 text shown as such,
 // "\n" written as "\n", and whether colours can be used.
@@ -33,5 +35,13 @@ private:
 // sequences (on Windows: a console with virtual terminal processing on,
 // which this turns on).
 bool StdoutShowsColours();
+
+// Flushes standard output: None when all that was written to it arrived,
+// else why not (NoSpace for a full disk, Failed for any other error).
+files::TFileProblem FlushStandardOutput();
+
+// What keeps standard input from being read as a file of lines: Folder
+// when it is a folder (`< dir` in a shell), else None.
+files::TFileProblem StandardInputProblem();
 
 }  // namespace orvanta::cli

@@ -125,6 +125,7 @@ constexpr std::string_view kBeforeExportNote = R"(Параметры / options:
       inputs in the window's order (point 1, point 2, A, a, distances),
       separated by commas, tabs or spaces, quotes for a text with a blank;
       blank and # lines are skipped; settings come from the options
+      строка — до 4096 байт, строка с # — любой длины / a line: 4096 bytes at most, a # line any length
       пример / example: --batch pairs.txt    строка / line: 5545.50N 03737E 5955N 03019E
   --threads N
       сколько случаев считать одновременно (1..64, по умолчанию — по числу процессоров)
@@ -156,6 +157,7 @@ constexpr std::string_view kExportNoteWithoutProj =
 constexpr std::string_view kBetweenNoteAndExample = R"(      пример / example: --export geojson --out circle.geojson
   --out ФАЙЛ / FILE
       файл для --export / the file of --export
+      «-» — стандартный вывод: только экспорт, без журнала / "-": standard output, the export alone
   --openair-class ТЕКСТ / TEXT
       запись AC заголовка OpenAir (по умолчанию R) / the OpenAir AC record (default R)
       пример / example: --openair-class Q

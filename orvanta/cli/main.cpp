@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,13 +48,22 @@ bool UseColours(bool plain) {
     return orvanta::cli::StdoutShowsColours();
 }
 
+// A stop's reason in the program's two languages.
+void SayStop(const orvanta::cli::TUsageError& why) {
+    std::cerr << "orvanta-calc: " << why.russian << "\n"
+              << "orvanta-calc: " << why.english << "\n";
+}
+
 // Runs every case of the batch file (or standard input for "-"). The file
 // is named by its UTF-8 path on every system and must be a regular file.
 int RunBatchFile(const orvanta::cli::TCliOptions& options) {
     using namespace orvanta;
+    const bool isStdin = *options.batchFile == "-";
+    const std::string russianName = isStdin ? "стандартный ввод" : "файл «" + *options.batchFile + "»";
+    const std::string englishName = isStdin ? "standard input" : "the file '" + *options.batchFile + "'";
     files::TInputFile file;
     std::istream* in = &std::cin;
-    if (*options.batchFile != "-") {
+    if (!isStdin) {
         const files::TFileStatus opened = file.Open(*options.batchFile);
         if (!opened.Ok()) {
             return UsageError({"не удаётся открыть файл «" + *options.batchFile +
@@ -62,22 +72,22 @@ int RunBatchFile(const orvanta::cli::TCliOptions& options) {
                                    "': " + std::string(files::EnglishReason(opened.problem))});
         }
         in = &file.Stream();
+    } else if (const files::TFileProblem problem = cli::StandardInputProblem(); problem != files::TFileProblem::None) {
+        return UsageError({"не удаётся прочитать стандартный ввод: " + std::string(files::RussianReason(problem)),
+                           "cannot read standard input: " + std::string(files::EnglishReason(problem))});
     }
     if (cli::StartsWithUtf16Mark(*in)) {
-        const bool isStdin = *options.batchFile == "-";
-        const std::string russianName = isStdin ? "стандартный ввод" : "файл «" + *options.batchFile + "»";
-        const std::string englishName = isStdin ? "standard input" : "the file '" + *options.batchFile + "'";
         return UsageError({russianName + " в кодировке UTF-16: сохраните его в UTF-8",
                            englishName + " is UTF-16 text: save it as UTF-8"});
     }
     const cli::TBatchTotals totals = cli::RunBatch(*in, options, std::cout, std::cerr);
-    std::cout.flush();
-    if (!file.Status().Ok()) {
-        std::cerr << "orvanta-calc: файл «" << *options.batchFile
-                  << "» прочитан не до конца: " << files::RussianReason(file.Status().problem) << "\n"
-                  << "orvanta-calc: the file '" << *options.batchFile
-                  << "' was not read to its end: " << files::EnglishReason(file.Status().problem) << "\n";
-        return kExitStopped;
+    if (totals.outputFailed) return kExitStopped;
+    if (totals.readFailed) {
+        // The cases before the error are answered; the rest of the input is not read.
+        const files::TFileProblem problem = isStdin ? files::TFileProblem::Failed : file.Status().problem;
+        SayStop({russianName + " прочитан не до конца: " + std::string(files::RussianReason(problem)),
+                 englishName + " was not read to its end: " + std::string(files::EnglishReason(problem))});
+        return kExitUsage;
     }
     return totals.failed > 0 ? kExitStopped : kExitDone;
 }
@@ -100,42 +110,90 @@ constexpr TSubcommand kSubcommands[] = {
     {"isogons", orvanta::cli::isogons::RunIsogonsCommand},
 };
 
-// Writes the boundary or crossing of the finished run to --out.
-int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window) {
+// The text of the boundary or crossing of the finished run in the --export
+// format, its warnings said on standard error; false with `problem` when it
+// cannot be exported.
+bool MakeExportText(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window,
+                    std::string& text, orvanta::cli::TUsageError& problem) {
     using namespace orvanta;
     TMapFigure figure;
     TExportError failure;
-    std::string text;
     std::vector<TExportError> warnings;
     if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
         !ExportFigure(figure, *options.exportFormat, options.openAir, text, warnings, failure)) {
-        std::cerr << "orvanta-calc: " << failure.russian << "\n"
-                  << "orvanta-calc: " << failure.english << "\n";
-        return kExitStopped;
+        problem = {failure.russian, failure.english};
+        return false;
     }
     for (const TExportError& warning : warnings) {
         std::cerr << "orvanta-calc: предупреждение: " << warning.russian << "\n"
                   << "orvanta-calc: warning: " << warning.english << "\n";
     }
-    // A failed write keeps the old file, and leaves no new one.
-    const files::TFileStatus written = files::WriteFileDurably(*options.outFile, text);
-    if (!written.Ok()) {
-        std::cerr << "orvanta-calc: не удаётся записать файл «" << *options.outFile
-                  << "»: " << files::RussianReason(written.problem) << "\n"
-                  << "orvanta-calc: cannot write the file '" << *options.outFile
-                  << "': " << files::EnglishReason(written.problem) << "\n";
+    return true;
+}
+
+// Writes the export text to the file of --out; a failed write keeps the old
+// file, and leaves no new one.
+bool WriteExportFile(const std::string& path, const std::string& text, orvanta::cli::TUsageError& problem) {
+    using namespace orvanta;
+    const files::TFileStatus written = files::WriteFileDurably(path, text);
+    if (written.Ok()) return true;
+    problem = {"не удаётся записать файл «" + path + "»: " + std::string(files::RussianReason(written.problem)),
+               "cannot write the file '" + path + "': " + std::string(files::EnglishReason(written.problem))};
+    return false;
+}
+
+// One case from the command line: its answer on standard output (or, with
+// --out -, its export only), its messages and why it stopped on standard
+// error.
+int RunSingleCase(const orvanta::cli::TCliOptions& options) {
+    using namespace orvanta;
+    cli::TTerminalWindow window(options);
+    const TRunOutcome outcome = CalcButClick(window);
+    const bool exportToStdout = options.outFile && *options.outFile == "-";
+    std::string exportText;
+    std::optional<cli::TUsageError> exportProblem;
+    if (outcome == TRunOutcome::Completed && options.exportFormat) {
+        cli::TUsageError problem;
+        if (!MakeExportText(options, window, exportText, problem) ||
+            (!exportToStdout && !WriteExportFile(*options.outFile, exportText, problem))) {
+            exportProblem = problem;
+        }
+    }
+    if (options.output == cli::TOutputMode::Log) {
+        if (!exportToStdout) window.PrintLog(std::cout, UseColours(options.plain));
+    } else {
+        const std::unique_ptr<cli::TCaseOutput> output = cli::MakeCaseOutput(options);
+        output->Begin(std::cout);
+        if (outcome == TRunOutcome::Completed) {
+            output->Completed(std::cout, 0, window, exportProblem ? exportProblem->russian : std::string());
+        } else {
+            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(window)});
+        }
+    }
+    for (const std::string& message : window.Messages()) std::cerr << message << "\n";
+    if (outcome != TRunOutcome::Completed) {
+        // Every stop names its reason: the message box's text said above, or
+        // what the picture shows, or the log's closing line.
+        const std::string picture = cli::PictureExplanation(window);
+        if (!picture.empty()) {
+            std::cerr << picture << "\n";
+        } else if (window.Messages().empty()) {
+            const std::string reason = cli::StopReason(window);
+            if (!reason.empty()) std::cerr << reason << "\n";
+        }
         return kExitStopped;
     }
+    if (exportProblem) {
+        SayStop(*exportProblem);
+        return kExitStopped;
+    }
+    if (exportToStdout) std::cout << exportText;
     return kExitDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Everything but the final check of standard output.
+int Run(const std::vector<std::string>& args) {
     using namespace orvanta;
-    std::ios::sync_with_stdio(false);
-    const cli::TStandardStreams streams;
-    const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     for (const TSubcommand& subcommand : kSubcommands) {
         if (!args.empty() && args.front() == subcommand.name) {
             return subcommand.run(std::vector<std::string>(args.begin() + 1, args.end()));
@@ -144,10 +202,8 @@ int main(int argc, char** argv) {
     // A first word naming a navigator's subcommand runs it instead of a task.
     if (!args.empty()) {
         if (const cli::TNavCommand* command = cli::FindNavCommand(args.front())) {
-            const int code = cli::RunNavCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()),
-                                                {std::cin, std::cout, std::cerr, UseColours(false)});
-            std::cout.flush();
-            return code;
+            return cli::RunNavCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()),
+                                      {std::cin, std::cout, std::cerr, UseColours(false)});
         }
     }
     cli::TCliOptions options;
@@ -169,24 +225,20 @@ int main(int argc, char** argv) {
         }
         return RunBatchFile(options);
     }
+    return RunSingleCase(options);
+}
 
-    cli::TTerminalWindow window(options);
-    const TRunOutcome outcome = CalcButClick(window);
-    if (options.output == cli::TOutputMode::Log) {
-        window.PrintLog(std::cout, UseColours(options.plain));
-    } else {
-        const std::unique_ptr<cli::TCaseOutput> output = cli::MakeCaseOutput(options);
-        output->Begin(std::cout);
-        if (outcome == TRunOutcome::Completed) {
-            output->Completed(std::cout, 0, window);
-        } else {
-            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(window)});
-        }
-    }
-    std::cout.flush();
-    for (const std::string& message : window.Messages()) std::cerr << message << "\n";
-    if (outcome == TRunOutcome::Completed) return options.exportFormat ? ExportResult(options, window) : kExitDone;
-    const std::string picture = cli::PictureExplanation(window);
-    if (!picture.empty()) std::cerr << picture << "\n";
-    return kExitStopped;
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace orvanta;
+    std::ios::sync_with_stdio(false);
+    const cli::TStandardStreams streams;
+    const int code = Run(cli::Utf8Arguments(argc, argv));
+    // What could not be written is a failed run, whatever the rest did.
+    const files::TFileProblem problem = cli::FlushStandardOutput();
+    if (problem == files::TFileProblem::None) return code;
+    SayStop({"не удаётся записать стандартный вывод: " + std::string(files::RussianReason(problem)),
+             "cannot write to standard output: " + std::string(files::EnglishReason(problem))});
+    return code == kExitDone ? kExitStopped : code;
 }

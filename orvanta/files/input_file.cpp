@@ -26,7 +26,12 @@ std::size_t TInputFile::Read(char* buffer, std::size_t size) {
 
 TInputFile::int_type TInputFile::underflow() {
     const std::size_t count = Read(buffer_, sizeof buffer_);
-    if (count == 0) return traits_type::eof();
+    if (count == 0) {
+        // A read error is no end of the file: the stream goes bad, so that a
+        // reader does not take a line it cut short for a whole one.
+        if (!status_.Ok()) stream_.setstate(std::ios::badbit);
+        return traits_type::eof();
+    }
     setg(buffer_, buffer_, buffer_ + count);
     return traits_type::to_int_type(buffer_[0]);
 }

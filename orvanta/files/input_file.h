@@ -32,7 +32,8 @@ public:
     std::size_t Read(char* buffer, std::size_t size);
 
     // The open file as a stream, reading through Read. A read error ends the
-    // stream as the end of the file would: check Status() after reading.
+    // stream with its badbit set (what it read last may be a line cut short);
+    // Status() says why.
     std::istream& Stream() { return stream_; }
 
     // The first problem of Open or of a read; Ok while all went well.

@@ -154,7 +154,7 @@ bool TCalcRun::ReadPoint(int number) {
     point.declMeaningful = decl.Meaningful();
     AppendDeclination(decl);
     RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(), point.lon.Degrees(),
-                texts.lat, texts.lon, point.declDeg);
+                texts.lat, texts.lon, point.declDeg, point.declMeaningful);
     return true;
 }
 
@@ -229,8 +229,8 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     if (wantsLog_) Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
     AppendDeclination(decl);
-    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon,
-                decl.deg);
+    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon, decl.deg,
+                decl.Meaningful());
 }
 
 bool TCalcRun::MagneticAzimuthUsable(int number) const {

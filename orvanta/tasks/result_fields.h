@@ -17,6 +17,11 @@ struct TResultField {
     double number = 0.0;
     std::string text;  // the value of a text field
     bool isText = false;
+    // The value means nothing there: a declination, or a magnetic azimuth
+    // made with one, where the log says «не определено» (near a magnetic
+    // pole). `number` keeps what was computed; outputs for other programs
+    // write no number for it.
+    bool undefined = false;
 };
 
 // The names of a point's five fields: signed degrees (north and east

@@ -10,22 +10,29 @@
 namespace orvanta {
 
 inline void RecordNumber(TWindowOps& window, std::string_view name, double value) {
-    window.RecordResult({name, value, {}, false});
+    window.RecordResult({name, value, {}, false, false});
+}
+
+// A number that depends on a declination: undefined where the declination
+// is (`defined` false), its value kept all the same.
+inline void RecordDeclinationNumber(TWindowOps& window, std::string_view name, double value, bool defined) {
+    window.RecordResult({name, value, {}, false, !defined});
 }
 
 inline void RecordText(TWindowOps& window, std::string_view name, std::string text) {
-    window.RecordResult({name, 0.0, std::move(text), true});
+    window.RecordResult({name, 0.0, std::move(text), true, false});
 }
 
 // A point's five fields: latitude and longitude in signed degrees, its
-// texts and its declination (degrees).
+// texts and its declination (degrees), undefined near a magnetic pole
+// (`declDefined` false).
 inline void RecordPoint(TWindowOps& window, const TPointFieldNames& names, double latDeg, double lonDeg,
-                        const std::string& latText, const std::string& lonText, double declDeg) {
+                        const std::string& latText, const std::string& lonText, double declDeg, bool declDefined) {
     RecordNumber(window, names.latDeg, latDeg);
     RecordNumber(window, names.lonDeg, lonDeg);
     RecordText(window, names.latText, latText);
     RecordText(window, names.lonText, lonText);
-    RecordNumber(window, names.declDeg, declDeg);
+    RecordDeclinationNumber(window, names.declDeg, declDeg, declDefined);
 }
 
 // Arc number 1..4 of a boundary: from `start` round `centre` to `end`

@@ -22,8 +22,8 @@ void AppendAzimuthLines(TCalcRun& run) {
         run.Append(ValuePiece(StrPrintf("%.1lf", line.az21Deg), true));
     }
     TWindowOps& window = run.Window();
-    RecordNumber(window, "mag_az12_deg", magneticForward);
-    RecordNumber(window, "mag_az21_deg", magneticReverse);
+    RecordDeclinationNumber(window, "mag_az12_deg", magneticForward, run.Point1().declMeaningful);
+    RecordDeclinationNumber(window, "mag_az21_deg", magneticReverse, run.Point2().declMeaningful);
     RecordNumber(window, "true_az12_deg", line.az12Deg);
     RecordNumber(window, "true_az21_deg", line.az21Deg);
 }

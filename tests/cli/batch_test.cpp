@@ -2,8 +2,10 @@
 // with their line and field, and the order of the answers on many threads.
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 
@@ -33,6 +35,33 @@ TEST(SplitBatchLine, SeparatorsAndQuotes) {
         ASSERT_TRUE(SplitBatchLine(c.line, fields, fault)) << c.line << ": " << fault.reason;
         EXPECT_EQ(fields, c.fields) << c.line;
     }
+}
+
+// Spreadsheets where the comma is the decimal sign save CSV with ';'
+// between the fields: split there only, blanks inside a field kept.
+TEST(SplitBatchLine, SemicolonsSeparateAndCommasAreDecimalSigns) {
+    const struct {
+        const char* line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"5545,50N;03737E;5955N;03019E", {"5545.50N", "03737E", "5955N", "03019E"}},
+        {" 55 45,50с ; 037 37,00в\r", {"55 45.50с", "037 37.00в"}},
+        {"\"55 45,50с\";\"037; 37\"", {"55 45.50с", "037; 37"}},
+        {"a;;b", {"a", "", "b"}},
+        {"a;", {"a", ""}},
+        // A ';' inside quotes alone does not make the line a ';' line.
+        {"\"a;b\",c", {"a;b", "c"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> fields;
+        TLineFault fault;
+        ASSERT_TRUE(SplitBatchLine(c.line, fields, fault)) << c.line << ": " << fault.reason;
+        EXPECT_EQ(fields, c.fields) << c.line;
+    }
+    std::vector<std::string> fields;
+    TLineFault fault;
+    EXPECT_FALSE(SplitBatchLine("a;\"b\"c;d", fields, fault));
+    EXPECT_EQ(fault.fieldNumber, 2u);
 }
 
 TEST(SplitBatchLine, QuotesLeftOpenOrGluedAreRefusedWithTheirField) {
@@ -223,7 +252,113 @@ TEST(RunBatch, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     const std::string mark = "\xEF\xBB\xBF";
     EXPECT_EQ(run(mark + "5545N 03737E\r\n# note\r\n"), run("5545N 03737E\r\n# note\r\n"));
     EXPECT_EQ(run(mark + "\r\n5545N 03737E\r\n"), run("\r\n5545N 03737E\r\n"));
+    EXPECT_EQ(run(mark + "# note\r\n5545N 03737E\r\n"), run("# note\r\n5545N 03737E\r\n"));
+    EXPECT_EQ(run(mark + "# note\r\n5545N 03737E\r\n").first, 0);
     EXPECT_EQ(run("5545N 03737E\n" + mark + "5545N 03737E\n").first, 1);
+}
+
+// A comment is skipped whatever its length; the limit is for cases.
+TEST(RunBatch, CommentsAreSkippedWhateverTheirLength) {
+    TCliOptions options;
+    options.task = 1;
+    options.output = TOutputMode::Csv;
+    const std::string longComment = std::string(10000, '#');
+    std::istringstream in("# " + std::string(10000, 'x') + "\n  \t" + longComment + "\r\n5545N 03737E\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const TBatchTotals totals = RunBatch(in, options, out, err);
+    EXPECT_EQ(totals.cases, 1);
+    EXPECT_EQ(totals.failed, 0) << err.str();
+    EXPECT_TRUE(Lines(out.str())[1].starts_with("3,ok,")) << out.str();
+}
+
+// A file saved in code page 1251 (с = 0xF1, в = 0xE2, ю = 0xFE, з = 0xE7)
+// reads as its UTF-8 twin, with one note naming the first such line.
+TEST(RunBatch, TextThatIsNotUtf8IsReadAsCodePage1251) {
+    TCliOptions options;
+    options.task = 2;
+    options.wgsEllipsoid = TEllipsoidChoice::Wgs84;
+    options.output = TOutputMode::Csv;
+    const auto run = [&options](const std::string& text, std::string& err) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(RunBatch(in, options, out, errors).failed, 0) << errors.str();
+        err = errors.str();
+        return out.str();
+    };
+    std::string cp1251Err;
+    std::string utf8Err;
+    const std::string cp1251 = run(
+        "5545.50N 03737E 5955N 03019E\n\"55 45.50\xF1\" \"037 37\xE2\" 5955\xFE 03019\xE7\n5955N 03019E 5545N 03737E\n",
+        cp1251Err);
+    const std::string utf8 = run(
+        "5545.50N 03737E 5955N 03019E\n\"55 45.50с\" \"037 37в\" 5955ю 03019з\n5955N 03019E 5545N 03737E\n", utf8Err);
+    EXPECT_EQ(cp1251, utf8);
+    EXPECT_TRUE(utf8Err.empty()) << utf8Err;
+    EXPECT_EQ(
+        Lines(cp1251Err),
+        (std::vector<std::string>{"orvanta-calc: строка 2 не в UTF-8: она и следующие читаются в кодировке CP1251",
+                                  "orvanta-calc: line 2 is not UTF-8: it and the lines after it are read as CP1251"}));
+}
+
+// Gives its text, then fails as a disk does: std::filebuf throws from
+// underflow on a read error, and the stream turns that into its badbit.
+class TFailingInput : public std::streambuf {
+public:
+    explicit TFailingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+    std::string text_;
+};
+
+// The lines before a read error are answered; a line it cut short is not
+// taken for a whole one, and the run says that the input failed.
+TEST(RunBatch, AReadErrorEndsTheRunAndIsTold) {
+    TCliOptions options;
+    options.task = 1;
+    options.output = TOutputMode::Csv;
+    TFailingInput failing("5545N 03737E\n5955N 03019E\n5545N 037");
+    std::istream in(&failing);
+    std::ostringstream out;
+    std::ostringstream err;
+    const TBatchTotals totals = RunBatch(in, options, out, err);
+    EXPECT_TRUE(totals.readFailed);
+    EXPECT_EQ(totals.cases, 2);
+    EXPECT_EQ(totals.failed, 0) << err.str();
+    EXPECT_EQ(Lines(out.str()).size(), 3u) << out.str();
+
+    std::istringstream whole("5545N 03737E\n");
+    EXPECT_FALSE(RunBatch(whole, options, out, err).readFailed);
+}
+
+// Takes nothing, as a full disk does.
+class TFullOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// Answers that cannot be written stop the run rather than be computed for
+// nothing, and the run says so.
+TEST(RunBatch, AWriteErrorStopsTheRun) {
+    TCliOptions options;
+    options.task = 1;
+    options.output = TOutputMode::Csv;
+    std::string lines;
+    for (int k = 0; k < 5000; ++k) lines += "5545N 03737E\n";
+    std::istringstream in(lines);
+    TFullOutput full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    const TBatchTotals totals = RunBatch(in, options, out, err);
+    EXPECT_TRUE(totals.outputFailed);
+    EXPECT_LT(totals.cases, 5000);
 }
 
 TEST(StartsWithUtf16Mark, TellsUtf16FromUtf8AndReadsNothing) {

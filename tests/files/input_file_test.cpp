@@ -93,6 +93,17 @@ TEST(InputFile, ReadsAsAStreamAndReportsTheFirstProblem) {
     EXPECT_EQ(file.Status().problem, TFileProblem::Folder);
 }
 
+// /proc/self/mem is a regular file whose start reads with EIO: the stream
+// goes bad (no end of file), and Status() says why.
+TEST(InputFile, AReadErrorLeavesTheStreamBad) {
+    TInputFile file;
+    if (!file.Open("/proc/self/mem").Ok()) GTEST_SKIP() << "no /proc/self/mem here";
+    std::string line;
+    EXPECT_FALSE(std::getline(file.Stream(), line));
+    EXPECT_TRUE(file.Stream().bad());
+    EXPECT_EQ(file.Status().problem, TFileProblem::Failed);
+}
+
 TEST(InputFile, AReadErrorIsNotTheEndOfTheFile) {
     // A folder's descriptor reads with EISDIR: what a failing disk looks
     // like to the reader.
