@@ -101,13 +101,13 @@ constexpr TSubcommand kSubcommands[] = {
 };
 
 // Writes the boundary or crossing of the finished run to --out.
-int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window) {
+int ExportResult(const orvanta::cli::TCliOptions& options, const orvanta::TRunResult& result) {
     using namespace orvanta;
     TMapFigure figure;
     TExportError failure;
     std::string text;
     std::vector<TExportError> warnings;
-    if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
+    if (!FigureOfRun(result, figure, failure) ||
         !ExportFigure(figure, *options.exportFormat, options.openAir, text, warnings, failure)) {
         std::cerr << "orvanta-calc: " << failure.russian << "\n"
                   << "orvanta-calc: " << failure.english << "\n";
@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     }
 
     cli::TTerminalWindow window(options);
-    const TRunOutcome outcome = CalcButClick(window);
+    const TRunResult result = RunCalculation(window);
+    const TRunOutcome outcome = result.outcome;
     if (options.output == cli::TOutputMode::Log) {
         window.PrintLog(std::cout, UseColours(options.plain));
     } else {
@@ -180,13 +181,13 @@ int main(int argc, char** argv) {
         if (outcome == TRunOutcome::Completed) {
             output->Completed(std::cout, 0, window);
         } else {
-            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(window)});
+            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(result)});
         }
     }
     std::cout.flush();
-    for (const std::string& message : window.Messages()) std::cerr << message << "\n";
-    if (outcome == TRunOutcome::Completed) return options.exportFormat ? ExportResult(options, window) : kExitDone;
-    const std::string picture = cli::PictureExplanation(window);
+    if (result.failure && result.failure->shownAsMessage) std::cerr << result.failure->message << "\n";
+    if (outcome == TRunOutcome::Completed) return options.exportFormat ? ExportResult(options, result) : kExitDone;
+    const std::string picture = cli::PictureExplanation(result);
     if (!picture.empty()) std::cerr << picture << "\n";
     return kExitStopped;
 }

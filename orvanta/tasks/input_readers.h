@@ -14,6 +14,14 @@ namespace orvanta {
 // False for any other character (sign, comma, blank, exponent).
 bool ParsePlainNumber(const std::string& text, double& value);
 
+// Reads DistEdt (which 0) or DistEdt1 (which 1) as ReadDistance does, but
+// hands back the message of a refused entry instead of showing it (empty
+// when the entry was taken). The calculation run shows it as its stop.
+std::string TakeDistance(TWindowOps& window, int which, double& metres);
+// Reads AzEdt (which 0) or AzEdt1 (which 1) as ReadAngle does, handing back
+// the message of a refused entry (empty when the entry was taken).
+std::string TakeAngle(TWindowOps& window, int which, double& degrees);
+
 // Reads DistEdt (which 0) or DistEdt1 (which 1) with its unit combo.
 // True: `metres` holds the entry converted to metres (greater than 0).
 // False: the message has been shown; nothing logged, no history entry.
