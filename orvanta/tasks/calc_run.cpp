@@ -262,7 +262,7 @@ void TCalcRun::Stop(std::optional<TEditId> field, const std::string& message) {
 }
 
 void TCalcRun::StopWithLogLine(const std::string& line) {
-    Append(ErrorLine(line));
+    window_.AppendResult(ErrorLine(line));
     result_.failure = TRunFailure{std::nullopt, line, false};
 }
 

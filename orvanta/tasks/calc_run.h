@@ -81,8 +81,12 @@ public:
     // Point 1 to point 2, as solved by SolveInverse.
     const TInverseResult& Inverse() const { return inverse_; }
 
-    // Appends one piece to the results log.
-    void Append(const TLogEntry& entry) { window_.AppendResult(entry); }
+    // Appends one piece to the results log when the window reads the log
+    // (TWindowOps::WantsLog); the one place that decides it for every step.
+    // A stop's red line goes through StopWithLogLine whatever the window reads.
+    void Append(const TLogEntry& entry) {
+        if (wantsLog_) window_.AppendResult(entry);
+    }
 
     // --- the frame of the run -------------------------------------------
     // Makes the chosen dated model ready (nothing to do for the built-in

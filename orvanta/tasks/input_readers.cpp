@@ -64,7 +64,7 @@ std::string TakeDistance(TWindowOps& window, int which, double& metres) {
     window.AddToHistory(THistoryId::DistMenu, text + unitText);
     const int task = window.CurTask();
     const TDistanceEcho echo = IsTaskNumber(task) ? TaskItem(task).distanceEcho : TDistanceEcho::Distance;
-    if (echo != TDistanceEcho::None) {
+    if (echo != TDistanceEcho::None && window.WantsLog()) {
         window.AppendResult(LabelPiece(echo == TDistanceEcho::Height ? "  Нпол " : "  дист "));
         window.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
     }
@@ -82,7 +82,7 @@ std::string TakeAngle(TWindowOps& window, int which, double& degrees) {
     if (!angle.Parse(text)) return "Ошибка при вводе угла !";
     degrees = angle.Value;
     const bool directionShown = which == 0 || window.IsAzBox1Visible();
-    window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
+    if (window.WantsLog()) window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
     std::string direction;
     if (which == 0) {
         direction = window.ItemText(TChoiceId::AzBox);
@@ -90,7 +90,7 @@ std::string TakeAngle(TWindowOps& window, int which, double& degrees) {
         direction = window.ItemText(TChoiceId::AzBox1);
     }
     window.AddToHistory(THistoryId::AzimMenu, text + direction);
-    window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
+    if (window.WantsLog()) window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
     RecordNumber(window, which == 0 ? "azimuth_deg" : "angle_deg", degrees);
     return {};
 }

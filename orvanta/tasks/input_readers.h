@@ -6,7 +6,7 @@
 
 // The readers of the distance, height and angle fields. Each one validates
 // its field, shows its own message on a bad entry, records a good entry in
-// the field's history and echoes it into the results log.
+// the field's history and echoes it into the results log (when the window reads the log).
 namespace orvanta {
 
 // The number syntax of distance fields: digits with at most one point, an
