@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tasks/task_table.h"
+
 namespace orvanta::cli {
 namespace {
 
@@ -24,20 +26,17 @@ TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::str
 }  // namespace
 
 std::vector<TBatchField> BatchFields(int task) {
+    if (!IsTaskNumber(task)) return {};
     using F = TBatchField;
-    switch (task) {
-        case 1: return {F::Lat1, F::Lon1};
-        case 2: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2};
-        case 3: return {F::Lat1, F::Lon1, F::Azimuth, F::Distance};
-        case 4: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Distance};
-        case 5: return {F::Lat1, F::Lon1, F::Distance};
-        case 6: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Angle, F::Distance};
-        case 7: return {F::Lat1, F::Lon1, F::Azimuth, F::Angle, F::Distance, F::Distance2};
-        case 8: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Distance, F::Distance2};
-        case 9: return {F::Lat1, F::Lon1, F::Angle, F::Distance, F::Distance2};
-        case 10: return {F::Lat1, F::Lon1, F::Lat2, F::Lon2, F::Azimuth, F::Angle};
-        default: return {};
-    }
+    const TTaskInputs& inputs = TaskItem(task).inputs;
+    // The window's rows from top to bottom: the points, the angle rows A and a, the distances.
+    std::vector<TBatchField> fields{F::Lat1, F::Lon1};
+    if (inputs.point2) fields.insert(fields.end(), {F::Lat2, F::Lon2});
+    if (inputs.azimuth) fields.push_back(F::Azimuth);
+    if (inputs.angle) fields.push_back(F::Angle);
+    if (inputs.distance) fields.push_back(F::Distance);
+    if (inputs.distance2) fields.push_back(F::Distance2);
+    return fields;
 }
 
 TFieldName BatchFieldName(TBatchField field) {

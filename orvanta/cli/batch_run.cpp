@@ -61,12 +61,12 @@ std::optional<TBatchField> FieldOfEdit(TEditId edit) {
     return std::nullopt;
 }
 
-// The failure of a run that stopped: a message is about the edit read last.
-TCaseFailure RunFailure(const TTerminalWindow& window, int task) {
+// The failure of a run that stopped, with the field its message is about.
+TCaseFailure RunFailure(const TRunResult& result, int task) {
     TCaseFailure failure;
-    failure.reason = StopReason(window);
-    if (window.Messages().empty() || !window.LastEditRead()) return failure;
-    const std::optional<TBatchField> field = FieldOfEdit(*window.LastEditRead());
+    failure.reason = StopReason(result);
+    if (!result.failure || !result.failure->field) return failure;
+    const std::optional<TBatchField> field = FieldOfEdit(*result.failure->field);
     const std::vector<TBatchField> fields = BatchFields(task);
     for (std::size_t k = 0; field && k < fields.size(); ++k) {
         if (fields[k] == *field) {
@@ -115,10 +115,10 @@ private:
             TCaseFailure failure{std::nullopt, refused.fieldName, refused.reason};
             if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
             Fail(c.lineNumber, failure);
-        } else if (CalcButClick(window_) == TRunOutcome::Completed) {
+        } else if (const TRunResult result = RunCalculation(window_); result.outcome == TRunOutcome::Completed) {
             output_->Completed(out_, c.lineNumber, window_, {});
         } else {
-            Fail(c.lineNumber, RunFailure(window_, options_.task));
+            Fail(c.lineNumber, RunFailure(result, options_.task));
         }
     }
     void Fail(long lineNumber, const TCaseFailure& failure) {

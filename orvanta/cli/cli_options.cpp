@@ -158,12 +158,12 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
         error = {"--export и --batch вместе не используются", "--export does not go with --batch"};
         return false;
     }
-    if (options.task != 5 && options.task != 9 && options.task != 10) {
+    if (!IsExportable(options.task)) {
         error = {"--export только для задач 5, 9 и 10, а не для задачи " + taskText,
                  "--export is for tasks 5, 9 and 10, not for task " + taskText};
         return false;
     }
-    if (options.task == 10 && options.exportFormat == TExportFormat::OpenAir) {
+    if (TaskItem(options.task).figure == TFigureKind::Crossing && options.exportFormat == TExportFormat::OpenAir) {
         error = {"в OpenAir записываются только границы (задачи 5 и 9): для задачи 10 — geojson или kml",
                  "OpenAir holds boundaries only (tasks 5 and 9): use geojson or kml for task 10"};
         return false;

@@ -113,13 +113,13 @@ constexpr TSubcommand kSubcommands[] = {
 // The text of the boundary or crossing of the finished run in the --export
 // format, its warnings said on standard error; false with `problem` when it
 // cannot be exported.
-bool MakeExportText(const orvanta::cli::TCliOptions& options, const orvanta::cli::TTerminalWindow& window,
-                    std::string& text, orvanta::cli::TUsageError& problem) {
+bool MakeExportText(const orvanta::cli::TCliOptions& options, const orvanta::TRunResult& result, std::string& text,
+                    orvanta::cli::TUsageError& problem) {
     using namespace orvanta;
     TMapFigure figure;
     TExportError failure;
     std::vector<TExportError> warnings;
-    if (!FigureFromResults(options.task, options.wgsEllipsoid, window.Results(), figure, failure) ||
+    if (!FigureOfRun(result, figure, failure) ||
         !ExportFigure(figure, *options.exportFormat, options.openAir, text, warnings, failure)) {
         problem = {failure.russian, failure.english};
         return false;
@@ -148,13 +148,14 @@ bool WriteExportFile(const std::string& path, const std::string& text, orvanta::
 int RunSingleCase(const orvanta::cli::TCliOptions& options) {
     using namespace orvanta;
     cli::TTerminalWindow window(options);
-    const TRunOutcome outcome = CalcButClick(window);
+    const TRunResult result = RunCalculation(window);
+    const TRunOutcome outcome = result.outcome;
     const bool exportToStdout = options.outFile && *options.outFile == "-";
     std::string exportText;
     std::optional<cli::TUsageError> exportProblem;
     if (outcome == TRunOutcome::Completed && options.exportFormat) {
         cli::TUsageError problem;
-        if (!MakeExportText(options, window, exportText, problem) ||
+        if (!MakeExportText(options, result, exportText, problem) ||
             (!exportToStdout && !WriteExportFile(*options.outFile, exportText, problem))) {
             exportProblem = problem;
         }
@@ -167,18 +168,19 @@ int RunSingleCase(const orvanta::cli::TCliOptions& options) {
         if (outcome == TRunOutcome::Completed) {
             output->Completed(std::cout, 0, window, exportProblem ? exportProblem->russian : std::string());
         } else {
-            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(window)});
+            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(result)});
         }
     }
-    for (const std::string& message : window.Messages()) std::cerr << message << "\n";
+    const bool saidInAMessage = result.failure && result.failure->shownAsMessage;
+    if (saidInAMessage) std::cerr << result.failure->message << "\n";
     if (outcome != TRunOutcome::Completed) {
         // Every stop names its reason: the message box's text said above, or
         // what the picture shows, or the log's closing line.
-        const std::string picture = cli::PictureExplanation(window);
+        const std::string picture = cli::PictureExplanation(result);
         if (!picture.empty()) {
             std::cerr << picture << "\n";
-        } else if (window.Messages().empty()) {
-            const std::string reason = cli::StopReason(window);
+        } else if (!saidInAMessage) {
+            const std::string reason = cli::StopReason(result);
             if (!reason.empty()) std::cerr << reason << "\n";
         }
         return kExitStopped;

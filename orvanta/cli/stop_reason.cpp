@@ -1,31 +1,24 @@
 #include "cli/stop_reason.h"
 
-#include "tasks/construction_tasks.h"
+#include "tasks/print_format.h"
+#include "tasks/task_table.h"
 
 namespace orvanta::cli {
 
-namespace {
-
-constexpr int kPictureBehindPoint1 = 13;
-constexpr int kPictureBehindPoint2 = 14;
-
-}  // namespace
-
-std::string PictureExplanation(const TTerminalWindow& window) {
-    const auto& log = window.Log();
-    if (log.empty() || log.back().text != kCrossingBehindLine) return {};
-    if (window.LastPicture() == kPictureBehindPoint1) return "Точка пересечения лежит позади 1-ой точки (рисунок 13)";
-    if (window.LastPicture() == kPictureBehindPoint2) return "Точка пересечения лежит позади 2-ой точки (рисунок 14)";
+std::string PictureExplanation(const TRunResult& result) {
+    if (!result.crossing) return {};
+    const int picture = CrossingPicture(*result.crossing);
+    if (*result.crossing == TCrossing::BehindPoint1)
+        return StrPrintf("Точка пересечения лежит позади 1-ой точки (рисунок %d)", picture);
+    if (*result.crossing == TCrossing::BehindPoint2)
+        return StrPrintf("Точка пересечения лежит позади 2-ой точки (рисунок %d)", picture);
     return {};
 }
 
-std::string StopReason(const TTerminalWindow& window) {
-    std::string reason;
-    for (const std::string& message : window.Messages()) reason += (reason.empty() ? "" : " ") + message;
-    if (!reason.empty() || window.Log().empty()) return reason;
-    reason = window.Log().back().text;
-    const std::string picture = PictureExplanation(window);
-    return picture.empty() ? reason : reason + " " + picture;
+std::string StopReason(const TRunResult& result) {
+    if (!result.failure) return {};
+    const std::string picture = result.failure->shownAsMessage ? std::string() : PictureExplanation(result);
+    return picture.empty() ? result.failure->message : result.failure->message + " " + picture;
 }
 
 }  // namespace orvanta::cli

@@ -36,7 +36,6 @@ std::string ItemOf(const std::array<std::string_view, N>& items, int index) {
 TTerminalWindow::TTerminalWindow(const TCliOptions& options) : options_(options) {}
 
 std::string TTerminalWindow::EditText(TEditId edit) const {
-    lastEditRead_ = edit;
     const auto pointText = [](const std::optional<TPointInput>& point, bool latitude) {
         if (!point) return std::string();
         return latitude ? point->latText : point->lonText;
@@ -88,8 +87,10 @@ std::string TTerminalWindow::ItemText(TChoiceId choice) const {
     return {};
 }
 
-// The second direction combo is shown in task 10 only, as in the window.
-bool TTerminalWindow::IsAzBox1Visible() const { return options_.task == 10; }
+// The second direction combo is shown for the tasks that read its choice, as in the window.
+bool TTerminalWindow::IsAzBox1Visible() const {
+    return IsTaskNumber(options_.task) && TaskItem(options_.task).inputs.angleRef;
+}
 
 std::string TTerminalWindow::TaskCaption(int task) const {
     return IsTaskNumber(task) ? std::string(TaskItem(task).caption) : std::string();
@@ -111,14 +112,11 @@ bool TTerminalWindow::WantsTexts() const { return options_.output != TOutputMode
 void TTerminalWindow::ResetCase() {
     log_.clear();
     results_.clear();
-    messages_.clear();
-    lastPicture_ = 0;
-    lastEditRead_.reset();
 }
 
 void TTerminalWindow::AppendResult(const TLogEntry& entry) { log_.push_back(entry); }
 
-// A terminal has no title, icon, histories or buttons: these change nothing.
+// A terminal has no title, icon, histories, buttons or pictures: these change nothing.
 void TTerminalWindow::SetTaskTitle(const std::string&) {}
 void TTerminalWindow::SetTaskIcon(int) {}
 void TTerminalWindow::AddToHistory(THistoryId, const std::string&) {}
@@ -126,14 +124,15 @@ void TTerminalWindow::SetResultPoint(const std::string&, const std::string&) {}
 void TTerminalWindow::EnableCopyButtons(bool) {}
 void TTerminalWindow::ShowResultSheet() {}
 
-void TTerminalWindow::ShowMessage(const std::string& text) { messages_.push_back(text); }
+// The run's result carries the message of its stop; the caller prints it.
+void TTerminalWindow::ShowMessage(const std::string&) {}
 
 int TTerminalWindow::CurTask() const { return options_.task; }
 TEllipsoidChoice TTerminalWindow::WgsEllipsoid() const { return options_.wgsEllipsoid; }
 TCoordFormat TTerminalWindow::CoordFormat() const { return options_.format; }
 fieldmodels::TModelChoice TTerminalWindow::FieldModelChoice() const { return options_.model; }
 
-void TTerminalWindow::LoadViewPicture(int number) { lastPicture_ = number; }
+void TTerminalWindow::LoadViewPicture(int) {}
 
 void TTerminalWindow::PrintLog(std::ostream& out, bool colours) const {
     bool lineOpen = false;

@@ -11,7 +11,8 @@
 namespace orvanta::cli {
 
 // The window operations for a terminal: the inputs come from the command
-// line, the log and the messages are kept and printed when the run is over.
+// line, the log and the results are kept and printed when the run is over
+// (a stop's message comes with the run's result).
 class TTerminalWindow : public TWindowOps {
 public:
     explicit TTerminalWindow(const TCliOptions& options);
@@ -46,28 +47,17 @@ public:
 
     // The log line by line with LF line ends; with ANSI colours when asked.
     void PrintLog(std::ostream& out, bool colours) const;
-    // The message boxes' texts, one a line.
-    const std::vector<std::string>& Messages() const { return messages_; }
     // The log's pieces in the order they were appended.
     const std::vector<TLogEntry>& Log() const { return log_; }
     // The results the run recorded, in order.
     const std::vector<TResultField>& Results() const { return results_; }
-    // The last task picture loaded (0 when none).
-    int LastPicture() const { return lastPicture_; }
-    // The edit the run read last: after a stop with a message, the field the
-    // message is about (the run reads a field, checks it, and stops at once).
-    std::optional<TEditId> LastEditRead() const { return lastEditRead_; }
-    // Forgets the log, the results, the messages, the picture and the edit
-    // read, for the next case of a batch.
+    // Forgets the log and the results, for the next case of a batch.
     void ResetCase();
 
 private:
     const TCliOptions& options_;
     std::vector<TLogEntry> log_;
-    std::vector<std::string> messages_;
     std::vector<TResultField> results_;
-    int lastPicture_ = 0;
-    mutable std::optional<TEditId> lastEditRead_;
 };
 
 }  // namespace orvanta::cli

@@ -6,9 +6,6 @@ namespace orvanta {
 
 namespace {
 
-// Semi-major axis of the Krasovsky ellipsoid (metres).
-constexpr double kKrasovskyA_m = 6378245.0;
-
 constexpr double kArcsecPerDeg = 3600.0;
 
 // The end of the geodesic of length distance_m (metres) from `from` at the
@@ -34,11 +31,17 @@ TMapFigure FigureOn(const char* title, double a_m, double b_m, TArcsecPoint cent
 
 }  // namespace
 
-TDatum DatumOfEllipsoid(double a_m) { return a_m == kKrasovskyA_m ? TDatum::Sk42 : TDatum::Wgs84; }
+TDatum DatumOfEllipsoid(double a_m) {
+    return a_m == kKrasovskyEllipsoid.a_m ? DatumOf(TEllipsoidChoice::Krasovsky) : DatumOf(TEllipsoidChoice::Wgs84);
+}
 
 TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m) {
-    const TArcsecPoint east = PointAt(a_m, b_m, centre, 90.0, radius_m);
-    const TArcsecPoint west = PointAt(a_m, b_m, centre, 270.0, radius_m);
+    return CircleFigure(a_m, b_m, centre, radius_m, PointAt(a_m, b_m, centre, 90.0, radius_m),
+                        PointAt(a_m, b_m, centre, 270.0, radius_m));
+}
+
+TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m, TArcsecPoint east,
+                        TArcsecPoint west) {
     TMapFigure figure = FigureOn("Граница-круг (две дуги)", a_m, b_m, centre);
     figure.circleRadius_m = radius_m;
     // East round the south to west, then west round the north back to east.

@@ -6,6 +6,7 @@
 
 #include "constructions/ellipse_boundary.h"
 #include "constructions/plane_mapping.h"
+#include "values/ellipsoid.h"
 
 // What a map export writes: the boundary of a circle or an ellipse as the
 // arcs of the results log, or a crossing of two courses, with the points a
@@ -19,8 +20,13 @@ enum class TDatum {
     Sk42,   // computed on the Krasovsky ellipsoid: СК-42 (Pulkovo 1942) coordinates
 };
 
-// The datum of the ellipsoid with semi-major axis a_m (metres): the
-// Krasovsky axis 6378245 m means СК-42, any other WGS 84.
+// The datum of a chosen ellipsoid: Krasovsky means СК-42.
+constexpr TDatum DatumOf(TEllipsoidChoice choice) {
+    return choice == TEllipsoidChoice::Krasovsky ? TDatum::Sk42 : TDatum::Wgs84;
+}
+
+// The datum of the ellipsoid with semi-major axis a_m (metres), for figures
+// given by their axes alone: the Krasovsky axis means СК-42, any other WGS 84.
 TDatum DatumOfEllipsoid(double a_m);
 
 // One arc of a boundary: from `start` round `centre` to `end`.
@@ -53,6 +59,9 @@ struct TMapFigure {
 // ellipsoid a_m, b_m: two arcs cut at the points due east and due west, as
 // the log writes them (east point round the centre to the west point and back).
 TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m);
+// The same boundary through its east and west points as already computed.
+TMapFigure CircleFigure(double a_m, double b_m, TArcsecPoint centre, double radius_m, TArcsecPoint east,
+                        TArcsecPoint west);
 
 // The four-arc ellipse boundary of a record filled by BuildEllipseBoundary.
 TMapFigure EllipseFigure(const TEllipseBoundary& boundary);

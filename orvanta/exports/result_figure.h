@@ -1,20 +1,18 @@
 #pragma once
 
-#include <vector>
-
 #include "exports/export_error.h"
 #include "exports/map_figure.h"
-#include "tasks/result_fields.h"
-#include "tasks/window_ops.h"
+#include "tasks/run_result.h"
 
 namespace orvanta {
 
-// The figure of a completed run of task 5, 9 or 10, from the results it
-// recorded: the circle or ellipse rebuilt from the run's own centre,
-// distances and turn (the same construction, so the same arcs as its log),
-// or the crossing with its two start points, on the ellipsoid the run
-// used. Fails for another task or when a result is missing.
-bool FigureFromResults(int task, TEllipsoidChoice ellipsoidChoice, const std::vector<TResultField>& results,
-                       TMapFigure& figure, TExportError& error);
+// The map figure of the boundary or crossing a run built, on the datum of
+// the ellipsoid the run used: the arcs and points are the run's own, the
+// same as its log.
+TMapFigure MapFigureOf(const TRunFigure& figure);
+
+// The map figure of a run's result. Fails when the run left no figure: it
+// stopped, or its task builds none.
+bool FigureOfRun(const TRunResult& result, TMapFigure& figure, TExportError& error);
 
 }  // namespace orvanta

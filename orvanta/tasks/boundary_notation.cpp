@@ -13,8 +13,9 @@ void AppendArcRest(TCalcRun& run, const std::string& centre) {
 
 }  // namespace
 
-std::string KeepAsResultPoint(TCalcRun& run, const TPointTexts& texts) {
-    run.Window().SetResultPoint(texts.lat, texts.lon);
+std::string KeepAsResultPoint(TCalcRun& run, const TArcsecPoint& point) {
+    const TPointTexts texts = run.PointTexts(point.lat, point.lon);
+    run.KeepResultPoint(point, texts);
     return texts.Joined();
 }
 

@@ -12,8 +12,9 @@ namespace orvanta {
 // Three spaces that open every boundary line after the first.
 inline constexpr const char* kBoundaryIndent = "   ";
 
-// Keeps a point's texts as the window's result point and returns them joined.
-std::string KeepAsResultPoint(TCalcRun& run, const TPointTexts& texts);
+// Keeps a computed point (arcseconds) as the run's result point and returns
+// its texts joined.
+std::string KeepAsResultPoint(TCalcRun& run, const TArcsecPoint& point);
 
 // The first line: "шд ‹start› дуга ‹centre› прав".
 void AppendFirstArc(TCalcRun& run, const std::string& start, const std::string& centre);

@@ -5,21 +5,14 @@
 
 #include <meridox/meridox.h>
 
-#include "tasks/construction_tasks.h"
-#include "tasks/direct_task.h"
-#include "tasks/glide_path_tasks.h"
 #include "tasks/print_format.h"
 #include "tasks/result_recording.h"
 #include "tasks/task_table.h"
-#include "tasks/two_point_tasks.h"
 #include "values/longitude_range.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
 namespace {
-
-constexpr TEllipsoid kWgs84{6378137.0, 6356752.314245, "WGS 84"};
-constexpr TEllipsoid kKrasovsky{6378245.0, 6356863.0, "Крассовского (СК 42)"};
 
 // Distance-line factors: nautical miles, kilometres and feet per metre.
 constexpr double kNauticalMilesPerMetre = 0.0005399568;
@@ -52,27 +45,7 @@ constexpr TPointFields kPoint2Fields{TEditId::Lat2Edt,
                                      "Ошибка при вводе долготы 2-ой точки !",
                                      "* Точка 2:"};
 
-// The task's own steps, after the inputs of its table row have been read;
-// false on a stop.
-bool RunTaskSteps(TCalcRun& run) {
-    switch (run.Task()) {
-        case 1: return true;
-        case 2: RunAzimuthDistanceTask(run); return true;
-        case 3: return RunDirectTask(run);
-        case 4: RunPointOnLineTask(run); return true;
-        case 5: return RunCircleBoundaryTask(run);
-        case 6: return RunGlideHeightTask(run);
-        case 7: return RunGlidePointTask(run);
-        case 8: RunGlideAngleTask(run); return true;
-        case 9: return RunEllipseBoundaryTask(run);
-        case 10: return RunIntersectionTask(run);
-        default: return false;
-    }
-}
-
 }  // namespace
-
-TEllipsoid EllipsoidFor(TEllipsoidChoice choice) { return choice == TEllipsoidChoice::Wgs84 ? kWgs84 : kKrasovsky; }
 
 double MagneticAzimuth(double trueAzDeg, double declDeg) {
     double azimuth = trueAzDeg - declDeg;
@@ -91,7 +64,8 @@ double TrueAzimuth(double enteredDeg, bool magnetic, double declDeg) {
 TCalcRun::TCalcRun(TWindowOps& window)
     : window_(window),
       task_(window.CurTask()),
-      ellipsoid_(EllipsoidFor(window.WgsEllipsoid())),
+      ellipsoidChoice_(window.WgsEllipsoid()),
+      ellipsoid_(EllipsoidFor(ellipsoidChoice_)),
       format_(window.CoordFormat()),
       wantsLog_(window.WantsLog()),
       wantsTexts_(wantsLog_ || window.WantsTexts()) {}
@@ -101,7 +75,7 @@ bool TCalcRun::PrepareFieldModel() {
     if (!choice.IsDated()) return true;
     fieldmodels::TDatedModelPreparation prepared = fieldmodels::PrepareDatedModel(choice, fieldmodels::Today());
     if (!prepared.dated) {
-        window_.ShowMessage(prepared.error);
+        Stop(std::nullopt, prepared.error);
         return false;
     }
     dated_ = std::move(prepared.dated);
@@ -131,12 +105,12 @@ bool TCalcRun::ReadPoint(int number) {
     const unsigned char lonLetter = window_.ItemIndex(fields.westEast) == 0 ? kLetterWest : kLetterEast;
     const std::string latText = window_.EditText(fields.latEdit) + LetterText(latLetter);
     if (point.lat.Parse(latText) != TParseResult::Valid) {
-        window_.ShowMessage(fields.latMessage);
+        Stop(fields.latEdit, fields.latMessage);
         return false;
     }
     const std::string lonText = window_.EditText(fields.lonEdit) + LetterText(lonLetter);
     if (point.lon.Parse(lonText) != TParseResult::Valid) {
-        window_.ShowMessage(fields.lonMessage);
+        Stop(fields.lonEdit, fields.lonMessage);
         return false;
     }
     window_.AddToHistory(THistoryId::LatMenu, latText);
@@ -159,8 +133,20 @@ bool TCalcRun::ReadPoint(int number) {
 }
 
 bool TCalcRun::ReadDistances(bool withSecond) {
-    if (!ReadDistance(window_, 0, d1_m_)) return false;
-    return !withSecond || ReadDistance(window_, 1, d2_m_);
+    if (!ReadDistance(0, d1_m_)) return false;
+    return !withSecond || ReadDistance(1, d2_m_);
+}
+
+bool TCalcRun::ReadDistance(int which, double& metres) {
+    const std::string refusal = TakeDistance(window_, which, metres);
+    if (!refusal.empty()) Stop(which == 0 ? TEditId::DistEdt : TEditId::DistEdt1, refusal);
+    return refusal.empty();
+}
+
+bool TCalcRun::ReadAngle(int which, double& degrees) {
+    const std::string refusal = TakeAngle(window_, which, degrees);
+    if (!refusal.empty()) Stop(which == 0 ? TEditId::AzEdt : TEditId::AzEdt1, refusal);
+    return refusal.empty();
 }
 
 void TCalcRun::SolveInverse() {
@@ -223,8 +209,9 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     TPointTexts texts;
     if (wantsTexts_) texts = PointTexts(latArcsec, lonArcsec);
     // The label, the result point's texts to the window, then the value: the
-    // order the window has always been told them in.
+    // order of calls the window's tests record and check.
     if (wantsLog_) Append(LabelPiece("  шд "));
+    result_.resultPoint = TArcsecPoint{latArcsec, lonArcsec};
     if (wantsTexts_) window_.SetResultPoint(texts.lat, texts.lon);
     if (wantsLog_) Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
@@ -233,13 +220,12 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
                 decl.Meaningful());
 }
 
-bool TCalcRun::MagneticAzimuthUsable(int number) const {
+bool TCalcRun::MagneticAzimuthUsable(int number, TEditId field) {
     const TRunPoint& point = number == 1 ? point1_ : point2_;
     if (point.declMeaningful) return true;
-    window_.ShowMessage(
-        StrPrintf("Магнитный азимут в %d-ой точке не имеет смысла: склонение у магнитного "
-                  "полюса не определено !",
-                  number));
+    Stop(field, StrPrintf("Магнитный азимут в %d-ой точке не имеет смысла: склонение у магнитного "
+                          "полюса не определено !",
+                          number));
     return false;
 }
 
@@ -265,17 +251,33 @@ void TCalcRun::AppendDistanceLines(double dist_m) {
     RecordNumber(window_, "dist_ft", dist_m * kFeetPerMetre);
 }
 
+void TCalcRun::KeepResultPoint(const TArcsecPoint& point, const TPointTexts& texts) {
+    result_.resultPoint = point;
+    window_.SetResultPoint(texts.lat, texts.lon);
+}
+
+void TCalcRun::Stop(std::optional<TEditId> field, const std::string& message) {
+    window_.ShowMessage(message);
+    result_.failure = TRunFailure{field, message, true};
+}
+
+void TCalcRun::StopWithLogLine(const std::string& line) {
+    window_.AppendResult(ErrorLine(line));
+    result_.failure = TRunFailure{std::nullopt, line, false};
+}
+
 void TCalcRun::Finish(bool copyButtonsEnabled) {
     window_.EnableCopyButtons(copyButtonsEnabled);
     window_.ShowResultSheet();
     finished_ = true;
+    result_.outcome = TRunOutcome::Completed;
 }
 
-TRunOutcome CalcButClick(TWindowOps& window) {
+TRunResult RunCalculation(TWindowOps& window) {
     TCalcRun run(window);
     const int task = run.Task();
-    if (!IsTaskNumber(task)) return TRunOutcome::Stopped;
-    if (!run.PrepareFieldModel()) return TRunOutcome::Stopped;
+    if (!IsTaskNumber(task)) return run.Result();
+    if (!run.PrepareFieldModel()) return run.Result();
 
     run.WriteHeader();
     run.ShowTaskTitle();
@@ -285,9 +287,11 @@ TRunOutcome CalcButClick(TWindowOps& window) {
     if (inputsRead) {
         if (item.run.resultsHead) run.AppendResultsHead();
         if (item.run.solvesInverse) run.SolveInverse();
-        if (RunTaskSteps(run)) run.Finish(item.run.resultPoint);
+        if (item.steps == nullptr || item.steps(run)) run.Finish(item.run.resultPoint);
     }
-    return run.Finished() ? TRunOutcome::Completed : TRunOutcome::Stopped;
+    return run.Result();
 }
+
+TRunOutcome CalcButClick(TWindowOps& window) { return RunCalculation(window).outcome; }
 
 }  // namespace orvanta

@@ -6,21 +6,12 @@
 #include "fieldmodels/dated_model.h"
 #include "tasks/input_readers.h"
 #include "tasks/log_looks.h"
+#include "tasks/run_result.h"
 #include "tasks/window_ops.h"
 #include "values/coord_format.h"
 #include "values/geo_point.h"
 
 namespace orvanta {
-
-// One of the two ellipsoids the calculator offers.
-struct TEllipsoid {
-    double a_m;        // semi-major axis, metres
-    double b_m;        // semi-minor axis, metres
-    const char* name;  // name in texts (UTF-8): "WGS 84", "Крассовского (СК 42)"
-};
-
-// The semi-axes and name of a chosen ellipsoid.
-TEllipsoid EllipsoidFor(TEllipsoidChoice choice);
 
 // The magnetic declination at a point, and with a dated model what more
 // the log says of it.
@@ -57,12 +48,6 @@ struct TInverseResult {
     double dist_m = 0.0;   // geodesic distance, metres
 };
 
-// How a calculation run ended.
-enum class TRunOutcome {
-    Completed,  // the closing steps ran: the results page shows the answer
-    Stopped,    // an input error or a failed construction ended the run early
-};
-
 // A magnetic azimuth shown for a true one: true minus the declination of
 // its point, brought into 0..360 (360 stays 360). Degrees.
 double MagneticAzimuth(double trueAzDeg, double declDeg);
@@ -96,8 +81,12 @@ public:
     // Point 1 to point 2, as solved by SolveInverse.
     const TInverseResult& Inverse() const { return inverse_; }
 
-    // Appends one piece to the results log.
-    void Append(const TLogEntry& entry) { window_.AppendResult(entry); }
+    // Appends one piece to the results log when the window reads the log
+    // (TWindowOps::WantsLog); the one place that decides it for every step.
+    // A stop's red line goes through StopWithLogLine whatever the window reads.
+    void Append(const TLogEntry& entry) {
+        if (wantsLog_) window_.AppendResult(entry);
+    }
 
     // --- the frame of the run -------------------------------------------
     // Makes the chosen dated model ready (nothing to do for the built-in
@@ -115,6 +104,11 @@ public:
     bool ReadPoint(int number);
     // D1 = ReadDistance(0), and D2 = ReadDistance(1) when `withSecond`.
     bool ReadDistances(bool withSecond);
+    // Reads DistEdt (which 0) or DistEdt1 (which 1), or AzEdt (which 0) or
+    // AzEdt1 (which 1), as the readers of tasks/input_readers.h do; a
+    // refused entry stops the run naming its edit.
+    bool ReadDistance(int which, double& metres);
+    bool ReadAngle(int which, double& degrees);
     // Solves the inverse problem between point 1 and point 2.
     void SolveInverse();
 
@@ -138,22 +132,39 @@ public:
     void WriteResultPoint(double latArcsec, double lonArcsec);
     // Whether a magnetic azimuth may be taken at point 1 or 2 (number): not
     // where a dated model finds no meaningful declination. False: the
-    // message has been shown (stop).
-    bool MagneticAzimuthUsable(int number) const;
+    // message has been shown and the run stops naming `field`, the angle
+    // edit read last.
+    bool MagneticAzimuthUsable(int number, TEditId field);
     // A magnetic azimuth for the log: "%-6.1lf" or "%.1lf" of it, or "не опр."
     // when the declination of its point has no meaning.
     std::string MagneticAzimuthText(double trueAzDeg, const TRunPoint& point, const char* format) const;
     // Four lines "  дист " in nautical miles, kilometres, metres and feet.
     void AppendDistanceLines(double dist_m);
+    // Keeps a computed point as the result point: its texts to the window
+    // (for the copy arrows) and the point to the run's result.
+    void KeepResultPoint(const TArcsecPoint& point, const TPointTexts& texts);
+
+    // --- stops and what the run hands back ------------------------------
+    // Shows `message` and stops the run; `field` is the edit it is about.
+    void Stop(std::optional<TEditId> field, const std::string& message);
+    // Ends the log with the red line `line` and stops the run.
+    void StopWithLogLine(const std::string& line);
+    // The outcome of intersecting the courses (task 10), and the figure of
+    // a boundary or crossing task once it is built.
+    void KeepCrossing(TCrossing crossing) { result_.crossing = crossing; }
+    void KeepFigure(TFigureShape shape) { result_.figure = TRunFigure{ellipsoidChoice_, std::move(shape)}; }
 
     // --- the end of the run ---------------------------------------------
     // Closing steps: both copy buttons enabled or disabled, results page shown.
     void Finish(bool copyButtonsEnabled);
     bool Finished() const { return finished_; }
+    // What the run hands back; its outcome is set by Finish.
+    const TRunResult& Result() const { return result_; }
 
 private:
     TWindowOps& window_;
     int task_;
+    TEllipsoidChoice ellipsoidChoice_;
     TEllipsoid ellipsoid_;
     TCoordFormat format_;
     bool wantsLog_;
@@ -165,10 +176,15 @@ private:
     TInverseResult inverse_;
     std::optional<fieldmodels::TDatedModel> dated_;
     bool finished_ = false;
+    TRunResult result_;
 };
 
-// The click of "Вычислить": one whole calculation run of the window's
-// current task. The window ignores the outcome; orvanta-calc uses it.
+// One whole calculation run of the window's current task, with what it
+// hands back: the outcome, why it stopped, the crossing, the result point
+// and the figure.
+TRunResult RunCalculation(TWindowOps& window);
+
+// The click of "Вычислить": RunCalculation's outcome alone.
 TRunOutcome CalcButClick(TWindowOps& window);
 
 }  // namespace orvanta

@@ -31,20 +31,20 @@ bool IsFinitePoint(const TArcsecPoint& p) { return std::isfinite(p.lat) && std::
 bool RunCircleBoundaryTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double radius_m = 0.0;
-    if (!ReadDistance(window, 0, radius_m)) {
+    if (!run.ReadDistance(0, radius_m)) {
         return false;
     }
     const TArcsecPoint east = PointFromCentre(run, 90.0, radius_m);
     const TArcsecPoint west = PointFromCentre(run, 270.0, radius_m);
     // A radius the geodesy cannot follow gives no point to print.
     if (!IsFinitePoint(east) || !IsFinitePoint(west)) {
-        window.ShowMessage("Недопустимое значение дистанции !");
+        run.Stop(TEditId::DistEdt, "Недопустимое значение дистанции !");
         return false;
     }
 
     run.AppendResultsHead();
     const std::string centreText = run.PointTexts(run.Point1()).Joined();
-    const std::string eastText = KeepAsResultPoint(run, run.PointTexts(east.lat, east.lon));
+    const std::string eastText = KeepAsResultPoint(run, east);
     AppendFirstArc(run, eastText, centreText);
     run.Append(ValuePiece(kBoundaryIndent, false));
     AppendArc(run, run.PointTexts(west.lat, west.lon).Joined(), centreText);
@@ -56,6 +56,7 @@ bool RunCircleBoundaryTask(TCalcRun& run) {
               eastText, centreText, true);
     RecordArc(window, 2, west.lat, west.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), east.lat, east.lon,
               westText, centreText, true);
+    run.KeepFigure(TCircleFigure{{centre.lat.ArcSeconds(), centre.lon.ArcSeconds()}, radius_m, east, west});
     return true;
 }
 

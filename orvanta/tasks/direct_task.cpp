@@ -11,15 +11,15 @@ namespace orvanta {
 bool RunDirectTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double dist_m = 0.0;
-    if (!ReadDistance(window, 0, dist_m)) return false;
+    if (!run.ReadDistance(0, dist_m)) return false;
     if (dist_m < kDirectTaskMinDistance_m) {
-        window.ShowMessage("Дистанция меньше минимально допустимой (100м) для данного алгоритма!");
+        run.Stop(TEditId::DistEdt, "Дистанция меньше минимально допустимой (100м) для данного алгоритма!");
         return false;
     }
     double entered = 0.0;
-    if (!ReadAngle(window, 0, entered)) return false;
+    if (!run.ReadAngle(0, entered)) return false;
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
-    if (magnetic && !run.MagneticAzimuthUsable(1)) return false;
+    if (magnetic && !run.MagneticAzimuthUsable(1, TEditId::AzEdt)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     run.Append(LabelPiece("  ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", azimuth), true));

@@ -31,13 +31,13 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     // magnetic correction.
     CAngle turn;
     if (!turn.Parse(window.EditText(TEditId::AzEdt1))) {
-        window.ShowMessage("Ошибка при вводе угла !");
+        run.Stop(TEditId::AzEdt1, "Ошибка при вводе угла !");
         return false;
     }
     RecordNumber(window, "angle_deg", turn.Value);
     double x_m = 0.0;
     double y_m = 0.0;
-    if (!ReadDistance(window, 0, x_m) || !ReadDistance(window, 1, y_m)) {
+    if (!run.ReadDistance(0, x_m) || !run.ReadDistance(1, y_m)) {
         return false;
     }
 
@@ -47,11 +47,12 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     const double farthest_m = FarthestArcCentre_m(BuildEllipseFigure(x_m, y_m));
     if (std::isfinite(farthest_m) && farthest_m > farthestLimit_m) {
         const double longSemiAxis_m = std::max(x_m, y_m);
-        window.ShowMessage(
-            "Эллипс слишком вытянут: центры его дуг дальше " + FixedText(farthestLimit_m / 1000.0, 0) +
-            " км от центра. При большой полуоси " + FixedText(longSemiAxis_m / 1000.0, 1) +
-            " км отношение полуосей не более " +
-            FixedText(std::floor(LargestSemiAxisRatio(longSemiAxis_m, farthestLimit_m) * 10.0) / 10.0, 1) + " : 1 !");
+        run.Stop(TEditId::DistEdt1,
+                 "Эллипс слишком вытянут: центры его дуг дальше " + FixedText(farthestLimit_m / 1000.0, 0) +
+                     " км от центра. При большой полуоси " + FixedText(longSemiAxis_m / 1000.0, 1) +
+                     " км отношение полуосей не более " +
+                     FixedText(std::floor(LargestSemiAxisRatio(longSemiAxis_m, farthestLimit_m) * 10.0) / 10.0, 1) +
+                     " : 1 !");
         return false;
     }
 
@@ -66,14 +67,14 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     BuildEllipseBoundary(boundary);
     // Semi-axes the mapping cannot follow give no point to print.
     if (!AllPointsFinite(boundary)) {
-        window.ShowMessage("Недопустимое значение дистанции !");
+        run.Stop(TEditId::DistEdt1, "Недопустимое значение дистанции !");
         return false;
     }
 
     run.AppendResultsHead();
     // Each point becomes the window's result point just before it is printed,
     // so that afterwards the result point is JNW.
-    const auto keep = [&run](const TArcsecPoint& p) { return KeepAsResultPoint(run, run.PointTexts(p.lat, p.lon)); };
+    const auto keep = [&run](const TArcsecPoint& p) { return KeepAsResultPoint(run, p); };
     const std::string jnw = keep(boundary.JNW);
     const std::string cw = keep(boundary.CW);
     AppendFirstArc(run, jnw, cw);
@@ -99,6 +100,7 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     record(2, boundary.JSW, boundary.CS, boundary.JSE, jsw, cs);
     record(3, boundary.JSE, boundary.CE, boundary.JNE, jse, ce);
     record(4, boundary.JNE, boundary.CN, boundary.JNW, jne, cn);
+    run.KeepFigure(boundary);
     return true;
 }
 

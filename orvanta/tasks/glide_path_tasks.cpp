@@ -20,10 +20,10 @@ bool IsLanding(const TWindowOps& window) { return window.ItemIndex(TChoiceId::ap
 
 }  // namespace
 
-bool ReadGlideAngle(TWindowOps& window, double& degrees) {
-    if (!ReadAngle(window, 1, degrees)) return false;
+bool ReadGlideAngle(TCalcRun& run, double& degrees) {
+    if (!run.ReadAngle(1, degrees)) return false;
     if (degrees < kMinGlideAngleDeg || degrees > kMaxGlideAngleDeg) {
-        window.ShowMessage("Ошибка при вводе угла наклона глиссады !");
+        run.Stop(TEditId::AzEdt1, "Ошибка при вводе угла наклона глиссады !");
         return false;
     }
     return true;
@@ -32,7 +32,7 @@ bool ReadGlideAngle(TWindowOps& window, double& degrees) {
 bool RunGlideHeightTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double angleDeg = 0.0;
-    if (!ReadGlideAngle(window, angleDeg)) return false;
+    if (!ReadGlideAngle(run, angleDeg)) return false;
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     const double dist_m = run.Inverse().dist_m;
     const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
@@ -46,11 +46,11 @@ bool RunGlideHeightTask(TCalcRun& run) {
 bool RunGlidePointTask(TCalcRun& run) {
     TWindowOps& window = run.Window();
     double angleDeg = 0.0;
-    if (!ReadGlideAngle(window, angleDeg)) return false;
+    if (!ReadGlideAngle(run, angleDeg)) return false;
     double entered = 0.0;
-    if (!ReadAngle(window, 0, entered)) return false;
+    if (!run.ReadAngle(0, entered)) return false;
     const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
-    if (magnetic && !run.MagneticAzimuthUsable(1)) return false;
+    if (magnetic && !run.MagneticAzimuthUsable(1, TEditId::AzEdt)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     RecordNumber(window, "azimuth_true_deg", azimuth);
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
@@ -66,7 +66,7 @@ bool RunGlidePointTask(TCalcRun& run) {
     return true;
 }
 
-void RunGlideAngleTask(TCalcRun& run) {
+bool RunGlideAngleTask(TCalcRun& run) {
     const double dist_m = run.Inverse().dist_m;
     run.AppendDistanceLines(dist_m);
     const double rise_m = std::fabs(run.D2() - run.D1());
@@ -77,6 +77,7 @@ void RunGlideAngleTask(TCalcRun& run) {
         run.Append(ValuePiece(FormatAngle(angle.Value, kind), true));
     }
     RecordNumber(run.Window(), "glide_angle_deg", angle.Value);
+    return true;
 }
 
 }  // namespace orvanta

@@ -12,12 +12,12 @@ inline constexpr double kMinGlideAngleDeg = 2.0;
 inline constexpr double kMaxGlideAngleDeg = 6.0;
 
 // Reads the path angle from AzEdt1 and checks its range. False on a stop.
-bool ReadGlideAngle(TWindowOps& window, double& degrees);
+bool ReadGlideAngle(TCalcRun& run, double& degrees);
 // Task 6: the height over point 2. False on a stop.
 bool RunGlideHeightTask(TCalcRun& run);
 // Task 7: the point where the path reaches the second height. False on a stop.
 bool RunGlidePointTask(TCalcRun& run);
 // Task 8: the path angle between the two points and heights.
-void RunGlideAngleTask(TCalcRun& run);
+bool RunGlideAngleTask(TCalcRun& run);
 
 }  // namespace orvanta

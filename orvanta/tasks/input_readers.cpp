@@ -7,15 +7,11 @@
 #include "tasks/log_looks.h"
 #include "tasks/print_format.h"
 #include "tasks/result_recording.h"
+#include "tasks/task_table.h"
 #include "values/angle.h"
 
 namespace orvanta {
 namespace {
-
-// The task that reads its two semi-axes without echoing them (ellipse boundary).
-constexpr int kTaskWithoutDistanceEcho = 9;
-// Tasks above this one read heights ("  Нпол ") rather than distances ("  дист ").
-constexpr int kLastDistanceTask = 5;
 
 struct TDistanceField {
     TEditId edit;
@@ -58,23 +54,18 @@ bool ParsePlainNumber(const std::string& text, double& value) {
     return true;
 }
 
-bool ReadDistance(TWindowOps& window, int which, double& metres) {
+std::string TakeDistance(TWindowOps& window, int which, double& metres) {
     const TDistanceField field = DistanceField(which);
     const std::string text = window.EditText(field.edit);
     double typed = 0.0;
-    if (!ParsePlainNumber(text, typed)) {
-        window.ShowMessage("Ошибка при вводе дистанции !");
-        return false;
-    }
-    if (!(typed > 0.0)) {
-        window.ShowMessage("Недопустимое значение дистанции !");
-        return false;
-    }
+    if (!ParsePlainNumber(text, typed)) return "Ошибка при вводе дистанции !";
+    if (!(typed > 0.0)) return "Недопустимое значение дистанции !";
     const std::string unitText = window.ItemText(field.unit);
     window.AddToHistory(THistoryId::DistMenu, text + unitText);
     const int task = window.CurTask();
-    if (task != kTaskWithoutDistanceEcho) {
-        window.AppendResult(LabelPiece(task > kLastDistanceTask ? "  Нпол " : "  дист "));
+    const TDistanceEcho echo = IsTaskNumber(task) ? TaskItem(task).distanceEcho : TDistanceEcho::Distance;
+    if (echo != TDistanceEcho::None && window.WantsLog()) {
+        window.AppendResult(LabelPiece(echo == TDistanceEcho::Height ? "  Нпол " : "  дист "));
         window.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
     }
     const int unit = window.ItemIndex(field.unit);
@@ -82,19 +73,16 @@ bool ReadDistance(TWindowOps& window, int which, double& metres) {
     RecordNumber(window, DistanceMetresName(which), metres);
     const std::string_view unitName = DistanceUnitName(which, unit);
     if (!unitName.empty()) RecordNumber(window, unitName, typed);
-    return true;
+    return {};
 }
 
-bool ReadAngle(TWindowOps& window, int which, double& degrees) {
+std::string TakeAngle(TWindowOps& window, int which, double& degrees) {
     const std::string text = window.EditText(which == 0 ? TEditId::AzEdt : TEditId::AzEdt1);
     CAngle angle;
-    if (!angle.Parse(text)) {
-        window.ShowMessage("Ошибка при вводе угла !");
-        return false;
-    }
+    if (!angle.Parse(text)) return "Ошибка при вводе угла !";
     degrees = angle.Value;
     const bool directionShown = which == 0 || window.IsAzBox1Visible();
-    window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
+    if (window.WantsLog()) window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
     std::string direction;
     if (which == 0) {
         direction = window.ItemText(TChoiceId::AzBox);
@@ -102,9 +90,21 @@ bool ReadAngle(TWindowOps& window, int which, double& degrees) {
         direction = window.ItemText(TChoiceId::AzBox1);
     }
     window.AddToHistory(THistoryId::AzimMenu, text + direction);
-    window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
+    if (window.WantsLog()) window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
     RecordNumber(window, which == 0 ? "azimuth_deg" : "angle_deg", degrees);
-    return true;
+    return {};
+}
+
+bool ReadDistance(TWindowOps& window, int which, double& metres) {
+    const std::string refusal = TakeDistance(window, which, metres);
+    if (!refusal.empty()) window.ShowMessage(refusal);
+    return refusal.empty();
+}
+
+bool ReadAngle(TWindowOps& window, int which, double& degrees) {
+    const std::string refusal = TakeAngle(window, which, degrees);
+    if (!refusal.empty()) window.ShowMessage(refusal);
+    return refusal.empty();
 }
 
 }  // namespace orvanta

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "tasks/task_table.h"
+
 namespace orvanta {
 
 namespace {
@@ -64,59 +66,21 @@ std::string_view DistanceUnitName(int which, int unit) {
 }
 
 std::vector<std::string_view> ResultFieldNames(int task, int unit1, int unit2) {
-    TNames names = PointNames(1);
-    switch (task) {
-        case 2:
-            Add(names, PointNames(2));
-            Add(names, kInverseAzimuths);
-            Add(names, kDistanceLines);
-            break;
-        case 3:
-            Add(names, DistanceNames(0, unit1));
-            Add(names, {"azimuth_deg", "azimuth_true_deg"});
-            Add(names, kResultPoint);
-            Add(names, {"reverse_true_az_deg"});
-            break;
-        case 4:
-            Add(names, PointNames(2));
-            Add(names, DistanceNames(0, unit1));
-            Add(names, kInverseAzimuths);
-            Add(names, kResultPoint);
-            break;
-        case 5:
-            Add(names, DistanceNames(0, unit1));
-            Add(names, ArcNames(2));
-            break;
-        case 6:
-            Add(names, PointNames(2));
-            Add(names, DistanceNames(0, unit1));
-            Add(names, {"angle_deg", "height_m", "height_ft"});
-            break;
-        case 7:
-            Add(names, DistanceNames(0, unit1));
-            Add(names, DistanceNames(1, unit2));
-            Add(names, {"angle_deg", "azimuth_deg", "azimuth_true_deg"});
-            Add(names, kResultPoint);
-            break;
-        case 8:
-            Add(names, PointNames(2));
-            Add(names, DistanceNames(0, unit1));
-            Add(names, DistanceNames(1, unit2));
-            Add(names, kDistanceLines);
-            Add(names, {"glide_angle_deg"});
-            break;
-        case 9:
-            Add(names, {"angle_deg"});
-            Add(names, DistanceNames(0, unit1));
-            Add(names, DistanceNames(1, unit2));
-            Add(names, ArcNames(4));
-            break;
-        case 10:
-            Add(names, PointNames(2));
-            Add(names, {"azimuth_deg", "angle_deg", "course1_true_deg", "course2_true_deg"});
-            Add(names, kResultPoint);
-            break;
-        default: break;
+    TNames names;
+    if (!IsTaskNumber(task)) return PointNames(1);
+    for (const TResultPart& part : TaskItem(task).results) {
+        switch (part.group) {
+            case TResultGroup::Named: names.push_back(part.name); break;
+            case TResultGroup::Point1: Add(names, PointNames(1)); break;
+            case TResultGroup::Point2: Add(names, PointNames(2)); break;
+            case TResultGroup::Distance1: Add(names, DistanceNames(0, unit1)); break;
+            case TResultGroup::Distance2: Add(names, DistanceNames(1, unit2)); break;
+            case TResultGroup::InverseAzimuths: Add(names, kInverseAzimuths); break;
+            case TResultGroup::DistanceLines: Add(names, kDistanceLines); break;
+            case TResultGroup::ResultPoint: Add(names, kResultPoint); break;
+            case TResultGroup::TwoArcs: Add(names, ArcNames(2)); break;
+            case TResultGroup::FourArcs: Add(names, ArcNames(4)); break;
+        }
     }
     return names;
 }

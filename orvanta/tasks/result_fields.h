@@ -55,8 +55,9 @@ struct TArcFieldNames {
 const TArcFieldNames& ArcFieldNames(int arc);
 
 // The names a completed run of `task` records, in the order it records
-// them, for the distance units chosen in UnitBox (unit1) and UnitBox1
-// (unit2), item indexes 0 m, 1 km, 2 ft, 3 nm.
+// them (its row of tasks/task_table.h), for the distance units chosen in
+// UnitBox (unit1) and UnitBox1 (unit2), item indexes 0 m, 1 km, 2 ft, 3 nm.
+// Point 1's names alone for a number that names no task.
 std::vector<std::string_view> ResultFieldNames(int task, int unit1, int unit2);
 
 // The name of a distance field entry in metres and in its unit:

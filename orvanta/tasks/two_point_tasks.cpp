@@ -28,12 +28,13 @@ void AppendAzimuthLines(TCalcRun& run) {
     RecordNumber(window, "true_az21_deg", line.az21Deg);
 }
 
-void RunAzimuthDistanceTask(TCalcRun& run) {
+bool RunAzimuthDistanceTask(TCalcRun& run) {
     AppendAzimuthLines(run);
     run.AppendDistanceLines(run.Inverse().dist_m);
+    return true;
 }
 
-void RunPointOnLineTask(TCalcRun& run) {
+bool RunPointOnLineTask(TCalcRun& run) {
     AppendAzimuthLines(run);
     const TRunPoint& start = run.Point1();
     double latArcsec = 0.0;
@@ -42,6 +43,7 @@ void RunPointOnLineTask(TCalcRun& run) {
     fnLatLon(start.lat.ArcSeconds(), start.lon.ArcSeconds(), run.Inverse().az12Deg, run.D1(), run.A(), run.B(),
              &latArcsec, &lonArcsec, &reverseDeg);
     run.WriteResultPoint(latArcsec, lonArcsec);
+    return true;
 }
 
 }  // namespace orvanta

@@ -9,9 +9,10 @@ namespace orvanta {
 
 // Writes "  мк … обр.мк …" and "  ик … обр.ик …" for the solved line.
 void AppendAzimuthLines(TCalcRun& run);
-// Task 2: azimuths and the distance in four units.
-void RunAzimuthDistanceTask(TCalcRun& run);
+// Task 2: azimuths and the distance in four units. Never stops (true).
+bool RunAzimuthDistanceTask(TCalcRun& run);
 // Task 4: the point at distance D1 from point 1 along the line to point 2.
-void RunPointOnLineTask(TCalcRun& run);
+// Never stops (true).
+bool RunPointOnLineTask(TCalcRun& run);
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include "tasks/result_fields.h"
 #include "tasks/results_log.h"
 #include "values/coord_format.h"
+#include "values/ellipsoid.h"
 
 namespace orvanta {
 
@@ -14,14 +15,6 @@ enum class TEditId { LatEdt, LonEdt, Lat2Edt, Lon2Edt, DistEdt, DistEdt1, AzEdt,
 
 // Combos (and the landing/take-off radio group) the calculation run reads.
 enum class TChoiceId { NSLst, WELst, NS2Lst, WE2Lst, UnitBox, UnitBox1, AzBox, AzBox1, appGrp };
-
-// The ellipsoid setting; the numbers are those the settings store.
-enum class TEllipsoidChoice : int { Krasovsky = 0, Wgs84 = 1 };
-
-// The choice of a stored setting: 0 Krasovsky, anything else WGS 84.
-constexpr TEllipsoidChoice EllipsoidChoiceOf(int stored) {
-    return stored == 0 ? TEllipsoidChoice::Krasovsky : TEllipsoidChoice::Wgs84;
-}
 
 // Field histories; the values are the menus' tags.
 enum class THistoryId { LatMenu = 0, LonMenu = 1, AzimMenu = 2, DistMenu = 3 };

@@ -67,10 +67,8 @@ void FrameButton(QWidget* parent, const QRect& buttonGeometry) {
 
 }  // namespace
 
-std::vector<TExportFormat> TLLFrm::MapFormatsOf(const TMapSource& source) {
-    TMapFigure figure;
-    TExportError failure;
-    if (!FigureFromResults(source.task, source.ellipsoid, source.results, figure, failure)) return {};
+std::vector<TExportFormat> TLLFrm::MapFormatsOf(const TRunFigure& runFigure) {
+    const TMapFigure figure = MapFigureOf(runFigure);
     // OpenAir holds airspace boundaries only; a crossing is a point.
     std::vector<TExportFormat> formats;
     if (!figure.arcs.empty() || figure.circleRadius_m) formats.push_back(TExportFormat::OpenAir);
@@ -331,13 +329,12 @@ void TLLFrm::UpdateCalcEnabled() {
 }
 
 void TLLFrm::CalcButClick() {
-    const int task = CurTask();
-    const TRunOutcome outcome = orvanta::CalcButClick(static_cast<TWindowOps&>(*this));
+    const TRunResult result = RunCalculation(static_cast<TWindowOps&>(*this));
     // A completed boundary or crossing is what the map files of the save
     // dialog write, until the next one is computed.
-    if (outcome == TRunOutcome::Completed && (task == 5 || task == 9 || task == 10)) {
-        mapSource_ = TMapSource{task, WgsEllipsoid(), runResults_};
-        results_->OfferMapFiles(MapFormatsOf(*mapSource_));
+    if (result.figure) {
+        mapFigure_ = result.figure;
+        results_->OfferMapFiles(MapFormatsOf(*mapFigure_));
     }
 }
 
@@ -345,11 +342,11 @@ QString TLLFrm::SaveMapFile(TExportFormat format, const QString& path) {
     TMapFigure figure;
     TExportError failure;
     std::string text;
-    if (!mapSource_) {
+    if (!mapFigure_) {
         return QStringLiteral("Нет границы или точки пересечения для записи: выполните расчёт задачи 5, 9 или 10.");
     }
-    if (!FigureFromResults(mapSource_->task, mapSource_->ellipsoid, mapSource_->results, figure, failure) ||
-        !ExportFigure(figure, format, TOpenAirHeader{}, text, failure)) {
+    figure = MapFigureOf(*mapFigure_);
+    if (!ExportFigure(figure, format, TOpenAirHeader{}, text, failure)) {
         return QString::fromStdString(failure.russian);
     }
     return WriteFileBytes(path, QByteArray::fromStdString(text));

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "exports/map_export.h"
+#include "tasks/run_result.h"
 #include "tasks/window_ops.h"
 #include "ui/image_list.h"
 #include "ui/settings_store.h"
@@ -70,7 +71,6 @@ public:
     TCoordFormat CoordFormat() const override { return coordFormat_; }
     fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice_; }
     void LoadViewPicture(int number) override;
-    void RecordResult(const TResultField& field) override;
 
     // --- commands -------------------------------------------------------
     // Makes the item's task current and rebuilds the input column.
@@ -206,17 +206,10 @@ private:
     fieldmodels::TModelChoice modelChoice_;
     std::string resLatText_;
     std::string resLonText_;
-    // The results the run in progress records beside the log.
-    std::vector<TResultField> runResults_;
-    // The last completed run of task 5, 9 or 10, for the map files.
-    struct TMapSource {
-        int task = 0;
-        TEllipsoidChoice ellipsoid = TEllipsoidChoice::Krasovsky;
-        std::vector<TResultField> results;
-    };
-    std::optional<TMapSource> mapSource_;
-    // The map formats the figure of a completed run can be written in.
-    static std::vector<TExportFormat> MapFormatsOf(const TMapSource& source);
+    // The boundary or crossing of the last completed run that built one, for the map files.
+    std::optional<TRunFigure> mapFigure_;
+    // The map formats a figure can be written in.
+    static std::vector<TExportFormat> MapFormatsOf(const TRunFigure& figure);
     TImageList ILst;
     TOwnerDrawStyle* ownerDrawStyle_ = nullptr;
 

@@ -36,13 +36,7 @@ int TLLFrm::TaskImageIndex(int task) const { return selector_->TaskImageIndex(ta
 
 int TLLFrm::CurTask() const { return selector_->CurTask(); }
 
-// The run empties the log once at its start: its results start afresh too.
-void TLLFrm::ClearResults() {
-    results_->ClearResults();
-    runResults_.clear();
-}
-
-void TLLFrm::RecordResult(const TResultField& field) { runResults_.push_back(field); }
+void TLLFrm::ClearResults() { results_->ClearResults(); }
 
 void TLLFrm::AppendResult(const TLogEntry& entry) { results_->AppendResult(entry); }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 
+#include "tasks/task_table.h"
 #include "ui/window_placement.h"
 #include "values/text_utf8.h"
 
@@ -294,7 +295,7 @@ void TStoredSettings::Load(const QSettings& store) {
     Lon2 = CutToChars(ReadText(store, "Data/Lon2", Lon2), kCoordinateFieldChars);
 
     const int task = ReadInteger(store, "Data/Zadacha", 1);
-    Zadacha = task >= 1 && task <= kStoredTaskCount ? task : 1;
+    Zadacha = IsTaskNumber(task) ? task : 1;
 
     LatHistory = ReadHistory(store, "Lat", kCoordinateEntryChars);
     LonHistory = ReadHistory(store, "Lon", kCoordinateEntryChars);

@@ -91,7 +91,6 @@ inline constexpr int kAzItemCount = 2;    // "маг", "ист"
 inline constexpr int kUnitItemCount = 4;  // "м  ", "км ", "фт ", "нм "
 inline constexpr int kHemisphereItemCount = 2;
 inline constexpr int kEllipsoidItemCount = 2;  // Krasovsky, WGS 84
-inline constexpr int kStoredTaskCount = 10;
 inline constexpr int kHistoryEntryCount = 10;
 
 // Longest texts of the fields, characters: the angle and distance edits,
