@@ -130,7 +130,6 @@ public:
     static bool Plays(std::uint16_t function);
 
 private:
-
     // Logical to device mapping of the current window onto the target, as
     // the platform does it: device = target origin + (logical - window
     // origin) * target size / window extent. A negative extent turns the
@@ -210,7 +209,6 @@ private:
         void (TPlayer::*play)(const Params&);
     };
     static const TRecordHandler kRecordHandlers[];
-
 
     QPainter& painter_;
     QRectF target_;
@@ -442,7 +440,6 @@ void TPlayer::ExtTextOutRecord(const Params& p) {
     if (p.size() < next + (static_cast<std::size_t>(count) + 1) / 2) return;
     DrawText(Signed(p[1]), Signed(p[0]), DecodeText(BytesOf(p, next, static_cast<std::size_t>(count))), opaque);
 }
-
 
 void TPlayer::SetWindowOrg(const Params& p) {
     if (p.size() >= 2) state_.windowOrg = QPointF(Signed(p[1]), Signed(p[0]));
