@@ -28,7 +28,7 @@ TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::str
 std::vector<TBatchField> BatchFields(int task) {
     if (!IsTaskNumber(task)) return {};
     using F = TBatchField;
-    const TTaskInputs& inputs = TaskItem(task).inputs;
+    const TTaskInputs& inputs = TaskFacts(task).inputs;
     // The window's rows from top to bottom: the points, the angle rows A and a, the distances.
     std::vector<TBatchField> fields{F::Lat1, F::Lon1};
     if (inputs.point2) fields.insert(fields.end(), {F::Lat2, F::Lon2});

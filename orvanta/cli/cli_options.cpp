@@ -163,7 +163,7 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
                  "--export is for tasks 5, 9 and 10, not for task " + taskText};
         return false;
     }
-    if (TaskItem(options.task).figure == TFigureKind::Crossing && options.exportFormat == TExportFormat::OpenAir) {
+    if (TaskFacts(options.task).figure == TFigureKind::Crossing && options.exportFormat == TExportFormat::OpenAir) {
         error = {"в OpenAir записываются только границы (задачи 5 и 9): для задачи 10 — geojson или kml",
                  "OpenAir holds boundaries only (tasks 5 and 9): use geojson or kml for task 10"};
         return false;
@@ -382,7 +382,7 @@ bool CheckTaskInputs(const TCliOptions& options, TUsageError& error) {
         bool read;
         bool required;
     };
-    const TTaskInputs& inputs = TaskItem(task).inputs;
+    const TTaskInputs& inputs = TaskFacts(task).inputs;
     const TField fields[] = {
         {"--point1", true, true},
         {"--point2", inputs.point2, true},

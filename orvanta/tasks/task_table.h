@@ -257,8 +257,24 @@ constexpr const TTaskItem& TaskWithFigure(TFigureKind kind) {
     return kTaskTable.front();
 }
 
+// What a task reads and what figure it leaves, without its step function:
+// the option and batch readers look these up, and so do not bring the code
+// of every task into a program (or fuzz target) that only reads options.
+struct TTaskFacts {
+    TTaskInputs inputs;
+    TFigureKind figure = TFigureKind::None;
+};
+inline constexpr std::array<TTaskFacts, kTaskCount> kTaskFacts = [] {
+    std::array<TTaskFacts, kTaskCount> facts{};
+    for (std::size_t i = 0; i < facts.size(); ++i) facts[i] = {kTaskTable[i].inputs, kTaskTable[i].figure};
+    return facts;
+}();
+
+// The facts of a task 1..10 (the caller checks IsTaskNumber).
+constexpr const TTaskFacts& TaskFacts(int task) { return kTaskFacts[static_cast<std::size_t>(task - 1)]; }
+
 // Whether a completed run of the task leaves a figure for the map files.
-constexpr bool IsExportable(int task) { return IsTaskNumber(task) && TaskItem(task).figure != TFigureKind::None; }
+constexpr bool IsExportable(int task) { return IsTaskNumber(task) && TaskFacts(task).figure != TFigureKind::None; }
 
 // The picture of an outcome of intersecting the courses: the crossing
 // task's own, or its picture of a crossing behind point 1 or point 2.
