@@ -17,17 +17,6 @@
 #include "cli/navigator/nav_commands.h"
 #include "tasks/calc_run.h"
 
-namespace orvanta {
-
-// The fuzz build compiles the navigator's subcommands without the task run;
-// these are the run's two ellipsoids (tasks/calc_run.cpp).
-TEllipsoid EllipsoidFor(TEllipsoidChoice choice) {
-    if (choice == TEllipsoidChoice::Wgs84) return {6378137.0, 6356752.314245, "WGS 84"};
-    return {6378245.0, 6356863.0, "Крассовского (СК 42)"};
-}
-
-}  // namespace orvanta
-
 namespace {
 
 void Require(bool holds, const char* what, const std::string& args) {
