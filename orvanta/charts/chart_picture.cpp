@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "charts/isogon_texts.h"
+#include "values/text_utf8.h"
 
 namespace orvanta::charts {
 
@@ -192,9 +193,7 @@ const char* TextColour(TPictureTextKind kind) {
 }
 
 TTextSize EstimatedTextSize(const TPictureText& text) {
-    std::size_t characters = 0;
-    for (const char c : text.text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    const std::size_t characters = CharCount(text.text);
     return {kCharWidthPerFontPx * kPictureFont_px * static_cast<double>(characters), kPictureFont_px * kLineHeight};
 }
 

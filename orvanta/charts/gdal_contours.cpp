@@ -1,6 +1,5 @@
 #include "charts/gdal_contours.h"
 
-#include <charconv>
 #include <memory>
 
 #include <cpl_conv.h>
@@ -10,6 +9,8 @@
 #include <gdal_frmts.h>
 #include <ogr_api.h>
 #include <ogrsf_frmts.h>
+
+#include "values/fixed_text.h"
 
 namespace orvanta::charts {
 
@@ -76,9 +77,7 @@ TDataset ViewRaster(const TGridView& view) {
 std::string FixedLevelsOption(const std::vector<double>& levels) {
     std::string option = "FIXED_LEVELS=";
     for (std::size_t k = 0; k < levels.size(); ++k) {
-        char text[32];
-        const std::to_chars_result end = std::to_chars(text, text + sizeof text, levels[k]);
-        option.append(k == 0 ? "" : ",").append(text, end.ptr);
+        option.append(k == 0 ? "" : ",").append(ShortestText(levels[k]));
     }
     return option;
 }

@@ -1,9 +1,11 @@
 #include "charts/isogon_texts.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "exports/ring_cut.h"
 #include "values/fixed_text.h"
+#include "values/hemisphere_letters.h"
 
 namespace orvanta::charts {
 
@@ -13,12 +15,13 @@ constexpr int kMostDecimals = 3;
 
 // The magnitude with its decimals and the degree sign, and the letter of its
 // side unless it lies on the dividing line or the opposite one.
-std::string SidedText(double value_deg, int decimals, const char* positive, const char* negative, double opposite_deg) {
+std::string SidedText(double value_deg, int decimals, std::string_view positive, std::string_view negative,
+                      double opposite_deg) {
     const double rounded = RoundAsPrinted(value_deg, decimals);
     const double magnitude = std::abs(rounded);
     std::string text = FixedText(magnitude, decimals) + "°";
     if (magnitude == 0.0 || magnitude == opposite_deg) return text;
-    return text + (rounded > 0.0 ? positive : negative);
+    return text + std::string(rounded > 0.0 ? positive : negative);
 }
 
 }  // namespace
@@ -48,9 +51,14 @@ std::string IsogonLabel(double level_deg, int decimals, std::optional<double> ch
 std::string ParallelText(double lat_deg) {
     const double rounded = RoundAsPrinted(lat_deg, 0);
     const std::string text = FixedText(std::abs(rounded), 0) + "°";
-    return rounded == 0.0 ? text : text + (rounded > 0.0 ? "с" : "ю");
+    return rounded == 0.0
+               ? text
+               : text + std::string(LettersOf(rounded > 0.0 ? THemisphere::North : THemisphere::South).cyrillic);
 }
 
-std::string MeridianText(double lon_deg) { return SidedText(NormalLongitude(lon_deg), 0, "в", "з", 180.0); }
+std::string MeridianText(double lon_deg) {
+    return SidedText(NormalLongitude(lon_deg), 0, LettersOf(THemisphere::East).cyrillic,
+                     LettersOf(THemisphere::West).cyrillic, 180.0);
+}
 
 }  // namespace orvanta::charts

@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
+#include "tasks/edit_limits.h"
 #include "tasks/task_table.h"
+#include "values/text_utf8.h"
 
 namespace orvanta::cli {
 namespace {
 
-// Longest texts the window's edits take: distances 9 characters, angles 14.
-constexpr std::size_t kDistanceEditMaxChars = 9;
-constexpr std::size_t kAngleEditMaxChars = 14;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::size_t CharCount(const std::string& text) {
-    std::size_t chars = 0;
-    for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
-}
 
 TLineFault FieldFault(std::size_t number, const TFieldName* name, const std::string& reason) {
     return {number, name != nullptr ? name->russian : "", reason};

@@ -1,11 +1,10 @@
 #include "cli/case_output.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "exports/markup_text.h"
 #include "tasks/result_fields.h"
+#include "values/fixed_text.h"
 
 namespace orvanta::cli {
 namespace {
@@ -23,12 +22,7 @@ int DecimalsFor(std::string_view name) {
 // (a declination at a magnetic pole), and never as "nan" or "inf".
 bool HasNumber(const TResultField& field) { return !field.undefined && std::isfinite(field.number); }
 
-void AppendNumber(std::string& out, std::string_view name, double value) {
-    std::array<char, 400> buffer;
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, DecimalsFor(name));
-    if (result.ec == std::errc()) out.append(buffer.data(), result.ptr);
-}
+void AppendNumber(std::string& out, std::string_view name, double value) { out += FixedText(value, DecimalsFor(name)); }
 
 // The field of that name, looked for from `from` on and then from the start:
 // a run records its results in the order of the columns, so the search for

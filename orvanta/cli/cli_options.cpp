@@ -5,27 +5,17 @@
 #include <optional>
 #include <string_view>
 
+#include "tasks/edit_limits.h"
+#include "tasks/field_items.h"
 #include "tasks/task_table.h"
+#include "values/hemisphere_letters.h"
+#include "values/text_utf8.h"
 
 namespace orvanta::cli {
 namespace {
 
-// Longest texts the window's edits take: distances 9 characters, angles 14.
-constexpr std::size_t kDistanceEditMaxChars = 9;
-constexpr std::size_t kAngleEditMaxChars = 14;
 // Most threads a batch may run on.
 constexpr int kMaxThreads = 64;
-
-struct TLetter {
-    std::string_view text;
-    int index;
-};
-
-// Hemisphere letters and the combo index each one selects.
-constexpr std::array<TLetter, 8> kLatitudeLetters{
-    {{"N", 0}, {"n", 0}, {"с", 0}, {"С", 0}, {"S", 1}, {"s", 1}, {"ю", 1}, {"Ю", 1}}};
-constexpr std::array<TLetter, 8> kLongitudeLetters{
-    {{"W", 0}, {"w", 0}, {"з", 0}, {"З", 0}, {"E", 1}, {"e", 1}, {"в", 1}, {"В", 1}}};
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -34,19 +24,24 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-template <std::size_t N>
-void SplitLetter(const std::string& text, const std::array<TLetter, N>& letters, std::string& digits, int& index) {
+// Takes a hemisphere letter in any form off either end of the text; the
+// index is the letter's place in the hemisphere combo (`hemispheres`).
+void SplitLetter(const std::string& text, const std::array<THemisphere, 2>& hemispheres, std::string& digits,
+                 int& index) {
     const std::string_view view(text);
-    for (const TLetter& letter : letters) {
-        if (view.starts_with(letter.text)) {
-            index = letter.index;
-            digits = Trimmed(view.substr(letter.text.size()));
-            return;
-        }
-        if (view.ends_with(letter.text)) {
-            index = letter.index;
-            digits = Trimmed(view.substr(0, view.size() - letter.text.size()));
-            return;
+    for (std::size_t place = 0; place < hemispheres.size(); ++place) {
+        for (const TLetterForm form : kLetterForms) {
+            const std::string_view letter = LetterIn(hemispheres[place], form);
+            if (view.starts_with(letter)) {
+                index = static_cast<int>(place);
+                digits = Trimmed(view.substr(letter.size()));
+                return;
+            }
+            if (view.ends_with(letter)) {
+                index = static_cast<int>(place);
+                digits = Trimmed(view.substr(0, view.size() - letter.size()));
+                return;
+            }
         }
     }
     digits = Trimmed(view);
@@ -108,9 +103,7 @@ TUsageError DateError(const std::string& text) {
 }
 
 bool FitsEdit(const std::string& option, const std::string& text, std::size_t maxChars, TUsageError& error) {
-    std::size_t chars = 0;
-    for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    if (chars <= maxChars) return true;
+    if (CharCount(text) <= maxChars) return true;
     error = {option + ": не более " + std::to_string(maxChars) + " символов (как в поле окна)",
              option + ": at most " + std::to_string(maxChars) + " characters (as the window's field)"};
     return false;
@@ -185,12 +178,12 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
 
 void SplitLatitude(const std::string& text, std::string& digits, int& northSouthIndex) {
     northSouthIndex = 0;
-    SplitLetter(text, kLatitudeLetters, digits, northSouthIndex);
+    SplitLetter(text, kNorthSouthHemispheres, digits, northSouthIndex);
 }
 
 void SplitLongitude(const std::string& text, std::string& digits, int& westEastIndex) {
     westEastIndex = 1;
-    SplitLetter(text, kLongitudeLetters, digits, westEastIndex);
+    SplitLetter(text, kWestEastHemispheres, digits, westEastIndex);
 }
 
 bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error) {

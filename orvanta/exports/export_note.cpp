@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "values/fixed_text.h"
+#include "values/hemisphere_letters.h"
 
 namespace orvanta {
 
@@ -16,8 +17,12 @@ std::string TransformationText(const TWgs84Figure& figure) {
 
 namespace {
 
-std::string LatitudeText(double lat) { return FixedText(std::abs(lat), 2) + (lat < 0.0 ? "S" : "N"); }
-std::string LongitudeText(double lon) { return FixedText(std::abs(lon), 2) + (lon < 0.0 ? "W" : "E"); }
+// The magnitude with the Latin letter of its hemisphere.
+std::string SidedText(double deg, THemisphere positive, THemisphere negative) {
+    return FixedText(std::abs(deg), 2) + std::string(LettersOf(deg < 0.0 ? negative : positive).latin);
+}
+std::string LatitudeText(double lat) { return SidedText(lat, THemisphere::North, THemisphere::South); }
+std::string LongitudeText(double lon) { return SidedText(lon, THemisphere::East, THemisphere::West); }
 
 // How the transformation was chosen and what its area check can tell.
 void AddAreaLines(const TDatumShiftNote& shift, std::vector<std::string>& lines) {

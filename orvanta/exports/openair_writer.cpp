@@ -9,12 +9,12 @@
 
 #include "exports/export_note.h"
 #include "values/fixed_text.h"
+#include "values/length_units.h"
+#include "values/text_utf8.h"
 
 namespace orvanta {
 
 namespace {
-
-constexpr double kMetresPerNauticalMile = 1852.0;
 
 // Whole degrees, minutes and seconds of |deg|, the seconds rounded.
 std::string DegreesMinutesSeconds(double deg, int degreeDigits) {
@@ -30,11 +30,6 @@ bool HasControlCharacter(const std::string& text) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F;
     });
-}
-
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The classes OpenAir readers know.
@@ -61,7 +56,7 @@ std::optional<TExportError> HeaderFault(const std::string& record, const std::st
                 "табуляцию и другие",
             "an OpenAir header text (" + record + ") cannot hold control characters: a line break, a tab or another"};
     }
-    if (CharacterCount(text) > kLongestOpenAirText) {
+    if (CharCount(text) > kLongestOpenAirText) {
         const std::string limit = std::to_string(kLongestOpenAirText);
         return TExportError{"Заголовок OpenAir (" + record + ") длиннее " + limit + " символов",
                             "an OpenAir header text (" + record + ") is longer than " + limit + " characters"};

@@ -3,16 +3,19 @@
 #include <optional>
 #include <string_view>
 
+#include "values/length_units.h"
+
 // The units of the navigator's computations and the ruler's conversions,
 // with the exact factors of their international definitions (the
 // international foot and mile of 1959, the international nautical mile of
 // 1929, the US and imperial gallons, the conventional millimetre of mercury).
-// The described tasks keep their own factors (the foot of 0.304859 m in
-// the distance reader); these are for the navigator's computations only.
+// The foot and the nautical mile are the program's own (values/length_units.h);
+// the tasks keep their short factors named there, these are for the
+// navigator's computations only.
 namespace orvanta::navigation {
 
-inline constexpr double kExactMetresPerFoot = 0.3048;
-inline constexpr double kExactMetresPerNauticalMile = 1852.0;
+inline constexpr double kExactMetresPerFoot = kMetresPerFoot;
+inline constexpr double kExactMetresPerNauticalMile = kMetresPerNauticalMile;
 inline constexpr double kExactMetresPerStatuteMile = 1609.344;
 inline constexpr double kExactLitresPerUsGallon = 3.785411784;
 inline constexpr double kExactLitresPerImperialGallon = 4.54609;

@@ -8,16 +8,15 @@
 #include "tasks/print_format.h"
 #include "tasks/result_recording.h"
 #include "tasks/task_table.h"
+#include "values/length_units.h"
 #include "values/longitude_range.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
 namespace {
 
-// Distance-line factors: nautical miles, kilometres and feet per metre.
-constexpr double kNauticalMilesPerMetre = 0.0005399568;
+// Kilometres per metre for the distance lines (their miles and feet in values/length_units.h).
 constexpr double kKilometresPerMetre = 0.001;
-constexpr double kFeetPerMetre = 3.280839895;
 
 // The controls and texts of one of the two entered points.
 struct TPointFields {
@@ -237,18 +236,18 @@ std::string TCalcRun::MagneticAzimuthText(double trueAzDeg, const TRunPoint& poi
 void TCalcRun::AppendDistanceLines(double dist_m) {
     if (wantsLog_) {
         Append(LabelPiece("  дист "));
-        Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kNauticalMilesPerMetre), true));
+        Append(ValuePiece(StrPrintf("%.3lfнм", dist_m * kDistanceEchoNauticalMilesPerMetre), true));
         Append(LabelPiece("  дист "));
         Append(ValuePiece(StrPrintf("%.3lfкм", dist_m * kKilometresPerMetre), true));
         Append(LabelPiece("  дист "));
         Append(ValuePiece(StrPrintf("%.3lfм", dist_m), true));
         Append(LabelPiece("  дист "));
-        Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kFeetPerMetre), true));
+        Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kDistanceEchoFeetPerMetre), true));
     }
     RecordNumber(window_, "dist_m", dist_m);
-    RecordNumber(window_, "dist_nm", dist_m * kNauticalMilesPerMetre);
+    RecordNumber(window_, "dist_nm", dist_m * kDistanceEchoNauticalMilesPerMetre);
     RecordNumber(window_, "dist_km", dist_m * kKilometresPerMetre);
-    RecordNumber(window_, "dist_ft", dist_m * kFeetPerMetre);
+    RecordNumber(window_, "dist_ft", dist_m * kDistanceEchoFeetPerMetre);
 }
 
 void TCalcRun::KeepResultPoint(const TArcsecPoint& point, const TPointTexts& texts) {

@@ -9,12 +9,10 @@
 #include "tasks/result_recording.h"
 #include "values/angle.h"
 #include "values/angle_constants.h"
+#include "values/length_units.h"
 
 namespace orvanta {
 namespace {
-
-// Feet per metre for the height result (short factor, unlike the distance lines).
-constexpr double kHeightFeetPerMetre = 3.2808;
 
 bool IsLanding(const TWindowOps& window) { return window.ItemIndex(TChoiceId::appGrp) == kLanding; }
 
@@ -37,9 +35,9 @@ bool RunGlideHeightTask(TCalcRun& run) {
     const double dist_m = run.Inverse().dist_m;
     const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
     run.Append(LabelPiece("  Нпол "));
-    run.Append(ValuePiece(StrPrintf("%.2lfм %.2lfфт", height_m, height_m * kHeightFeetPerMetre), true));
+    run.Append(ValuePiece(StrPrintf("%.2lfм %.2lfфт", height_m, height_m * kGlideHeightFeetPerMetre), true));
     RecordNumber(window, "height_m", height_m);
-    RecordNumber(window, "height_ft", height_m * kHeightFeetPerMetre);
+    RecordNumber(window, "height_ft", height_m * kGlideHeightFeetPerMetre);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "tasks/edit_limits.h"
 #include "tasks/field_items.h"
 #include "tasks/task_layout.h"
 #include "ui/field_edit.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Image of the angle rows: the compass rose.
 constexpr int kImageAzimuth = 6;
-// Most characters of an angle.
-constexpr int kAngleChars = 14;
 
 void ShowRow(bool shown, std::initializer_list<QWidget*> widgets) {
     for (QWidget* widget : widgets) {
@@ -57,7 +56,7 @@ TAnglePanel::TAnglePanel(QWidget* column, const TImageList& images) : QWidget(co
     AzBox1->raise();
 
     for (TFieldEdit* edit : {AzEdt, AzEdt1}) {
-        edit->setMaxLength(kAngleChars);
+        edit->setMaxLength(static_cast<int>(kAngleEditMaxChars));
         edit->setText(QStringLiteral("0"));
         edit->SetValid(true);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { AzEdtChange(edit); });

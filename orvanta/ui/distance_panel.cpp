@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "tasks/edit_limits.h"
 #include "tasks/field_items.h"
 #include "tasks/task_layout.h"
 #include "ui/field_edit.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Image of the distance rows: the ruler.
 constexpr int kImageDistance = 5;
-// Most characters of a distance.
-constexpr int kDistanceChars = 9;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ TDistancePanel::TDistancePanel(QWidget* column, const TImageList& images) : QWid
                          QStringLiteral("Единицы измерения"));
 
     for (TFieldEdit* edit : {DistEdt, DistEdt1}) {
-        edit->setMaxLength(kDistanceChars);
+        edit->setMaxLength(static_cast<int>(kDistanceEditMaxChars));
         edit->setText(QStringLiteral("0"));
     }
 }

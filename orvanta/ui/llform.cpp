@@ -15,6 +15,7 @@
 
 #include "exports/result_figure.h"
 #include "tasks/calc_run.h"
+#include "tasks/edit_limits.h"
 #include "tasks/field_items.h"
 #include "tasks/task_layout.h"
 #include "tasks/task_table.h"
@@ -52,9 +53,6 @@ constexpr std::array<TEditId, 8> kInputFields = {TEditId::LatEdt, TEditId::LonEd
 constexpr std::array<TChoiceId, 8> kInputLists = {TChoiceId::NSLst,   TChoiceId::WELst,   TChoiceId::NS2Lst,
                                                   TChoiceId::WE2Lst,  TChoiceId::AzBox,   TChoiceId::AzBox1,
                                                   TChoiceId::UnitBox, TChoiceId::UnitBox1};
-
-// Most characters taken from the clipboard into a coordinate field.
-constexpr std::size_t kPasteChars = 14;
 
 // A raised frame drawn around a flat button.
 void FrameButton(QWidget* parent, const QRect& buttonGeometry) {
@@ -383,7 +381,7 @@ void TLLFrm::CopyPasteMnClick(int itemTag) {
 
 void TLLFrm::EnterCoordinateText(TFieldEdit* field, const QString& text) {
     // A copied coordinate often comes with the blanks or the line end around it.
-    const std::string entered = FirstChars(text.trimmed().toStdString(), kPasteChars);
+    const std::string entered = FirstChars(text.trimmed().toStdString(), kPastedCoordinateMaxChars);
     if (!entered.empty()) {
         points_->PasteCoordinate(field, entered, coordFormat_);
     }

@@ -14,15 +14,19 @@
 #include "values/coord_mask.h"
 #include "values/entered_coord.h"
 #include "values/geo_point.h"
+#include "values/hemisphere_letters.h"
 #include "values/point_copy.h"
 
 namespace orvanta {
 
 namespace {
 
-// Hemisphere items by letter language: Russian, Latin.
-constexpr std::array<std::array<const char*, 2>, 2> kNorthSouth = {{{"С", "Ю"}, {"N", "S"}}};
-constexpr std::array<std::array<const char*, 2>, 2> kWestEast = {{{"З", "В"}, {"W", "E"}}};
+// A hemisphere list's item in the letter language: Russian or Latin capital.
+QString HemisphereItem(THemisphere hemisphere, bool latin) {
+    const THemisphereLetters& letters = LettersOf(hemisphere);
+    const std::string_view item = latin ? letters.latin : letters.cyrillicCapital;
+    return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+}
 
 // Height of the point 2 panel, pixels.
 constexpr int kPoint2Height = 64;
@@ -204,15 +208,14 @@ void TPointPanel::ApplyFormat(const TCoordFormat& format) {
 }
 
 void TPointPanel::SetHemisphereItems(bool latin) {
-    const std::size_t language = latin ? 1 : 0;
     for (QComboBox* combo : {NSLst, NS2Lst}) {
         for (int index = 0; index < 2; ++index) {
-            combo->setItemText(index, QString::fromUtf8(kNorthSouth[language][index]));
+            combo->setItemText(index, HemisphereItem(kNorthSouthHemispheres[std::size_t(index)], latin));
         }
     }
     for (QComboBox* combo : {WELst, WE2Lst}) {
         for (int index = 0; index < 2; ++index) {
-            combo->setItemText(index, QString::fromUtf8(kWestEast[language][index]));
+            combo->setItemText(index, HemisphereItem(kWestEastHemispheres[std::size_t(index)], latin));
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "values/hemisphere_letters.h"
+
 // The text grammar shared by latitudes and longitudes: an optional
 // hemisphere letter before or after a number of degrees, minutes and
 // seconds in one of the accepted shapes.
@@ -50,20 +52,20 @@ inline constexpr CoordGrammar kLatitudeGrammar{
     2,
     12,
     90,
-    U'N',
-    U'S',
-    U'с',
-    U'ю',
+    CodePointOf(LettersOf(THemisphere::North).latin),
+    CodePointOf(LettersOf(THemisphere::South).latin),
+    CodePointOf(LettersOf(THemisphere::North).cyrillic),
+    CodePointOf(LettersOf(THemisphere::South).cyrillic),
     {TParseResult::LatMalformed, TParseResult::LatDegreesAbove90, TParseResult::LatMinutesSecondsAt90,
      TParseResult::LatMinutesAbove59, TParseResult::LatSeconds60}};
 inline constexpr CoordGrammar kLongitudeGrammar{
     3,
     13,
     180,
-    U'E',
-    U'W',
-    U'в',
-    U'з',
+    CodePointOf(LettersOf(THemisphere::East).latin),
+    CodePointOf(LettersOf(THemisphere::West).latin),
+    CodePointOf(LettersOf(THemisphere::East).cyrillic),
+    CodePointOf(LettersOf(THemisphere::West).cyrillic),
     {TParseResult::LonMalformed, TParseResult::LonDegreesAbove180, TParseResult::LonMinutesSecondsAt180,
      TParseResult::LonMinutesAbove59, TParseResult::LonSeconds60}};
 

@@ -1,9 +1,11 @@
 #include "values/coord_text.h"
 
 #include <cmath>
+#include <optional>
 
 #include "values/fixed_text.h"
 #include "values/geo_point.h"
+#include "values/hemisphere_letters.h"
 #include "values/text_utf8.h"
 #include "values/unit_split.h"
 
@@ -51,12 +53,8 @@ std::optional<std::string> CoordNumberText(double magnitudeArcSeconds, const TCo
 
 std::string HemisphereLetterText(unsigned char letter, bool latin) {
     if (latin) {
-        switch (letter) {
-            case kLetterNorth: return "N";
-            case kLetterSouth: return "S";
-            case kLetterEast: return "E";
-            case kLetterWest: return "W";
-            default: break;
+        if (const std::optional<THemisphere> hemisphere = HemisphereOfByte(letter)) {
+            return std::string(LettersOf(*hemisphere).latin);
         }
     }
     return LetterText(letter);

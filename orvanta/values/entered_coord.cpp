@@ -1,34 +1,24 @@
 #include "values/entered_coord.h"
 
-#include <array>
-#include <utility>
+#include <optional>
 
 #include "values/coord_grammar.h"
 #include "values/geo_point.h"
+#include "values/hemisphere_letters.h"
 #include "values/text_utf8.h"
 
 namespace orvanta {
 
 namespace {
 
-// Letters of other case and the letter the coordinate grammar reads for
-// each: Latin in upper case, Cyrillic in lower case.
-constexpr std::array<std::pair<char32_t, char32_t>, 8> kLetterCases = {{
-    {U'n', U'N'},
-    {U's', U'S'},
-    {U'e', U'E'},
-    {U'w', U'W'},
-    {U'С', U'с'},
-    {U'Ю', U'ю'},
-    {U'В', U'в'},
-    {U'З', U'з'},
-}};
-
+// A hemisphere letter in the case the coordinate grammar reads: Latin in
+// upper case, Cyrillic in lower case; any other character as it is.
 char32_t ReadableLetter(char32_t c) {
-    for (const auto& [other, readable] : kLetterCases) {
-        if (c == other) return readable;
-    }
-    return c;
+    const std::optional<THemisphereLetter> letter = HemisphereLetterOf(c);
+    if (!letter) return c;
+    const THemisphereLetters& forms = LettersOf(letter->hemisphere);
+    const bool latin = letter->form == TLetterForm::Latin || letter->form == TLetterForm::LatinSmall;
+    return CodePointOf(latin ? forms.latin : forms.cyrillic);
 }
 
 // The text with a letter at either end written in the case the grammar reads.

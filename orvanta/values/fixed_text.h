@@ -12,6 +12,10 @@ namespace orvanta {
 // locale (exact decimal value of the double, ties to even). Finite values.
 std::string FixedText(double value, int decimals);
 
+// The shortest text that reads back as the same double ("0.1", "-2.5",
+// "1e+20"), as std::to_chars writes it. Finite values.
+std::string ShortestText(double value);
+
 // The text with '0' added in front up to the given width in characters.
 std::string ZeroPadded(std::string text, std::size_t width);
 

@@ -5,14 +5,9 @@
 
 #include "values/coord_format.h"
 #include "values/coord_grammar.h"
+#include "values/hemisphere_letters.h"
 
 namespace orvanta {
-
-// Hemisphere letters as code-page-1251 bytes.
-inline constexpr unsigned char kLetterNorth = 0xF1;  // 'с'
-inline constexpr unsigned char kLetterSouth = 0xFE;  // 'ю'
-inline constexpr unsigned char kLetterEast = 0xE2;   // 'в'
-inline constexpr unsigned char kLetterWest = 0xE7;   // 'з'
 
 // One geographic coordinate: a hemisphere letter and a magnitude in whole
 // degrees, whole minutes and seconds. The magnitude is never negative; the

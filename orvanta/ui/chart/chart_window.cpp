@@ -39,6 +39,7 @@
 #include "ui/settings_store.h"
 #include "ui/window_controls.h"
 #include "values/fixed_text.h"
+#include "values/hemisphere_letters.h"
 
 namespace orvanta {
 
@@ -115,10 +116,13 @@ QToolButton* MakeTextButton(QWidget* parent, const char* name, const QString& ca
 }
 
 // "55.750°с": a latitude or longitude with its letter.
-QString PlaceCoordinate(double value, const char* positive, const char* negative) {
+QString PlaceCoordinate(double value, THemisphere positive, THemisphere negative) {
     const double rounded = RoundAsPrinted(value, 3);
     QString text = QString::fromStdString(FixedText(std::abs(rounded), 3)) + QStringLiteral("°");
-    if (rounded != 0.0) text += QString::fromUtf8(rounded > 0.0 ? positive : negative);
+    if (rounded != 0.0) {
+        const std::string_view letter = LettersOf(rounded > 0.0 ? positive : negative).cyrillic;
+        text += QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
+    }
     return text;
 }
 
@@ -510,9 +514,9 @@ const TChartPainter* TChartWindow::ShownChart() const { return shown_ ? shown_->
 QString TChartWindow::PlaceText(const TLatLonDeg& place) const {
     if (!shown_) return QString();
     const charts::TFieldSample sample = shown_->field.At(place.lat, place.lon);
-    QString text = PlaceCoordinate(place.lat, "с", "ю") + QStringLiteral(" ") +
-                   PlaceCoordinate(NormalLongitude(place.lon), "в", "з") + QStringLiteral(": склонение ") +
-                   QString::fromStdString(charts::DeclinationText(sample.decl_deg, 2));
+    QString text = PlaceCoordinate(place.lat, THemisphere::North, THemisphere::South) + QStringLiteral(" ") +
+                   PlaceCoordinate(NormalLongitude(place.lon), THemisphere::East, THemisphere::West) +
+                   QStringLiteral(": склонение ") + QString::fromStdString(charts::DeclinationText(sample.decl_deg, 2));
     if (shown_->field.HasYearlyChange()) {
         const double change = RoundAsPrinted(sample.change_degPerYear * kMinutesPerDegree, 1);
         text += QStringLiteral(" (") + (change > 0.0 ? QStringLiteral("+") : QString()) +
