@@ -4,6 +4,7 @@
 
 #include "tasks/edit_limits.h"
 #include "tasks/task_table.h"
+#include "values/quoted_field.h"
 #include "values/text_utf8.h"
 
 namespace orvanta::cli {
@@ -61,25 +62,6 @@ bool SeparatedBySemicolons(std::string_view line) {
     for (const char c : line) {
         if (c == '"') quoted = !quoted;
         if (c == ';' && !quoted) return true;
-    }
-    return false;
-}
-
-// Reads the quoted field that starts at line[i] (the opening quote) up to
-// its closing quote; "" inside is one quote. False when it is left open.
-bool ReadQuotedField(std::string_view line, std::size_t& i, std::string& field) {
-    ++i;
-    while (i < line.size()) {
-        if (line[i] == '"') {
-            if (i + 1 < line.size() && line[i + 1] == '"') {
-                field += '"';
-                i += 2;
-                continue;
-            }
-            ++i;
-            return true;
-        }
-        field += line[i++];
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include "fieldmodels/model_text.h"
 #include "routes/route_format_io.h"
 #include "routes/waypoint_entry.h"
+#include "values/quoted_field.h"
 #include "values/text_utf8.h"
 
 namespace orvanta::routes::detail {
@@ -26,22 +27,7 @@ std::optional<std::vector<std::string>> SplitFields(std::string_view line, char 
         std::string field;
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i < line.size() && line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                field += line[i++];
-            }
-            if (!closed) return std::nullopt;
+            if (!ReadQuotedField(line, i, field)) return std::nullopt;
             while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
             if (i < line.size() && line[i] != separator) return std::nullopt;
         } else {
