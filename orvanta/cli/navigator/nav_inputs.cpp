@@ -9,6 +9,7 @@
 #include "fieldmodels/calendar_date.h"
 #include "fieldmodels/model_choice.h"
 #include "tasks/calc_run.h"
+#include "values/decimal_text.h"
 #include "values/geo_point.h"
 #include "values/text_utf8.h"
 
@@ -25,27 +26,9 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::string plain;
-    int digits = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            plain += c;
-            ++digits;
-        } else if ((c == '.' || c == ',') && !point) {
-            plain += '.';
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    if (plain.front() == '.') plain.insert(0, "0");
-    double value = 0.0;
-    // Read without the process locale.
-    const auto read = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    const std::optional<double> value = UnsignedDecimal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 TNavFailure BadValue(std::string_view option, const std::string& value) {

@@ -65,25 +65,6 @@ std::string NavLengthText(double value, navigation::TLengthUnit unit) {
     return NavNumberText(value, 1) + " " + NavUnitText(unit);
 }
 
-TNavLogLines& TNavLogLines::Head(std::string text) {
-    pieces_.push_back(SectionHead(std::move(text)));
-    return *this;
-}
-
-TNavLogLines& TNavLogLines::Note(std::string text) {
-    pieces_.push_back(HeadingNote(std::move(text)));
-    return *this;
-}
-
-TNavLogLines& TNavLogLines::Line(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto& [label, value] = pairs[i];
-        if (!label.empty()) pieces_.push_back(LabelPiece("  " + label + " "));
-        pieces_.push_back(ValuePiece(value, i + 1 == pairs.size()));
-    }
-    return *this;
-}
-
 void PrintNavLog(std::ostream& out, const std::vector<TLogEntry>& pieces, bool colours) {
     bool lineOpen = false;
     for (const TLogEntry& entry : pieces) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "navigation/exact_units.h"
+#include "tasks/nav_log_lines.h"
 #include "tasks/results_log.h"
 
 // The log of the navigator's subcommands, in the looks and words of the
@@ -29,23 +30,6 @@ std::string NavLengthText(double value, navigation::TLengthUnit unit);
 // The unit's name in the log: "км/ч", "фт".
 std::string NavUnitText(navigation::TSpeedUnit unit);
 std::string NavUnitText(navigation::TLengthUnit unit);
-
-// The log's pieces of one computation, line by line.
-class TNavLogLines {
-public:
-    // "* Результаты :": silver italic.
-    TNavLogLines& Head(std::string text);
-    // A yellow note line: the field model's year or name.
-    TNavLogLines& Note(std::string text);
-    // One line of labels and values, each label white bold after two
-    // spaces, each value aqua; the line ends after its last value.
-    TNavLogLines& Line(const std::vector<std::pair<std::string, std::string>>& pairs);
-
-    std::vector<TLogEntry> Take() { return std::move(pieces_); }
-
-private:
-    std::vector<TLogEntry> pieces_;
-};
 
 // Prints the pieces line by line with LF line ends; with ANSI colours on
 // the log's navy when asked.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tasks/log_looks.h"
+#include "values/decimal_text.h"
 #include "values/fixed_text.h"
 
 namespace orvanta {
@@ -20,31 +21,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Digits with at most one separator and at least one digit, as a value.
-std::optional<double> UnsignedNumber(std::string_view text) {
-    std::string plain;
-    int digits = 0;
-    bool separator = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            plain += c;
-            ++digits;
-        } else if ((c == '.' || c == ',') && !separator) {
-            plain += '.';
-            separator = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    if (plain.front() == '.') plain.insert(0, "0");
-    double value = 0.0;
-    // Read without the process locale, which may want a comma.
-    const auto read = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (read.ec != std::errc()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::optional<double> ParseNavNumber(std::string_view text) {
@@ -57,7 +33,7 @@ std::optional<double> ParseNavNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const std::optional<double> magnitude = UnsignedNumber(text);
+    const std::optional<double> magnitude = UnsignedDecimal(text);
     if (!magnitude || !std::isfinite(*magnitude)) return std::nullopt;
     return negative ? -*magnitude : *magnitude;
 }
@@ -69,9 +45,9 @@ std::optional<double> ParseNavMinutes(std::string_view text) {
     const std::string_view hoursText = text.substr(0, colon);
     const std::string_view minutesText = text.substr(colon + 1);
     if (hoursText.find_first_not_of("0123456789") != std::string_view::npos || hoursText.empty()) return std::nullopt;
-    const std::optional<double> minutes = UnsignedNumber(minutesText);
+    const std::optional<double> minutes = UnsignedDecimal(minutesText);
     if (!minutes || *minutes >= kMinutesPerHour) return std::nullopt;
-    const std::optional<double> hours = UnsignedNumber(hoursText);
+    const std::optional<double> hours = UnsignedDecimal(hoursText);
     if (!hours) return std::nullopt;
     return *hours * kMinutesPerHour + *minutes;
 }
@@ -119,25 +95,6 @@ std::string MinutesText(double minutes) {
                 ZeroPadded(std::to_string(total % kMinutesPerHour), 2) + " мин)";
     }
     return text;
-}
-
-TNavLogLines& TNavLogLines::Head(std::string text) {
-    pieces_.push_back(SectionHead(std::move(text)));
-    return *this;
-}
-
-TNavLogLines& TNavLogLines::Note(std::string text) {
-    pieces_.push_back(HeadingNote(std::move(text)));
-    return *this;
-}
-
-TNavLogLines& TNavLogLines::Line(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto& [label, value] = pairs[i];
-        if (!label.empty()) pieces_.push_back(LabelPiece("  " + label + " "));
-        pieces_.push_back(ValuePiece(value, i + 1 == pairs.size()));
-    }
-    return *this;
 }
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tasks/nav_log_lines.h"
 #include "tasks/results_log.h"
 
 // The texts of the navigator's computations: how their fields' entries are
@@ -35,25 +36,5 @@ std::string SignificantText(double value, int digits);
 // A time: "22.2 мин"; from an hour on also in hours and minutes,
 // "85.3 мин (1 ч 25 мин)".
 std::string MinutesText(double minutes);
-
-// The log's pieces of one computation, written line by line in the looks
-// of the results log.
-class TNavLogLines {
-public:
-    // "* Результаты :" and the like: silver italic.
-    TNavLogLines& Head(std::string text);
-    // A yellow note line: the field model's year or name.
-    TNavLogLines& Note(std::string text);
-    // One line of labels and values, "  УВ 30.0°  УС +6.0°": each label
-    // white bold after two spaces, each value aqua; the line ends after
-    // its last value. A pair with an empty label continues the value before.
-    TNavLogLines& Line(const std::vector<std::pair<std::string, std::string>>& pairs);
-
-    const std::vector<TLogEntry>& Pieces() const { return pieces_; }
-    std::vector<TLogEntry> Take() { return std::move(pieces_); }
-
-private:
-    std::vector<TLogEntry> pieces_;
-};
 
 }  // namespace orvanta
