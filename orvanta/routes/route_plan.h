@@ -9,6 +9,7 @@
 #include "navigation/nav_result.h"
 #include "routes/leg_geometry.h"
 #include "routes/route.h"
+#include "values/ellipsoid.h"
 
 // The plan of a route, leg by leg: length and running total, true courses,
 // the magnetic declination at the leg's start or middle and the magnetic
@@ -28,8 +29,8 @@ struct TFlightData {
 };
 
 struct TPlanSettings {
-    double a_m = 6378137.0;                          // semi-major axis of the ellipsoid, metres
-    double b_m = 6356752.314245;                     // semi-minor axis, metres, 0 < b_m <= a_m
+    double a_m = kWgs84Ellipsoid.a_m;                // semi-major axis of the ellipsoid, metres
+    double b_m = kWgs84Ellipsoid.b_m;                // semi-minor axis, metres, 0 < b_m <= a_m
     TLegCourse legCourse = TLegCourse::GreatCircle;  // for the legs that choose none of their own
     TDeclinationAt declinationAt = TDeclinationAt::Start;
     // The chosen dated main-field model (the caller keeps it alive while
