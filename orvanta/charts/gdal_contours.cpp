@@ -2,38 +2,40 @@
 
 #include <memory>
 
-#include <cpl_conv.h>
-#include <cpl_error.h>
-#include <gdal.h>
-#include <gdal_alg.h>
-#include <gdal_frmts.h>
-#include <ogr_api.h>
-#include <ogrsf_frmts.h>
-
+#include "charts/gdal_library.h"
 #include "values/fixed_text.h"
 
 namespace orvanta::charts {
 
 namespace {
 
-// The in-memory raster and vector drivers, registered once for the process
-// (the two drivers only, not every format GDAL has).
-void RegisterMemoryDrivers() {
-    static const bool registered = [] {
-        GDALRegister_MEM();
-        RegisterOGRMEM();
+// GDAL's functions; only called once LoadedGdal has found them.
+const TGdalLibrary& Gdal() {
+    std::string unused;
+    return *LoadedGdal(unused);
+}
+
+// GDAL with its in-memory raster and vector drivers registered (the two
+// drivers only, not every format GDAL has), once for the process; false,
+// with the reason, when GDAL cannot be loaded.
+bool GdalReady(std::string& why) {
+    const TGdalLibrary* gdal = LoadedGdal(why);
+    if (gdal == nullptr) return false;
+    static const bool registered = [gdal] {
+        gdal->registerRasterMemoryDriver();
+        gdal->registerVectorMemoryDriver();
         return true;
     }();
-    (void)registered;
+    return registered;
 }
 
 struct TDatasetCloser {
-    void operator()(void* dataset) const { GDALClose(dataset); }
+    void operator()(void* dataset) const { Gdal().close(dataset); }
 };
 using TDataset = std::unique_ptr<void, TDatasetCloser>;
 
 struct TFeatureDestroyer {
-    void operator()(void* feature) const { OGR_F_Destroy(feature); }
+    void operator()(void* feature) const { Gdal().featureDestroy(feature); }
 };
 using TFeature = std::unique_ptr<void, TFeatureDestroyer>;
 
@@ -42,14 +44,14 @@ using TFeature = std::unique_ptr<void, TFeatureDestroyer>;
 class TQuietGdal {
 public:
     TQuietGdal() {
-        CPLPushErrorHandler(CPLQuietErrorHandler);
-        CPLErrorReset();
+        Gdal().pushErrorHandler(Gdal().quietErrorHandler);
+        Gdal().errorReset();
     }
-    ~TQuietGdal() { CPLPopErrorHandler(); }
+    ~TQuietGdal() { Gdal().popErrorHandler(); }
     TQuietGdal(const TQuietGdal&) = delete;
     TQuietGdal& operator=(const TQuietGdal&) = delete;
     static std::string LastMessage() {
-        const char* message = CPLGetLastErrorMsg();
+        const char* message = Gdal().lastErrorMessage();
         return message != nullptr && *message != '\0' ? message : "GDAL failed";
     }
 };
@@ -58,18 +60,18 @@ public:
 // column c and row r is the square (c, r) .. (c + 1, r + 1), so GDAL's
 // coordinates are the node coordinates plus one half.
 TDataset ViewRaster(const TGridView& view) {
-    TDataset raster(GDALCreate(GDALGetDriverByName("MEM"), "", view.cols, view.rows, 0, GDT_Float64, nullptr));
+    TDataset raster(Gdal().create(Gdal().driverByName("MEM"), "", view.cols, view.rows, 0, GDT_Float64, nullptr));
     if (!raster) return raster;
     char pointer[64] = {};
-    CPLPrintPointer(pointer, const_cast<double*>(view.values + view.firstCol), sizeof pointer - 1);
+    Gdal().printPointer(pointer, const_cast<double*>(view.values + view.firstCol), sizeof pointer - 1);
     const std::string dataPointer = std::string("DATAPOINTER=") + pointer;
     const std::string pixelOffset = "PIXELOFFSET=" + std::to_string(sizeof(double));
     const std::string lineOffset =
         "LINEOFFSET=" + std::to_string(sizeof(double) * static_cast<std::size_t>(view.stride));
     const char* options[] = {dataPointer.c_str(), pixelOffset.c_str(), lineOffset.c_str(), nullptr};
-    if (GDALAddBand(raster.get(), GDT_Float64, const_cast<char**>(options)) != CE_None) return nullptr;
+    if (Gdal().addBand(raster.get(), GDT_Float64, const_cast<char**>(options)) != CE_None) return nullptr;
     double transform[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
-    if (GDALSetGeoTransform(raster.get(), transform) != CE_None) return nullptr;
+    if (Gdal().setGeoTransform(raster.get(), transform) != CE_None) return nullptr;
     return raster;
 }
 
@@ -83,10 +85,10 @@ std::string FixedLevelsOption(const std::vector<double>& levels) {
 }
 
 std::vector<TNodePoint> NodePoints(OGRGeometryH curve) {
-    std::vector<TNodePoint> points(static_cast<std::size_t>(OGR_G_GetPointCount(curve)));
+    std::vector<TNodePoint> points(static_cast<std::size_t>(Gdal().geometryPointCount(curve)));
     for (std::size_t k = 0; k < points.size(); ++k) {
         const int index = static_cast<int>(k);
-        points[k] = {OGR_G_GetX(curve, index) - 0.5, OGR_G_GetY(curve, index) - 0.5};
+        points[k] = {Gdal().geometryX(curve, index) - 0.5, Gdal().geometryY(curve, index) - 0.5};
     }
     return points;
 }
@@ -96,27 +98,27 @@ std::vector<TNodePoint> NodePoints(OGRGeometryH curve) {
 template <typename Take>
 bool Contour(const TGridView& view, OGRwkbGeometryType type, std::initializer_list<const char*> fields,
              const std::vector<const char*>& options, Take take, std::string& gdalError) {
-    RegisterMemoryDrivers();
+    if (!GdalReady(gdalError)) return false;
     TQuietGdal quiet;
     TDataset raster = ViewRaster(view);
-    TDataset vectors(GDALCreate(GDALGetDriverByName("Memory"), "", 0, 0, 0, GDT_Unknown, nullptr));
-    OGRLayerH layer = vectors ? GDALDatasetCreateLayer(vectors.get(), "contours", nullptr, type, nullptr) : nullptr;
+    TDataset vectors(Gdal().create(Gdal().driverByName("Memory"), "", 0, 0, 0, GDT_Unknown, nullptr));
+    OGRLayerH layer = vectors ? Gdal().createLayer(vectors.get(), "contours", nullptr, type, nullptr) : nullptr;
     bool ok = raster && layer != nullptr;
     for (const char* name : fields) {
         if (!ok) break;
-        OGRFieldDefnH field = OGR_Fld_Create(name, OFTReal);
-        ok = OGR_L_CreateField(layer, field, TRUE) == OGRERR_NONE;
-        OGR_Fld_Destroy(field);
+        OGRFieldDefnH field = Gdal().fieldCreate(name, OFTReal);
+        ok = Gdal().layerCreateField(layer, field, TRUE) == OGRERR_NONE;
+        Gdal().fieldDestroy(field);
     }
     std::vector<const char*> terminated = options;
     terminated.push_back(nullptr);
-    if (!ok || GDALContourGenerateEx(GDALGetRasterBand(raster.get(), 1), layer, terminated.data(), nullptr, nullptr) !=
+    if (!ok || Gdal().contourGenerate(Gdal().rasterBand(raster.get(), 1), layer, terminated.data(), nullptr, nullptr) !=
                    CE_None) {
         gdalError = TQuietGdal::LastMessage();
         return false;
     }
-    OGR_L_ResetReading(layer);
-    while (TFeature feature{OGR_L_GetNextFeature(layer)}) take(feature.get());
+    Gdal().layerResetReading(layer);
+    while (TFeature feature{Gdal().layerNextFeature(layer)}) take(feature.get());
     return true;
 }
 
@@ -127,9 +129,9 @@ bool TraceContourLines(const TGridView& view, const std::vector<double>& levels,
     if (levels.empty()) return true;
     const std::string levelsOption = FixedLevelsOption(levels);
     const auto take = [&](OGRFeatureH feature) {
-        OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
+        OGRGeometryH geometry = Gdal().featureGeometry(feature);
         if (geometry == nullptr) return;
-        lines.push_back({OGR_F_GetFieldAsDouble(feature, 0), NodePoints(geometry)});
+        lines.push_back({Gdal().featureFieldAsDouble(feature, 0), NodePoints(geometry)});
     };
     return Contour(view, wkbLineString, {"level"}, {levelsOption.c_str(), "ELEV_FIELD=0"}, take, gdalError);
 }
@@ -138,14 +140,14 @@ bool TraceContourAreas(const TGridView& view, const std::vector<double>& levels,
                        std::string& gdalError) {
     const std::string levelsOption = FixedLevelsOption(levels);
     const auto take = [&](OGRFeatureH feature) {
-        OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
+        OGRGeometryH geometry = Gdal().featureGeometry(feature);
         if (geometry == nullptr) return;
-        TTracedArea area{OGR_F_GetFieldAsDouble(feature, 0), OGR_F_GetFieldAsDouble(feature, 1), {}};
-        for (int p = 0; p < OGR_G_GetGeometryCount(geometry); ++p) {
-            OGRGeometryH polygon = OGR_G_GetGeometryRef(geometry, p);
+        TTracedArea area{Gdal().featureFieldAsDouble(feature, 0), Gdal().featureFieldAsDouble(feature, 1), {}};
+        for (int p = 0; p < Gdal().geometryCount(geometry); ++p) {
+            OGRGeometryH polygon = Gdal().geometryPart(geometry, p);
             std::vector<std::vector<TNodePoint>> rings;
-            for (int r = 0; r < OGR_G_GetGeometryCount(polygon); ++r)
-                rings.push_back(NodePoints(OGR_G_GetGeometryRef(polygon, r)));
+            for (int r = 0; r < Gdal().geometryCount(polygon); ++r)
+                rings.push_back(NodePoints(Gdal().geometryPart(polygon, r)));
             area.polygons.push_back(std::move(rings));
         }
         areas.push_back(std::move(area));

@@ -29,8 +29,9 @@ version=$(dpkg-deb -f "$(deb libmeridox1)" Version)
 depends_on orvanta "libmeridox1 \(= $version\)"
 depends_on orvanta "libqt6widgets6"
 depends_on orvanta "libc6"
-# PROJ is loaded when a figure is first shifted, not linked: named by hand.
+# PROJ and GDAL are loaded when first needed, not linked: named by hand.
 depends_on orvanta "libproj[0-9]+"
+depends_on orvanta "libgdal[0-9]+"
 depends_on libmeridox-dev "libmeridox1 \(= $version\)"
 depends_on libmeridox1 "libc6"
 echo "ok: dependencies declared"
@@ -69,6 +70,15 @@ for program in "$root/usr/bin/orvanta" "$root/usr/bin/orvanta-calc"; do
     done
 done
 echo "ok: every library the programs need is in orvanta's Depends"
+
+# PROJ and GDAL stay out of every start: neither program links them.
+for program in "$root/usr/bin/orvanta" "$root/usr/bin/orvanta-calc"; do
+    if readelf -d "$program" | grep -E '\(NEEDED\).*\[lib(gdal|proj)\.'; then
+        echo "FAIL: ${program##*/} links PROJ or GDAL, which it should load when first needed" >&2
+        exit 1
+    fi
+done
+echo "ok: PROJ and GDAL are loaded when needed, not linked"
 
 # Each package has a short description of its own.
 summaries=$(for package in libmeridox1 libmeridox-dev orvanta; do
