@@ -9,8 +9,8 @@
 #include <QPainter>
 
 #include "ui/pictures/metafile.h"
-#include "ui/task_pictures.h"
-#include "ui/ui_resources.h"
+#include "ui/pictures/task_pictures.h"
+#include "ui/pictures/ui_resources.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/orvanta_application.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
 
 int main(int argc, char* argv[]) {
     orvanta::TOrvantaApplication application(argc, argv);

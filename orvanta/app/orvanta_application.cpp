@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "orvanta_version.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 
 namespace orvanta {
 

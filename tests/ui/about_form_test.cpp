@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/about_form.h"
-#include "ui/credits_animation.h"
+#include "ui/about/about_form.h"
+#include "ui/about/credits_animation.h"
 
 using namespace orvanta;
 

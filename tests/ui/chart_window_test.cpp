@@ -42,10 +42,10 @@
 #include "ui/chart/chart_painter.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
-#include "ui/fonts.h"
-#include "ui/llform.h"
-#include "ui/settings_store.h"
-#include "ui/tool_group.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/tool_group.h"
+#include "ui/settings/settings_store.h"
+#include "ui/widgets/fonts.h"
 #include "window_test_helpers.h"
 
 using namespace orvanta;

@@ -2,8 +2,8 @@
 #include <QAbstractItemView>
 #include <QTest>
 
-#include "ui/drop_down_list.h"
-#include "ui/fonts.h"
+#include "ui/widgets/drop_down_list.h"
+#include "ui/widgets/fonts.h"
 
 using namespace orvanta;
 

@@ -2,7 +2,7 @@
 // coordinate as it is, instead of fitting it into its mask as zeros.
 #include <QTest>
 
-#include "ui/field_edit.h"
+#include "ui/widgets/field_edit.h"
 
 using namespace orvanta;
 

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
 
 using namespace orvanta;
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 using namespace orvanta;
 

@@ -28,11 +28,11 @@
 #include <QToolButton>
 
 #include "tasks/log_looks.h"
-#include "ui/draw_menu_item.h"
-#include "ui/field_edit.h"
-#include "ui/fonts.h"
-#include "ui/llform.h"
-#include "ui/results_file.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/results_file.h"
+#include "ui/widgets/draw_menu_item.h"
+#include "ui/widgets/field_edit.h"
+#include "ui/widgets/fonts.h"
 #include "values/geo_point.h"
 #include "window_test_helpers.h"
 

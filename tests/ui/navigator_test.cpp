@@ -24,12 +24,12 @@
 #include <functional>
 #include <map>
 
-#include "ui/field_edit.h"
-#include "ui/fonts.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/tool_group.h"
 #include "ui/navigator/nav_pages.h"
 #include "ui/navigator/navigator_dialog.h"
-#include "ui/tool_group.h"
+#include "ui/widgets/field_edit.h"
+#include "ui/widgets/fonts.h"
 #include "values/text_utf8.h"
 #include "window_test_helpers.h"
 

@@ -1,9 +1,9 @@
 // Task pictures, the metafile player and the image list.
-#include "ui/image_list.h"
+#include "ui/pictures/image_list.h"
 #include "ui/pictures/metafile.h"
 #include "ui/pictures/metafile_player.h"
-#include "ui/task_pictures.h"
-#include "ui/ui_resources.h"
+#include "ui/pictures/task_pictures.h"
+#include "ui/pictures/ui_resources.h"
 
 #include <QFile>
 #include <QPainter>

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ui/results_file.h"
+#include "ui/main_window/results_file.h"
 #include "window_test_helpers.h"
 
 using namespace orvanta;

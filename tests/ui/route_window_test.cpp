@@ -36,9 +36,9 @@
 #include <QToolButton>
 
 #include "routes/route_files.h"
-#include "ui/fonts.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
 #include "ui/route/route_window.h"
+#include "ui/widgets/fonts.h"
 #include "window_test_helpers.h"
 
 using namespace orvanta;

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <map>
 
-#include "ui/settings_store.h"
+#include "ui/settings/settings_store.h"
 #include "window_test_helpers.h"
 
 using namespace orvanta;

@@ -25,13 +25,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/about_form.h"
-#include "ui/field_edit.h"
-#include "ui/fonts.h"
-#include "ui/help_viewer.h"
-#include "ui/llform.h"
-#include "ui/results_file.h"
-#include "ui/settings_store.h"
+#include "ui/about/about_form.h"
+#include "ui/help/help_viewer.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/results_file.h"
+#include "ui/settings/settings_store.h"
+#include "ui/widgets/field_edit.h"
+#include "ui/widgets/fonts.h"
 #include "values/angle.h"
 #include "values/geo_point.h"
 #include "window_test_helpers.h"

@@ -1,7 +1,7 @@
 // Fitting a stored window rectangle into the available desktop.
 #include <QTest>
 
-#include "ui/window_placement.h"
+#include "ui/main_window/window_placement.h"
 
 using namespace orvanta;
 

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include "ui/field_edit.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
+#include "ui/widgets/field_edit.h"
 
 namespace orvanta::test {
 

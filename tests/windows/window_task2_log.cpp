@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/orvanta_application.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
 #include "window_test_helpers.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QToolButton>
 
 #include "ui/chart/chart_window.h"
-#include "ui/llform.h"
-#include "ui/results_area.h"
-#include "ui/settings_store.h"
-#include "ui/tool_group.h"
-#include "ui/window_controls.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/results_area.h"
+#include "ui/main_window/tool_group.h"
+#include "ui/main_window/window_controls.h"
+#include "ui/settings/settings_store.h"
 
 namespace orvanta {
 

@@ -8,13 +8,13 @@
 
 #include "fieldmodels/calendar_date.h"
 #include "tasks/calc_run.h"
-#include "ui/field_edit.h"
-#include "ui/llform.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/results_area.h"
+#include "ui/main_window/tool_group.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/navigator/navigator_dialog.h"
 #include "ui/navigator/navigator_host.h"
-#include "ui/results_area.h"
-#include "ui/tool_group.h"
-#include "ui/window_controls.h"
+#include "ui/widgets/field_edit.h"
 #include "values/geo_point.h"
 #include "values/text_utf8.h"
 

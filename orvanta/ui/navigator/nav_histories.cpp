@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/settings_store.h"
+#include "ui/settings/settings_store.h"
 
 namespace orvanta {
 namespace {

@@ -16,14 +16,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/drop_down_list.h"
-#include "ui/field_edit.h"
-#include "ui/fonts.h"
-#include "ui/message_box.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/navigator/nav_texts.h"
 #include "ui/navigator/navigator_host.h"
-#include "ui/settings_store.h"
-#include "ui/window_controls.h"
+#include "ui/settings/settings_store.h"
+#include "ui/widgets/drop_down_list.h"
+#include "ui/widgets/field_edit.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/message_box.h"
 
 namespace orvanta {
 namespace {

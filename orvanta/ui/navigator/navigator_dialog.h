@@ -6,9 +6,9 @@
 
 #include <QDialog>
 
-#include "ui/image_list.h"
 #include "ui/navigator/nav_histories.h"
 #include "ui/navigator/nav_pages.h"
+#include "ui/pictures/image_list.h"
 
 class QComboBox;
 class QLabel;

@@ -7,12 +7,12 @@
 
 #include "fieldmodels/calendar_date.h"
 #include "tasks/calc_run.h"
-#include "ui/llform.h"
-#include "ui/results_area.h"
+#include "ui/main_window/llform.h"
+#include "ui/main_window/results_area.h"
+#include "ui/main_window/tool_group.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/route/route_host.h"
 #include "ui/route/route_window.h"
-#include "ui/tool_group.h"
-#include "ui/window_controls.h"
 
 namespace orvanta {
 namespace {

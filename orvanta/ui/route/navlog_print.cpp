@@ -15,8 +15,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-#include "ui/fonts.h"
-#include "ui/results_file.h"
+#include "ui/main_window/results_file.h"
+#include "ui/widgets/fonts.h"
 
 namespace orvanta {
 namespace {

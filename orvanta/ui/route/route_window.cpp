@@ -27,9 +27,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ui/fonts.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/route/route_window_parts.h"
-#include "ui/window_controls.h"
+#include "ui/widgets/fonts.h"
 
 namespace orvanta {
 

@@ -15,10 +15,10 @@
 #include <QRadioButton>
 #include <QSettings>
 
-#include "ui/message_box.h"
-#include "ui/results_file.h"
+#include "ui/main_window/results_file.h"
 #include "ui/route/route_window_parts.h"
-#include "ui/settings_store.h"
+#include "ui/settings/settings_store.h"
+#include "ui/widgets/message_box.h"
 #include "values/geo_point.h"
 
 namespace orvanta {

@@ -7,9 +7,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "ui/message_box.h"
 #include "ui/route/navlog_print.h"
 #include "ui/route/route_window_parts.h"
+#include "ui/widgets/message_box.h"
 
 namespace orvanta {
 

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 
 #include "routes/route.h"
-#include "ui/message_box.h"
 #include "ui/route/route_window_parts.h"
+#include "ui/widgets/message_box.h"
 
 namespace orvanta {
 
