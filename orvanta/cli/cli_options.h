@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table/usage_error.h"
 #include "exports/export_format.h"
 #include "exports/openair_writer.h"
 #include "fieldmodels/model_choice.h"
@@ -55,12 +56,6 @@ struct TCliOptions {
     TOpenAirHeader openAir;                     // --openair-class, -name, -lower, -upper
     bool version = false;
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
-};
-
-// A usage error, said in Russian and in English.
-struct TUsageError {
-    std::string russian;
-    std::string english;
 };
 
 // Splits the hemisphere letter off a latitude text (N S с ю, before or after
