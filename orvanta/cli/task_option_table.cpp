@@ -334,7 +334,7 @@ std::span<const TTaskOption> TaskOptionTable() { return kTaskOptions; }
 
 bool ReadTaskNumber(const std::string& word, TCliOptions& options, TUsageError& error) {
     if (IsTaskNumber(options.task)) {
-        error = {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
+        error = optiontable::ExtraArgument(word);
         return false;
     }
     if (!ParseInt(word, 1, kTaskCount, options.task)) {

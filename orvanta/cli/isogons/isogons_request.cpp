@@ -118,7 +118,7 @@ constexpr TIsogonsOption kOptions[] = {
 };
 
 bool NoPositional(const std::string& word, TIsogonsRequest&, TUsageError& error) {
-    error = {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
+    error = optiontable::ExtraArgument(word);
     return false;
 }
 

@@ -25,6 +25,10 @@ TUsageError UnknownOption(const std::string& word) {
     return {"неизвестный параметр «" + word + "»", "unknown option '" + word + "'"};
 }
 
+TUsageError ExtraArgument(const std::string& word) {
+    return {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
+}
+
 TUsageError GivenTwice(std::string_view option) {
     return {"параметр " + Text(option) + " указан дважды", Text(option) + " given twice"};
 }

@@ -67,8 +67,10 @@ constexpr TRow Required(TRow row) {
 template <typename TRequest>
 using TPositionalReader = bool (*)(const std::string& word, TRequest& request, TUsageError& error);
 
-// «неизвестный параметр …», «параметр … указан дважды», «после … нужно значений: N».
+// «неизвестный параметр …», «лишний аргумент …», «параметр … указан
+// дважды», «после … нужно значений: N».
 TUsageError UnknownOption(const std::string& word);
+TUsageError ExtraArgument(const std::string& word);
 TUsageError GivenTwice(std::string_view option);
 TUsageError NeedsValues(std::string_view option, std::size_t count);
 // «недопустимое значение …» for the option.

@@ -154,7 +154,7 @@ constexpr TRouteOption kOptions[] = {
 
 bool ReadFileName(const std::string& word, TRouteRequest& request, TUsageError& error) {
     if (!request.file.empty()) {
-        error = {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
+        error = optiontable::ExtraArgument(word);
         return false;
     }
     request.file = word;
