@@ -132,7 +132,7 @@ bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
     }
     if (!optiontable::CheckNeeds(table, options.given, error)) return false;
     // "--out -" gives standard output to the exported file alone.
-    if (*options.outFile == "-" && Given(options, "--output")) {
+    if (*options.outFile == "-" && Given(options, optiontable::kOutputOption)) {
         error = {"--out - пишет в стандартный вывод только экспорт: --output с ним не используется",
                  "--out - writes the export alone to standard output: --output does not go with it"};
         return false;

@@ -284,13 +284,13 @@ constexpr TTaskOption kTaskOptions[] = {
         "      output: the log (default), CSV (a header line with units, numbers) or\n"
         "      JSON (an object a case, every value under its name)\n",
         "json"),
-    {.name = "--export",
+    {.name = optiontable::kExportOption,
      .valueCount = 1,
      .read = ReadExportFormat,
      .words = {"openair|geojson|kml"},
      .help = "      записать границу (задачи 5, 9) или точку пересечения (задача 10, без openair)\n",
      .example = "geojson --out circle.geojson",
-     .needs = "--out",
+     .needs = optiontable::kOutOption,
      .facts = {.batch = TBatchUse::Never, .datumShiftNote = true}},
     optiontable::OutFileOption<TCliOptions, TTaskUse>(
         "      файл для --export / the file of --export\n"

@@ -17,6 +17,9 @@ constexpr double kMaxIntervalDeg = 90.0;
 constexpr double kMinWidth_px = 200.0;
 constexpr double kMaxWidth_px = 8000.0;
 
+// The picture's width, an option the checks ask about.
+constexpr std::string_view kWidthOption = "--width";
+
 constexpr TIsogonsOption kOptions[] = {
     {.name = "--area",
      .valueCount = 4,
@@ -73,7 +76,7 @@ constexpr TIsogonsOption kOptions[] = {
     optiontable::ModelOption<TIsogonsRequest>(),
     optiontable::ModelFileOption<TIsogonsRequest>(),
     optiontable::DateOption<TIsogonsRequest>(),
-    {.name = "--export",
+    {.name = optiontable::kExportOption,
      .valueCount = 1,
      .read =
          [](std::string_view name, const TValues& v, TIsogonsRequest& r, TUsageError& e) {
@@ -100,7 +103,7 @@ constexpr TIsogonsOption kOptions[] = {
              "      polygons with the property zone: blackout, caution) or an SVG or PNG picture\n",
      .required = true},
     optiontable::Required(optiontable::OutFileOption<TIsogonsRequest>("      записываемый файл / the file written\n")),
-    {.name = "--width",
+    {.name = kWidthOption,
      .valueCount = 1,
      .read =
          [](std::string_view name, const TValues& v, TIsogonsRequest& r, TUsageError& e) {
@@ -131,7 +134,7 @@ bool ReadIsogonsRequest(const std::vector<std::string>& args, TIsogonsRequest& r
     if (!optiontable::ReadOptions(args, table, request, request.given, NoPositional, error)) return false;
     if (request.help) return true;
     if (!optiontable::CheckRequired(table, request.given, error)) return false;
-    if (request.given.contains("--width") && request.exportFormat != TChartFileFormat::Svg &&
+    if (request.given.contains(std::string(kWidthOption)) && request.exportFormat != TChartFileFormat::Svg &&
         request.exportFormat != TChartFileFormat::Png) {
         error = {"--width — только для картинок (--export svg или png)",
                  "--width goes with a picture only (--export svg or png)"};

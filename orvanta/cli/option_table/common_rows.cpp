@@ -58,7 +58,7 @@ bool ReadModelDate(const std::string& value, fieldmodels::TModelChoice& model, T
 }
 
 bool CheckModelDate(const std::set<std::string>& given, const fieldmodels::TModelChoice& model, TUsageError& error) {
-    if (given.contains("--date") && !model.IsDated()) {
+    if (given.contains(std::string(kDateOption)) && !model.IsDated()) {
         error = {"--date — только с моделью igrf14, wmm2025 или --model-file",
                  "--date needs --model igrf14, wmm2025 or --model-file"};
         return false;

@@ -27,6 +27,14 @@ bool CheckModelDate(const std::set<std::string>& given, const fieldmodels::TMode
 // The value of --ellipsoid: wgs84 or sk42.
 bool ReadEllipsoid(std::string_view name, const std::string& value, TEllipsoidChoice& ellipsoid, TUsageError& error);
 
+// The names of the shared rows that other rows and the checks refer to;
+// each command's own --export row takes its name from here too.
+inline constexpr std::string_view kModelFileOption = "--model-file";
+inline constexpr std::string_view kDateOption = "--date";
+inline constexpr std::string_view kOutputOption = "--output";
+inline constexpr std::string_view kExportOption = "--export";
+inline constexpr std::string_view kOutOption = "--out";
+
 // The subcommands' help of the field model's options: as for the tasks.
 inline constexpr std::string_view kModelHelp =
     "      модель поля, как у задач (orvanta-calc --help) / the field model, as for the tasks\n";
@@ -58,13 +66,13 @@ constexpr TOption<TRequest, TFacts> ModelOption(std::string_view help = kModelHe
             .words = {"2005|igrf14|wmm2025"},
             .help = help,
             .example = example,
-            .excludes = "--model-file"};
+            .excludes = kModelFileOption};
 }
 
 template <typename TRequest, typename TFacts = TNoFacts>
 constexpr TOption<TRequest, TFacts> ModelFileOption(std::string_view help = kModelFileHelp,
                                                     std::optional<std::string_view> example = std::nullopt) {
-    return {.name = "--model-file",
+    return {.name = kModelFileOption,
             .valueCount = 1,
             .read = [](std::string_view name, const TValues& v, TRequest& r,
                        TUsageError& e) { return ReadModelFile(name, v[0], r.model, e); },
@@ -76,7 +84,7 @@ constexpr TOption<TRequest, TFacts> ModelFileOption(std::string_view help = kMod
 template <typename TRequest, typename TFacts = TNoFacts>
 constexpr TOption<TRequest, TFacts> DateOption(std::string_view help = kDateHelp,
                                                std::optional<std::string_view> example = std::nullopt) {
-    return {.name = "--date",
+    return {.name = kDateOption,
             .valueCount = 1,
             .read = [](std::string_view, const TValues& v, TRequest& r,
                        TUsageError& e) { return ReadModelDate(v[0], r.model, e); },
@@ -90,7 +98,7 @@ constexpr TOption<TRequest, TFacts> DateOption(std::string_view help = kDateHelp
 template <typename TRequest, typename TFacts = TNoFacts>
 constexpr TOption<TRequest, TFacts> OutputOption(std::string_view help,
                                                  std::optional<std::string_view> example = std::nullopt) {
-    return {.name = "--output",
+    return {.name = kOutputOption,
             .valueCount = 1,
             .read =
                 [](std::string_view name, const TValues& v, TRequest& r, TUsageError& e) {
@@ -115,7 +123,7 @@ constexpr TOption<TRequest, TFacts> OutputOption(std::string_view help,
 // --out FILE, the file --export writes, read into `request.outFile`.
 template <typename TRequest, typename TFacts = TNoFacts>
 constexpr TOption<TRequest, TFacts> OutFileOption(std::string_view help) {
-    return {.name = "--out",
+    return {.name = kOutOption,
             .valueCount = 1,
             .read =
                 [](std::string_view name, const TValues& v, TRequest& r, TUsageError& e) {
@@ -128,7 +136,7 @@ constexpr TOption<TRequest, TFacts> OutFileOption(std::string_view help) {
                 },
             .words = {"ФАЙЛ", "FILE"},
             .help = help,
-            .onlyWith = "--export"};
+            .onlyWith = kExportOption};
 }
 
 // --help and -h: `request.help`, and nothing after it read.

@@ -13,7 +13,14 @@ using optiontable::TValues;
 constexpr double kLargestSpeed = 1.0e5;
 constexpr double kLargestFuelFlow = 1.0e6;
 
-// A number within low .. high.
+// The options the checks of what goes together ask about.
+constexpr std::string_view kWindFromOption = "--wind-from";
+constexpr std::string_view kWindSpeedOption = "--wind-speed";
+constexpr std::string_view kSpeedUnitOption = "--speed-unit";
+constexpr std::string_view kFuelFlowOption = "--fuel-flow";
+constexpr std::string_view kUnitOption = "--unit";
+
+// A number 0 .. High into `request.*Field`.
 template <std::optional<double> TRouteRequest::*Field, double High>
 bool ReadBounded(std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
     double value = 0.0;
@@ -83,19 +90,19 @@ constexpr TRouteOption kOptions[] = {
      .words = {"СКОРОСТЬ", "SPEED"},
      .help = "      истинная воздушная скорость: с ней — УС, МК, W, время участков\n"
              "      true airspeed: with it the drift, magnetic heading, ground speed, times\n"},
-    {.name = "--wind-from",
+    {.name = kWindFromOption,
      .valueCount = 1,
      .read = ReadBounded<&TRouteRequest::windFromDeg, 360.0>,
      .words = {"ГРАДУСЫ", "DEGREES"},
      .help = "      откуда дует ветер, истинный, 0..360 (только с --tas и --wind-speed)\n"
              "      where the wind blows from, true, 0..360 (with --tas and --wind-speed only)\n"},
-    {.name = "--wind-speed",
+    {.name = kWindSpeedOption,
      .valueCount = 1,
      .read = ReadBounded<&TRouteRequest::windSpeed, kLargestSpeed>,
      .words = {"СКОРОСТЬ", "SPEED"},
      .help = "      скорость ветра (только с --tas и --wind-from)\n"
              "      the wind's speed (with --tas and --wind-from only)\n"},
-    {.name = "--speed-unit",
+    {.name = kSpeedUnitOption,
      .valueCount = 1,
      .read =
          [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
@@ -109,13 +116,13 @@ constexpr TRouteOption kOptions[] = {
          },
      .words = {"kmh|kt|ms|mph"},
      .help = "      единица скоростей (по умолчанию км/ч) / unit of the speeds (default km/h)\n"},
-    {.name = "--fuel-flow",
+    {.name = kFuelFlowOption,
      .valueCount = 1,
      .read = ReadBounded<&TRouteRequest::fuelFlowPerHour, kLargestFuelFlow>,
      .words = {"РАСХОД", "FLOW"},
      .help = "      расход топлива в час: топливо участков и всего полёта (только с --tas)\n"
              "      fuel burnt per hour: the fuel of each leg and of the flight (with --tas only)\n"},
-    {.name = "--unit",
+    {.name = kUnitOption,
      .valueCount = 1,
      .read =
          [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
@@ -132,7 +139,7 @@ constexpr TRouteOption kOptions[] = {
     optiontable::OutputOption<TRouteRequest>(
         "      вывод: навигационный расчёт (по умолчанию), CSV или JSON (legs, total_distance_m)\n"
         "      output: the navlog (default), CSV or JSON (legs, total_distance_m)\n"),
-    {.name = "--export",
+    {.name = optiontable::kExportOption,
      .valueCount = 1,
      .read =
          [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
@@ -147,7 +154,7 @@ constexpr TRouteOption kOptions[] = {
      .words = {"gpx|fpl|fms|csv"},
      .help = "      записать маршрут в другом формате, в WGS 84 (с --out)\n"
              "      write the route in another format, in WGS 84 (with --out)\n",
-     .needs = "--out"},
+     .needs = optiontable::kOutOption},
     optiontable::OutFileOption<TRouteRequest>("      файл для --export / the file of --export\n"),
     optiontable::HelpOption<TRouteRequest>(),
 };
@@ -163,13 +170,13 @@ bool ReadFileName(const std::string& word, TRouteRequest& request, TUsageError& 
 
 // The options that only mean something together.
 bool CheckTogether(const TRouteRequest& request, TUsageError& error) {
-    const auto given = [&](const char* option) { return request.given.count(option) != 0; };
-    if (given("--wind-from") != given("--wind-speed")) {
+    const auto given = [&](std::string_view option) { return request.given.contains(std::string(option)); };
+    if (given(kWindFromOption) != given(kWindSpeedOption)) {
         error = {"ветер задаётся двумя параметрами: --wind-from и --wind-speed",
                  "a wind takes both --wind-from and --wind-speed"};
         return false;
     }
-    if (!request.trueAirspeed && (given("--wind-from") || given("--fuel-flow") || given("--speed-unit"))) {
+    if (!request.trueAirspeed && (given(kWindFromOption) || given(kFuelFlowOption) || given(kSpeedUnitOption))) {
         error = {"ветер, расход топлива и --speed-unit нужны только вместе с --tas",
                  "the wind, the fuel flow and --speed-unit go with --tas only"};
         return false;
@@ -179,7 +186,7 @@ bool CheckTogether(const TRouteRequest& request, TUsageError& error) {
         !optiontable::CheckNeeds(table, request.given, error)) {
         return false;
     }
-    if (given("--unit") && request.output != TRouteOutput::Log) {
+    if (given(kUnitOption) && request.output != TRouteOutput::Log) {
         error = {"--unit — единица журнала; в CSV и JSON дальности в метрах",
                  "--unit is the log's unit; CSV and JSON give distances in metres"};
         return false;
