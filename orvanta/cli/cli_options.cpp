@@ -111,7 +111,9 @@ bool CheckBatchUse(const TCliOptions& options, TUsageError& error) {
 
 // The output and export options: --out and --export together, for the
 // tasks that draw a boundary or a crossing, one case only; the OpenAir
-// header options with an OpenAir export.
+// header options with an OpenAir export. Of two faults the first in this
+// order is named: the rows' relations each in the table's order, between
+// the checks of the values.
 bool CheckOutputOptions(const TCliOptions& options, TUsageError& error) {
     const std::span<const TTaskOption> table = TaskOptionTable();
     if (!optiontable::CheckOnlyWith(table, options.given, error) || !CheckOpenAirRecords(options, error) ||
