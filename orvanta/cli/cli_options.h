@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table/usage_error.h"
 #include "exports/export_format.h"
 #include "exports/openair_writer.h"
 #include "fieldmodels/model_choice.h"
@@ -57,24 +58,20 @@ struct TCliOptions {
     std::set<std::string> given;  // the options that appeared, e.g. "--unit"
 };
 
-// A usage error, said in Russian and in English.
-struct TUsageError {
-    std::string russian;
-    std::string english;
-};
-
 // Splits the hemisphere letter off a latitude text (N S с ю, before or after
 // the digits, either case); without a letter the point is north.
 void SplitLatitude(const std::string& text, std::string& digits, int& northSouthIndex);
 // The same for a longitude (E W в з); without a letter the point is east.
 void SplitLongitude(const std::string& text, std::string& digits, int& westEastIndex);
 
-// Reads the arguments after the program name. On failure fills `error`.
+// Reads the arguments after the program name by the table of the tasks'
+// options (cli/task_option_table.h). On failure fills `error`.
 bool ParseCliArgs(const std::vector<std::string>& args, TCliOptions& options, TUsageError& error);
 
 // Checks that the task gets the fields it reads and no others (with
 // --batch: that none of the fields a batch line holds is given), and that
-// the output and export options fit together and fit the task.
+// the output and export options fit together and fit the task: the facts of
+// the options' rows, with the fields each task reads from the task table.
 bool CheckTaskInputs(const TCliOptions& options, TUsageError& error);
 
 }  // namespace orvanta::cli

@@ -18,6 +18,7 @@
 #include "cli/route/route_command.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
+#include "cli/task_option_table.h"
 #include "cli/terminal_window.h"
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
@@ -222,8 +223,8 @@ int Run(const std::vector<std::string>& args) {
     if (!cli::CheckTaskInputs(options, error)) return UsageError(error);
     if (options.batchFile) {
         // A batch runs on every processor unless told otherwise.
-        if (options.given.count("--threads") == 0) {
-            options.threads = std::clamp(cli::ProcessorCount(), 1, 64);
+        if (!options.given.contains(std::string(cli::kThreadsOption))) {
+            options.threads = std::clamp(cli::ProcessorCount(), 1, cli::kMaxThreads);
         }
         return RunBatchFile(options);
     }

@@ -2,12 +2,13 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "charts/chart_area.h"
-#include "cli/cli_options.h"
+#include "cli/option_table/option_table.h"
 #include "fieldmodels/model_choice.h"
 #include "tasks/window_ops.h"
 
@@ -31,6 +32,11 @@ struct TIsogonsRequest {
     std::set<std::string> given;
 };
 
+using TIsogonsOption = optiontable::TOption<TIsogonsRequest>;
+
+// The options of "isogons", in the order its --help lists them.
+std::span<const TIsogonsOption> IsogonsOptionTable();
+
 // Reads and checks the arguments after "isogons": the area (edges in
 // range, south below north, a width above 0), the interval and the step
 // within the chart's limits, an export format and a file. False with
@@ -38,6 +44,6 @@ struct TIsogonsRequest {
 bool ReadIsogonsRequest(const std::vector<std::string>& args, TIsogonsRequest& request, TUsageError& error);
 
 // `orvanta-calc isogons --help`.
-std::string_view IsogonsHelpText();
+std::string IsogonsHelpText();
 
 }  // namespace orvanta::cli::isogons

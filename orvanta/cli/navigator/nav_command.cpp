@@ -9,6 +9,7 @@
 #include "cli/batch_run.h"
 #include "cli/navigator/nav_inputs.h"
 #include "cli/navigator/nav_log.h"
+#include "cli/option_table/option_table.h"
 #include "exports/markup_text.h"
 #include "values/fixed_text.h"
 
@@ -51,6 +52,12 @@ constexpr std::array<TNavOption, 4> kRunOptions{{
     {"--help", "", 0, "      эта справка / this help\n"},
 }};
 
+// A fault of the command line said as the option tables say it.
+bool Fail(const TUsageError& usage, TNavFailure& error) {
+    error = {usage.russian, usage.english};
+    return false;
+}
+
 const TNavOption* FindOption(std::span<const TNavOption> table, std::string_view word) {
     for (const TNavOption& option : table) {
         if (option.name == word) return &option;
@@ -72,12 +79,8 @@ bool ReadWords(const TNavCommand& command, const std::vector<std::string>& words
         const TNavOption* option = FindOption(command.options, word);
         const TNavOption* runOption = option == nullptr ? FindOption(kRunOptions, word) : nullptr;
         if (option == nullptr && runOption == nullptr) {
-            if (word.starts_with("-") && !ParseOptionNumber(word)) {
-                error = {"неизвестный параметр «" + word + "»", "unknown option '" + word + "'"};
-            } else {
-                error = {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
-            }
-            return false;
+            const bool optionLike = word.starts_with("-") && !ParseOptionNumber(word);
+            return Fail(optionLike ? optiontable::UnknownOption(word) : optiontable::ExtraArgument(word), error);
         }
         if (runOption != nullptr && run == nullptr) {
             error = {"параметр " + word + " — только в командной строке, не в строке пакета",
@@ -86,18 +89,11 @@ bool ReadWords(const TNavCommand& command, const std::vector<std::string>& words
         }
         const TNavOption& known = option != nullptr ? *option : *runOption;
         const auto count = static_cast<std::size_t>(known.valueCount);
-        if (i + count >= words.size()) {
-            error = {"после " + word + " нужно значений: " + std::to_string(count),
-                     word + " needs " + std::to_string(count) + " value(s)"};
-            return false;
-        }
+        if (i + count >= words.size()) return Fail(optiontable::NeedsValues(word, count), error);
         std::vector<std::string> values(words.begin() + static_cast<std::ptrdiff_t>(i + 1),
                                         words.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
         i += count;
-        if (!(option != nullptr ? args : runGiven).Add(word, values)) {
-            error = {"параметр " + word + " указан дважды", word + " given twice"};
-            return false;
-        }
+        if (!(option != nullptr ? args : runGiven).Add(word, values)) return Fail(optiontable::GivenTwice(word), error);
         if (runOption == nullptr) continue;
         if (word == "--output") {
             const std::string& mode = values.front();
@@ -108,9 +104,7 @@ bool ReadWords(const TNavCommand& command, const std::vector<std::string>& words
             } else if (mode == "json") {
                 run->output = TNavOutput::Json;
             } else {
-                error = {"недопустимое значение «" + mode + "» для --output",
-                         "invalid value '" + mode + "' for --output"};
-                return false;
+                return Fail(optiontable::BadValue(word, mode), error);
             }
         } else if (word == "--batch") {
             run->batchFile = values.front();
@@ -313,9 +307,7 @@ std::string NavCommandHelp(const TNavCommand& command) {
                        std::string(command.english) + ")\n\nЗапуск / usage:\n" + std::string(command.usage) +
                        "\nПараметры / options:\n";
     const auto heading = [&text](const TNavOption& option) {
-        text += "  " + std::string(option.name);
-        if (!option.valueWords.empty()) text += " " + std::string(option.valueWords);
-        text += "\n" + std::string(option.help);
+        optiontable::AppendOptionHelp(text, option.name, {}, {option.valueWords}, option.help, {}, std::nullopt);
     };
     for (const TNavOption& option : command.options) heading(option);
     for (const TNavOption& option : kRunOptions) heading(option);

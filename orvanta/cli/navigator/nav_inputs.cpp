@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cli/cli_options.h"
+#include "cli/option_table/option_table.h"
 #include "fieldmodels/calendar_date.h"
 #include "fieldmodels/model_choice.h"
 #include "tasks/calc_run.h"
@@ -32,8 +33,8 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
 }
 
 TNavFailure BadValue(std::string_view option, const std::string& value) {
-    return {"недопустимое значение «" + value + "» для " + Text(option),
-            "invalid value '" + value + "' for " + Text(option)};
+    const TUsageError refused = optiontable::BadValue(option, value);
+    return {refused.russian, refused.english};
 }
 
 TNavFailure Needs(std::string_view command, std::string_view option) {

@@ -1,166 +1,167 @@
 #include "cli/route/route_request.h"
 
-#include "cli/subcommand/option_table.h"
+#include "cli/option_table/common_rows.h"
 
 namespace orvanta::cli::route {
 namespace {
 
-using subcommand::BadValue;
-using subcommand::ReadNumber;
-using TRouteOption = subcommand::TOption<TRouteRequest>;
-using TValues = std::vector<std::string>;
+using optiontable::BadValue;
+using optiontable::ReadNumber;
+using optiontable::TValues;
 
 // Largest speed and fuel flow taken; the navigator's own checks follow.
 constexpr double kLargestSpeed = 1.0e5;
 constexpr double kLargestFuelFlow = 1.0e6;
 
-bool ReadPositive(const std::string& option, const std::string& text, double high, std::optional<double>& value,
-                  TUsageError& error) {
-    double parsed = 0.0;
-    if (!ReadNumber(text, 0.0, high, parsed) || parsed <= 0.0) {
-        error = BadValue(option, text);
+// The options the checks of what goes together ask about.
+constexpr std::string_view kWindFromOption = "--wind-from";
+constexpr std::string_view kWindSpeedOption = "--wind-speed";
+constexpr std::string_view kSpeedUnitOption = "--speed-unit";
+constexpr std::string_view kFuelFlowOption = "--fuel-flow";
+constexpr std::string_view kUnitOption = "--unit";
+
+// A number 0 .. High into `request.*Field`.
+template <std::optional<double> TRouteRequest::*Field, double High>
+bool ReadBounded(std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
+    double value = 0.0;
+    if (!ReadNumber(v[0], 0.0, High, value)) {
+        e = BadValue(name, v[0]);
         return false;
     }
-    value = parsed;
+    r.*Field = value;
     return true;
 }
 
-const std::vector<TRouteOption>& Options() {
-    static const std::vector<TRouteOption> kOptions{
-        {"--leg-course", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+constexpr TRouteOption kOptions[] = {
+    {.name = "--leg-course",
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              if (v[0] == "great-circle") {
                  r.legCourse = routes::TLegCourse::GreatCircle;
              } else if (v[0] == "rhumb") {
                  r.legCourse = routes::TLegCourse::Rhumb;
              } else {
-                 e = BadValue("--leg-course", v[0]);
+                 e = BadValue(name, v[0]);
                  return false;
              }
              return true;
-         }},
-        {"--declination-at", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+         },
+     .words = {"great-circle|rhumb"},
+     .help = "      линия участков: ортодромия (по умолчанию) или локсодромия\n"
+             "      the legs' line: great circle (the default) or rhumb line\n"},
+    {.name = "--declination-at",
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              if (v[0] == "start") {
                  r.declinationAt = routes::TDeclinationAt::Start;
              } else if (v[0] == "middle") {
                  r.declinationAt = routes::TDeclinationAt::Middle;
              } else {
-                 e = BadValue("--declination-at", v[0]);
+                 e = BadValue(name, v[0]);
                  return false;
              }
              return true;
-         }},
-        {"--ellipsoid", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             return subcommand::ReadEllipsoid(v[0], r.ellipsoid, e);
-         }},
-        {"--model", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             return subcommand::ReadModelKind(v[0], r.model, e);
-         }},
-        {"--model-file", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             return subcommand::ReadModelFile(v[0], r.model, e);
-         }},
-        {"--date", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             return subcommand::ReadModelDate(v[0], r.model, e);
-         }},
-        {"--tas", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             return ReadPositive("--tas", v[0], kLargestSpeed, r.trueAirspeed, e);
-         }},
-        {"--wind-from", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             double deg = 0.0;
-             if (!ReadNumber(v[0], 0.0, 360.0, deg)) {
-                 e = BadValue("--wind-from", v[0]);
-                 return false;
-             }
-             r.windFromDeg = deg;
-             return true;
-         }},
-        {"--wind-speed", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+         },
+     .words = {"start|middle"},
+     .help = "      склонение в начале участка (по умолчанию) или в его середине\n"
+             "      the declination at the leg's start (the default) or its middle\n"},
+    optiontable::EllipsoidOption<TRouteRequest, &TRouteRequest::ellipsoid>(
+        "      эллипсоид расчёта (по умолчанию WGS 84, как в файлах маршрутов);\n"
+        "      с sk42 координаты пересчитываются в СК-42 через PROJ\n"
+        "      the ellipsoid of the plan (default WGS 84, as the route files are);\n"
+        "      with sk42 the coordinates are moved to SK-42 with PROJ\n"),
+    optiontable::ModelOption<TRouteRequest>(),
+    optiontable::ModelFileOption<TRouteRequest>(),
+    optiontable::DateOption<TRouteRequest>(),
+    {.name = "--tas",
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              double speed = 0.0;
-             if (!ReadNumber(v[0], 0.0, kLargestSpeed, speed)) {
-                 e = BadValue("--wind-speed", v[0]);
+             if (!ReadNumber(v[0], 0.0, kLargestSpeed, speed) || speed <= 0.0) {
+                 e = BadValue(name, v[0]);
                  return false;
              }
-             r.windSpeed = speed;
+             r.trueAirspeed = speed;
              return true;
-         }},
-        {"--fuel-flow", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             double flow = 0.0;
-             if (!ReadNumber(v[0], 0.0, kLargestFuelFlow, flow)) {
-                 e = BadValue("--fuel-flow", v[0]);
-                 return false;
-             }
-             r.fuelFlowPerHour = flow;
-             return true;
-         }},
-        {"--speed-unit", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+         },
+     .words = {"СКОРОСТЬ", "SPEED"},
+     .help = "      истинная воздушная скорость: с ней — УС, МК, W, время участков\n"
+             "      true airspeed: with it the drift, magnetic heading, ground speed, times\n"},
+    {.name = kWindFromOption,
+     .valueCount = 1,
+     .read = ReadBounded<&TRouteRequest::windFromDeg, 360.0>,
+     .words = {"ГРАДУСЫ", "DEGREES"},
+     .help = "      откуда дует ветер, истинный, 0..360 (только с --tas и --wind-speed)\n"
+             "      where the wind blows from, true, 0..360 (with --tas and --wind-speed only)\n"},
+    {.name = kWindSpeedOption,
+     .valueCount = 1,
+     .read = ReadBounded<&TRouteRequest::windSpeed, kLargestSpeed>,
+     .words = {"СКОРОСТЬ", "SPEED"},
+     .help = "      скорость ветра (только с --tas и --wind-from)\n"
+             "      the wind's speed (with --tas and --wind-from only)\n"},
+    {.name = kSpeedUnitOption,
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              const std::optional<navigation::TSpeedUnit> unit = navigation::SpeedUnitNamed(v[0]);
              if (!unit) {
-                 e = BadValue("--speed-unit", v[0]);
+                 e = BadValue(name, v[0]);
                  return false;
              }
              r.speedUnit = *unit;
              return true;
-         }},
-        {"--unit", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+         },
+     .words = {"kmh|kt|ms|mph"},
+     .help = "      единица скоростей (по умолчанию км/ч) / unit of the speeds (default km/h)\n"},
+    {.name = kFuelFlowOption,
+     .valueCount = 1,
+     .read = ReadBounded<&TRouteRequest::fuelFlowPerHour, kLargestFuelFlow>,
+     .words = {"РАСХОД", "FLOW"},
+     .help = "      расход топлива в час: топливо участков и всего полёта (только с --tas)\n"
+             "      fuel burnt per hour: the fuel of each leg and of the flight (with --tas only)\n"},
+    {.name = kUnitOption,
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              const std::optional<navigation::TLengthUnit> unit = navigation::LengthUnitNamed(v[0]);
              if (!unit) {
-                 e = BadValue("--unit", v[0]);
+                 e = BadValue(name, v[0]);
                  return false;
              }
              r.distanceUnit = *unit;
              return true;
-         }},
-        {"--output", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             if (v[0] == "log") {
-                 r.output = TRouteOutput::Log;
-             } else if (v[0] == "csv") {
-                 r.output = TRouteOutput::Csv;
-             } else if (v[0] == "json") {
-                 r.output = TRouteOutput::Json;
-             } else {
-                 e = BadValue("--output", v[0]);
-                 return false;
-             }
-             return true;
-         }},
-        {"--export", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
+         },
+     .words = {"m|km|ft|nm|mi"},
+     .help = "      единица дальностей журнала (по умолчанию км) / the log's distance unit (default km)\n"},
+    optiontable::OutputOption<TRouteRequest>(
+        "      вывод: навигационный расчёт (по умолчанию), CSV или JSON (legs, total_distance_m)\n"
+        "      output: the navlog (default), CSV or JSON (legs, total_distance_m)\n"),
+    {.name = optiontable::kExportOption,
+     .valueCount = 1,
+     .read =
+         [](std::string_view name, const TValues& v, TRouteRequest& r, TUsageError& e) {
              const std::optional<routes::TRouteFormat> format = routes::RouteFormatNamed(v[0]);
              if (!format || !routes::RouteFormatWritable(*format)) {
-                 e = BadValue("--export", v[0]);
+                 e = BadValue(name, v[0]);
                  return false;
              }
              r.exportFormat = *format;
              return true;
-         }},
-        {"--out", 1,
-         [](const TValues& v, TRouteRequest& r, TUsageError& e) {
-             if (v[0].empty()) {
-                 e = BadValue("--out", v[0]);
-                 return false;
-             }
-             r.outFile = v[0];
-             return true;
-         }},
-    };
-    return kOptions;
-}
+         },
+     .words = {"gpx|fpl|fms|csv"},
+     .help = "      записать маршрут в другом формате, в WGS 84 (с --out)\n"
+             "      write the route in another format, in WGS 84 (with --out)\n",
+     .needs = optiontable::kOutOption},
+    optiontable::OutFileOption<TRouteRequest>("      файл для --export / the file of --export\n"),
+    optiontable::HelpOption<TRouteRequest>(),
+};
 
 bool ReadFileName(const std::string& word, TRouteRequest& request, TUsageError& error) {
     if (!request.file.empty()) {
-        error = {"лишний аргумент «" + word + "»", "unexpected argument '" + word + "'"};
+        error = optiontable::ExtraArgument(word);
         return false;
     }
     request.file = word;
@@ -169,37 +170,37 @@ bool ReadFileName(const std::string& word, TRouteRequest& request, TUsageError& 
 
 // The options that only mean something together.
 bool CheckTogether(const TRouteRequest& request, TUsageError& error) {
-    const auto given = [&](const char* option) { return request.given.count(option) != 0; };
-    if (given("--wind-from") != given("--wind-speed")) {
+    const auto given = [&](std::string_view option) { return request.given.contains(std::string(option)); };
+    if (given(kWindFromOption) != given(kWindSpeedOption)) {
         error = {"ветер задаётся двумя параметрами: --wind-from и --wind-speed",
                  "a wind takes both --wind-from and --wind-speed"};
         return false;
     }
-    if (!request.trueAirspeed && (given("--wind-from") || given("--fuel-flow") || given("--speed-unit"))) {
+    if (!request.trueAirspeed && (given(kWindFromOption) || given(kFuelFlowOption) || given(kSpeedUnitOption))) {
         error = {"ветер, расход топлива и --speed-unit нужны только вместе с --tas",
                  "the wind, the fuel flow and --speed-unit go with --tas only"};
         return false;
     }
-    if (request.outFile && !request.exportFormat) {
-        error = {"--out нужен только вместе с --export", "--out goes with --export only"};
+    const std::span<const TRouteOption> table = RouteOptionTable();
+    if (!optiontable::CheckOnlyWith(table, request.given, error) ||
+        !optiontable::CheckNeeds(table, request.given, error)) {
         return false;
     }
-    if (request.exportFormat && !request.outFile) {
-        error = {"для --export нужен --out ФАЙЛ", "--export needs --out FILE"};
-        return false;
-    }
-    if (given("--unit") && request.output != TRouteOutput::Log) {
+    if (given(kUnitOption) && request.output != TRouteOutput::Log) {
         error = {"--unit — единица журнала; в CSV и JSON дальности в метрах",
                  "--unit is the log's unit; CSV and JSON give distances in metres"};
         return false;
     }
-    return subcommand::CheckModelOptions(request.given, request.model, error);
+    return optiontable::CheckExcludes(table, request.given, error) &&
+           optiontable::CheckModelDate(request.given, request.model, error);
 }
 
 }  // namespace
 
+std::span<const TRouteOption> RouteOptionTable() { return kOptions; }
+
 bool ReadRouteRequest(const std::vector<std::string>& args, TRouteRequest& request, TUsageError& error) {
-    if (!subcommand::ReadOptions(args, Options(), request, request.given, request.help, ReadFileName, error)) {
+    if (!optiontable::ReadOptions(args, RouteOptionTable(), request, request.given, ReadFileName, error)) {
         return false;
     }
     if (request.help) return true;

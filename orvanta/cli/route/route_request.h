@@ -2,10 +2,11 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "cli/cli_options.h"
+#include "cli/option_table/option_table.h"
 #include "fieldmodels/model_choice.h"
 #include "navigation/exact_units.h"
 #include "routes/route.h"
@@ -44,12 +45,17 @@ struct TRouteRequest {
     std::set<std::string> given;  // the options that appeared
 };
 
+using TRouteOption = optiontable::TOption<TRouteRequest>;
+
+// The options of "route", in the order its --help lists them.
+std::span<const TRouteOption> RouteOptionTable();
+
 // Reads and checks the arguments after "route": a file, options that fit
 // together (the wind and the fuel flow need --tas, the wind both its
 // direction and speed, --export and --out each other). False with `error`.
 bool ReadRouteRequest(const std::vector<std::string>& args, TRouteRequest& request, TUsageError& error);
 
 // `orvanta-calc route --help`.
-std::string_view RouteHelpText();
+std::string RouteHelpText();
 
 }  // namespace orvanta::cli::route
