@@ -9,7 +9,7 @@
 #include "charts/chart_area.h"
 #include "cli/cli_options.h"
 #include "fieldmodels/model_choice.h"
-#include "tasks/window_ops.h"
+#include "values/ellipsoid.h"
 
 // `orvanta-calc isogons --area S W N E --interval DEG ...`: what was asked
 // for, read from the arguments after the word "isogons".

@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "fieldmodels/model_choice.h"
-#include "tasks/window_ops.h"
+#include "values/ellipsoid.h"
 
 // What the subcommands of orvanta-calc (route, isogons) share: their
 // options read by a table, and the readers of the values they have in
