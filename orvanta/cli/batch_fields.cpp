@@ -121,8 +121,8 @@ bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLi
     }
 }
 
-bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault) {
-    const std::vector<TBatchField> wanted = BatchFields(options.task);
+bool ApplyBatchFields(const std::vector<std::string>& fields, TRunInputs& inputs, TLineFault& fault) {
+    const std::vector<TBatchField> wanted = BatchFields(inputs.task);
     if (fields.size() < wanted.size()) {
         const TFieldName name = BatchFieldName(wanted[fields.size()]);
         fault = FieldFault(fields.size() + 1, &name, "нет значения");
@@ -131,7 +131,7 @@ bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& optio
     if (fields.size() > wanted.size()) {
         fault = FieldFault(
             wanted.size() + 1, nullptr,
-            "лишнее поле: задаче " + std::to_string(options.task) + " нужно полей: " + std::to_string(wanted.size()));
+            "лишнее поле: задаче " + std::to_string(inputs.task) + " нужно полей: " + std::to_string(wanted.size()));
         return false;
     }
     for (std::size_t k = 0; k < wanted.size(); ++k) {
@@ -148,24 +148,15 @@ bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& optio
             fault = FieldFault(k + 1, &name, "не более " + std::to_string(maxChars) + " символов (как в поле окна)");
             return false;
         }
-        TPointInput& point1 = options.point1 ? *options.point1 : options.point1.emplace();
         switch (wanted[k]) {
-            case TBatchField::Lat1: SplitLatitude(text, point1.latText, point1.northSouthIndex); break;
-            case TBatchField::Lon1: SplitLongitude(text, point1.lonText, point1.westEastIndex); break;
-            case TBatchField::Lat2: {
-                TPointInput& point2 = options.point2 ? *options.point2 : options.point2.emplace();
-                SplitLatitude(text, point2.latText, point2.northSouthIndex);
-                break;
-            }
-            case TBatchField::Lon2: {
-                TPointInput& point2 = options.point2 ? *options.point2 : options.point2.emplace();
-                SplitLongitude(text, point2.lonText, point2.westEastIndex);
-                break;
-            }
-            case TBatchField::Azimuth: options.azimuth = text; break;
-            case TBatchField::Angle: options.angle = text; break;
-            case TBatchField::Distance: options.distance = text; break;
-            case TBatchField::Distance2: options.distance2 = text; break;
+            case TBatchField::Lat1: SplitLatitude(text, inputs.point1.latText, inputs.point1.northSouthIndex); break;
+            case TBatchField::Lon1: SplitLongitude(text, inputs.point1.lonText, inputs.point1.westEastIndex); break;
+            case TBatchField::Lat2: SplitLatitude(text, inputs.point2.latText, inputs.point2.northSouthIndex); break;
+            case TBatchField::Lon2: SplitLongitude(text, inputs.point2.lonText, inputs.point2.westEastIndex); break;
+            case TBatchField::Azimuth: inputs.azimuth.text = text; break;
+            case TBatchField::Angle: inputs.angle.text = text; break;
+            case TBatchField::Distance: inputs.distance.text = text; break;
+            case TBatchField::Distance2: inputs.distance2.text = text; break;
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "tasks/run_inputs.h"
 
 // The lines of a batch file: one case a line, the task's inputs in the order
 // the window shows its fields (point 1, point 2, the angle rows A and a, the
@@ -51,10 +52,11 @@ bool IsCommentStart(std::string_view line);
 // a closing quote.
 bool SplitBatchLine(std::string_view line, std::vector<std::string>& fields, TLineFault& fault);
 
-// Puts the fields of one case into `options` (the edits' texts and the
-// hemisphere combos, as --point1 and the other options would); the task
-// and the per-run settings stay as they are. Fails, naming the field, when
-// fields are missing or left over, empty, or longer than the window's edit.
-bool ApplyBatchFields(const std::vector<std::string>& fields, TCliOptions& options, TLineFault& fault);
+// Puts the fields of one case into the entries of `inputs` (the texts and
+// the hemispheres, as --point1 and the other options would give them) for
+// the task of `inputs`; the task, the settings and the choices of the
+// command line stay as they are. Fails, naming the field, when fields are
+// missing or left over, empty, or longer than the window's edit.
+bool ApplyBatchFields(const std::vector<std::string>& fields, TRunInputs& inputs, TLineFault& fault);
 
 }  // namespace orvanta::cli

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "cli/batch_fields.h"
+#include "cli/option_inputs.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
+#include "cli/terminal_output.h"
 #include "tasks/calc_run.h"
 #include "values/text_utf8.h"
 
@@ -84,12 +86,15 @@ struct TBatchCase {
     std::string text;
 };
 
-// Runs blocks of cases with a window of its own and keeps their answers
-// until they are written in the order of the lines.
+// Runs blocks of cases with inputs and an output of its own and keeps their
+// answers until they are written in the order of the lines.
 class TCaseWorker {
 public:
     explicit TCaseWorker(const TCliOptions& options)
-        : options_(options), window_(options_), output_(MakeCaseOutput(options)) {}
+        : task_(options.task),
+          inputs_(RunInputsOf(options)),
+          runOutput_(options.output),
+          caseOutput_(MakeCaseOutput(options)) {}
     TCaseWorker(const TCaseWorker&) = delete;
     TCaseWorker& operator=(const TCaseWorker&) = delete;
 
@@ -106,30 +111,34 @@ public:
     long Failed() const { return failed_; }
 
 private:
+    // Each line gives every entry its task reads: nothing of the line
+    // before is left in `inputs_` that the run could read.
     void RunCase(const TBatchCase& c) {
-        window_.ResetCase();
+        runOutput_.ClearResults();
         TLineFault refused;
         if (c.tooLong) {
             Fail(c.lineNumber, {std::nullopt, {}, "строка длиннее " + std::to_string(kMaxBatchLineBytes) + " байт"});
-        } else if (!SplitBatchLine(c.text, fields_, refused) || !ApplyBatchFields(fields_, options_, refused)) {
+        } else if (!SplitBatchLine(c.text, fields_, refused) || !ApplyBatchFields(fields_, inputs_, refused)) {
             TCaseFailure failure{std::nullopt, refused.fieldName, refused.reason};
             if (refused.fieldNumber > 0) failure.fieldNumber = refused.fieldNumber;
             Fail(c.lineNumber, failure);
-        } else if (const TRunResult result = RunCalculation(window_); result.outcome == TRunOutcome::Completed) {
-            output_->Completed(out_, c.lineNumber, window_, {});
+        } else if (const TRunResult result = RunCalculation(inputs_, runOutput_);
+                   result.outcome == TRunOutcome::Completed) {
+            caseOutput_->Completed(out_, c.lineNumber, runOutput_, {});
         } else {
-            Fail(c.lineNumber, RunFailure(result, options_.task));
+            Fail(c.lineNumber, RunFailure(result, task_));
         }
     }
     void Fail(long lineNumber, const TCaseFailure& failure) {
         ++failed_;
-        output_->Failed(out_, lineNumber, window_, failure);
+        caseOutput_->Failed(out_, lineNumber, runOutput_, failure);
         err_ << "orvanta-calc: строка " << lineNumber << ", " << FailureText(failure) << "\n";
     }
 
-    TCliOptions options_;
-    TTerminalWindow window_;
-    std::unique_ptr<TCaseOutput> output_;
+    int task_;
+    TRunInputs inputs_;
+    TTerminalOutput runOutput_;
+    std::unique_ptr<TCaseOutput> caseOutput_;
     std::vector<std::string> fields_;
     std::ostringstream out_;
     std::ostringstream err_;

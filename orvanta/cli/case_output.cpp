@@ -50,12 +50,12 @@ std::string CsvText(const std::string& text) {
 class TLogOutput : public TCaseOutput {
 public:
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long, const TTerminalWindow& window, const std::string&) override {
-        window.PrintLog(out, false);
+    void Completed(std::ostream& out, long, const TTerminalOutput& log, const std::string&) override {
+        log.PrintLog(out, false);
         out << '\n';
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) override {
-        window.PrintLog(out, false);
+    void Failed(std::ostream& out, long line, const TTerminalOutput& log, const TCaseFailure& failure) override {
+        log.PrintLog(out, false);
         out << "Ошибка в строке " << line << ": " << FailureText(failure) << "\n\n";
     }
 };
@@ -74,19 +74,19 @@ public:
         for (const std::string_view name : columns_) header.append(",").append(name);
         out << header << ",message\n";
     }
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) override {
+    void Completed(std::ostream& out, long line, const TTerminalOutput& log, const std::string& problem) override {
         row_ = LineText(line) + (problem.empty() ? ",ok" : ",failed");
         std::size_t from = 0;
         for (const std::string_view name : columns_) {
             row_ += ',';
-            const TResultField* field = FindField(window.Results(), name, from);
+            const TResultField* field = FindField(log.Results(), name, from);
             if (field != nullptr && HasNumber(*field)) AppendNumber(row_, name, field->number);
         }
-        std::string message = UndefinedNote(window.Results());
+        std::string message = UndefinedNote(log.Results());
         if (!problem.empty()) message = message.empty() ? problem : problem + "; " + message;
         out << row_ << ',' << CsvText(message) << '\n';
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override {
+    void Failed(std::ostream& out, long line, const TTerminalOutput&, const TCaseFailure& failure) override {
         row_ = LineText(line) + ",failed";
         row_.append(columns_.size(), ',');
         out << row_ << ',' << CsvText(FailureText(failure)) << '\n';
@@ -105,9 +105,9 @@ class TJsonOutput : public TCaseOutput {
 public:
     explicit TJsonOutput(const TCliOptions& options) : task_(options.task) {}
     void Begin(std::ostream&) override {}
-    void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) override {
+    void Completed(std::ostream& out, long line, const TTerminalOutput& log, const std::string& problem) override {
         Open(line, problem.empty() ? "ok" : "failed");
-        for (const TResultField& field : window.Results()) {
+        for (const TResultField& field : log.Results()) {
             row_.append(", \"").append(field.name).append("\": ");
             if (field.isText) {
                 row_ += JsonString(field.text);
@@ -117,13 +117,13 @@ public:
                 row_ += "null";
             }
         }
-        if (const std::string note = UndefinedNote(window.Results()); !note.empty())
+        if (const std::string note = UndefinedNote(log.Results()); !note.empty())
             row_ += ", \"note\": " + JsonString(note);
         if (!problem.empty()) row_ += ", \"message\": " + JsonString(problem);
         row_ += "}\n";
         out << row_;
     }
-    void Failed(std::ostream& out, long line, const TTerminalWindow&, const TCaseFailure& failure) override {
+    void Failed(std::ostream& out, long line, const TTerminalOutput&, const TCaseFailure& failure) override {
         Open(line, "failed");
         if (failure.fieldNumber) {
             row_ += ", \"field\": " + std::to_string(*failure.fieldNumber);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "cli/terminal_window.h"
+#include "cli/terminal_output.h"
 
 // How the answer of each case of a batch, or of a single run, is written.
 namespace orvanta::cli {
@@ -28,14 +28,14 @@ public:
     virtual ~TCaseOutput() = default;
     // Written once before the first case.
     virtual void Begin(std::ostream& out) = 0;
-    // A case that completed: the log and the results it left in `window`.
+    // A case that completed: the log and the results it left in `log`.
     // `problem`, when not empty, is what failed after the calculation (a
     // single run's export): the case is then answered as failed, with its
     // results and the problem as its message. Line 0 is a single run.
-    virtual void Completed(std::ostream& out, long line, const TTerminalWindow& window, const std::string& problem) = 0;
-    // A case that failed; `window` holds what the run wrote before it stopped
+    virtual void Completed(std::ostream& out, long line, const TTerminalOutput& log, const std::string& problem) = 0;
+    // A case that failed; `log` holds what the run wrote before it stopped
     // (nothing when the line itself was refused).
-    virtual void Failed(std::ostream& out, long line, const TTerminalWindow& window, const TCaseFailure& failure) = 0;
+    virtual void Failed(std::ostream& out, long line, const TTerminalOutput& log, const TCaseFailure& failure) = 0;
 };
 
 // The note of a row whose results hold values that are not numbers there:

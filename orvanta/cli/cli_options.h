@@ -9,18 +9,13 @@
 #include "exports/export_format.h"
 #include "exports/openair_writer.h"
 #include "fieldmodels/model_choice.h"
-#include "tasks/window_ops.h"
+#include "tasks/run_inputs.h"
 #include "values/coord_format.h"
 
 namespace orvanta::cli {
 
-// A point as the window holds it: the edits' digits and the combos' indexes.
-struct TPointInput {
-    std::string latText;
-    int northSouthIndex = 0;  // NSLst: 0 north, 1 south
-    std::string lonText;
-    int westEastIndex = 1;  // WELst: 0 west, 1 east
-};
+// A point as --point1 or --point2 gives it: the digits and the hemispheres' indexes.
+using TPointInput = TPointEntry;
 
 // How each case's answer is written (--output).
 enum class TOutputMode {

@@ -15,11 +15,12 @@
 #include "cli/help_text.h"
 #include "cli/isogons/isogons_command.h"
 #include "cli/navigator/nav_commands.h"
+#include "cli/option_inputs.h"
 #include "cli/route/route_command.h"
 #include "cli/side_by_side.h"
 #include "cli/stop_reason.h"
 #include "cli/task_option_table.h"
-#include "cli/terminal_window.h"
+#include "cli/terminal_output.h"
 #include "exports/map_export.h"
 #include "exports/result_figure.h"
 #include "files/durable_write.h"
@@ -148,8 +149,8 @@ bool WriteExportFile(const std::string& path, const std::string& text, orvanta::
 // error.
 int RunSingleCase(const orvanta::cli::TCliOptions& options) {
     using namespace orvanta;
-    cli::TTerminalWindow window(options);
-    const TRunResult result = RunCalculation(window);
+    cli::TTerminalOutput runOutput(options.output);
+    const TRunResult result = RunCalculation(cli::RunInputsOf(options), runOutput);
     const TRunOutcome outcome = result.outcome;
     const bool exportToStdout = options.outFile && *options.outFile == "-";
     std::string exportText;
@@ -162,14 +163,14 @@ int RunSingleCase(const orvanta::cli::TCliOptions& options) {
         }
     }
     if (options.output == cli::TOutputMode::Log) {
-        if (!exportToStdout) window.PrintLog(std::cout, UseColours(options.plain));
+        if (!exportToStdout) runOutput.PrintLog(std::cout, UseColours(options.plain));
     } else {
         const std::unique_ptr<cli::TCaseOutput> output = cli::MakeCaseOutput(options);
         output->Begin(std::cout);
         if (outcome == TRunOutcome::Completed) {
-            output->Completed(std::cout, 0, window, exportProblem ? exportProblem->russian : std::string());
+            output->Completed(std::cout, 0, runOutput, exportProblem ? exportProblem->russian : std::string());
         } else {
-            output->Failed(std::cout, 0, window, {std::nullopt, {}, cli::StopReason(result)});
+            output->Failed(std::cout, 0, runOutput, {std::nullopt, {}, cli::StopReason(result)});
         }
     }
     const bool saidInAMessage = result.failure && result.failure->shownAsMessage;

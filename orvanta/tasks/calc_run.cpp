@@ -18,31 +18,33 @@ namespace {
 // Kilometres per metre for the distance lines (their miles and feet in values/length_units.h).
 constexpr double kKilometresPerMetre = 0.001;
 
-// The controls and texts of one of the two entered points.
+// The fields and texts of one of the two entered points.
 struct TPointFields {
     TEditId latEdit;
     TEditId lonEdit;
-    TChoiceId northSouth;
-    TChoiceId westEast;
     const char* latMessage;
     const char* lonMessage;
     const char* sectionHead;
 };
 
-constexpr TPointFields kPoint1Fields{TEditId::LatEdt,
-                                     TEditId::LonEdt,
-                                     TChoiceId::NSLst,
-                                     TChoiceId::WELst,
-                                     "Ошибка при вводе широты 1-ой точки !",
-                                     "Ошибка при вводе долготы 1-ой точки !",
-                                     "* Точка 1:"};
-constexpr TPointFields kPoint2Fields{TEditId::Lat2Edt,
-                                     TEditId::Lon2Edt,
-                                     TChoiceId::NS2Lst,
-                                     TChoiceId::WE2Lst,
-                                     "Ошибка при вводе широты 2-ой точки !",
-                                     "Ошибка при вводе долготы 2-ой точки !",
-                                     "* Точка 2:"};
+constexpr TPointFields kPoint1Fields{TEditId::LatEdt, TEditId::LonEdt, "Ошибка при вводе широты 1-ой точки !",
+                                     "Ошибка при вводе долготы 1-ой точки !", "* Точка 1:"};
+constexpr TPointFields kPoint2Fields{TEditId::Lat2Edt, TEditId::Lon2Edt, "Ошибка при вводе широты 2-ой точки !",
+                                     "Ошибка при вводе долготы 2-ой точки !", "* Точка 2:"};
+
+// No window: a run of orvanta-calc shows nothing beside its output.
+class TNoWindow final : public TWindowEffects {
+public:
+    void SetTaskTitle(const std::string&) override {}
+    void SetTaskIcon(int) override {}
+    // The run's result carries the message of its stop; the caller says it.
+    void ShowMessage(const std::string&) override {}
+    void AddToHistory(THistoryId, const std::string&) override {}
+    void SetResultPoint(const std::string&, const std::string&) override {}
+    void EnableCopyButtons(bool) override {}
+    void ShowResultSheet() override {}
+    void LoadViewPicture(int) override {}
+};
 
 }  // namespace
 
@@ -60,17 +62,16 @@ double TrueAzimuth(double enteredDeg, bool magnetic, double declDeg) {
     return magnetic ? enteredDeg + declDeg : enteredDeg;
 }
 
-TCalcRun::TCalcRun(TWindowOps& window)
-    : window_(window),
-      task_(window.CurTask()),
-      ellipsoidChoice_(window.WgsEllipsoid()),
-      ellipsoid_(EllipsoidFor(ellipsoidChoice_)),
-      format_(window.CoordFormat()),
-      wantsLog_(window.WantsLog()),
-      wantsTexts_(wantsLog_ || window.WantsTexts()) {}
+TCalcRun::TCalcRun(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window)
+    : inputs_(inputs),
+      output_(output),
+      window_(window),
+      ellipsoid_(EllipsoidFor(inputs.ellipsoid)),
+      wantsLog_(output.WantsLog()),
+      wantsTexts_(wantsLog_ || output.WantsTexts()) {}
 
 bool TCalcRun::PrepareFieldModel() {
-    const fieldmodels::TModelChoice choice = window_.FieldModelChoice();
+    const fieldmodels::TModelChoice& choice = inputs_.model;
     if (!choice.IsDated()) return true;
     fieldmodels::TDatedModelPreparation prepared = fieldmodels::PrepareDatedModel(choice, fieldmodels::Today());
     if (!prepared.dated) {
@@ -82,7 +83,7 @@ bool TCalcRun::PrepareFieldModel() {
 }
 
 void TCalcRun::WriteHeader() {
-    window_.ClearResults();
+    output_.ClearResults();
     if (!wantsLog_) return;
     Append(HeadingNote("* Магнитное склонение считается без учета\r\n* земных аномалий на высоте 5000 метров"));
     if (dated_)
@@ -92,22 +93,23 @@ void TCalcRun::WriteHeader() {
 }
 
 void TCalcRun::ShowTaskTitle() {
-    window_.SetTaskTitle(window_.TaskCaption(task_) + "\r\n" + "на эллипсоиде " + ellipsoid_.name);
-    window_.SetTaskIcon(window_.TaskImageIndex(task_));
+    // The window's task menu shows the same caption and image.
+    const TTaskItem& item = TaskItem(Task());
+    window_.SetTaskTitle(std::string(item.caption) + "\r\n" + "на эллипсоиде " + ellipsoid_.name);
+    window_.SetTaskIcon(item.imageIndex);
 }
 
 bool TCalcRun::ReadPoint(int number) {
     const TPointFields& fields = number == 1 ? kPoint1Fields : kPoint2Fields;
+    const TPointEntry& entry = number == 1 ? inputs_.point1 : inputs_.point2;
     TRunPoint& point = number == 1 ? point1_ : point2_;
 
-    const unsigned char latLetter = window_.ItemIndex(fields.northSouth) == 0 ? kLetterNorth : kLetterSouth;
-    const unsigned char lonLetter = window_.ItemIndex(fields.westEast) == 0 ? kLetterWest : kLetterEast;
-    const std::string latText = window_.EditText(fields.latEdit) + LetterText(latLetter);
+    const std::string latText = LatitudeText(entry);
     if (point.lat.Parse(latText) != TParseResult::Valid) {
         Stop(fields.latEdit, fields.latMessage);
         return false;
     }
-    const std::string lonText = window_.EditText(fields.lonEdit) + LetterText(lonLetter);
+    const std::string lonText = LongitudeText(entry);
     if (point.lon.Parse(lonText) != TParseResult::Valid) {
         Stop(fields.lonEdit, fields.lonMessage);
         return false;
@@ -126,7 +128,7 @@ bool TCalcRun::ReadPoint(int number) {
     point.declDeg = decl.deg;
     point.declMeaningful = decl.Meaningful();
     AppendDeclination(decl);
-    RecordPoint(window_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(), point.lon.Degrees(),
+    RecordPoint(output_, number == 1 ? kPoint1FieldNames : kPoint2FieldNames, point.lat.Degrees(), point.lon.Degrees(),
                 texts.lat, texts.lon, point.declDeg, point.declMeaningful);
     return true;
 }
@@ -137,13 +139,13 @@ bool TCalcRun::ReadDistances(bool withSecond) {
 }
 
 bool TCalcRun::ReadDistance(int which, double& metres) {
-    const std::string refusal = TakeDistance(window_, which, metres);
+    const std::string refusal = TakeDistance(inputs_, output_, window_, which, metres);
     if (!refusal.empty()) Stop(which == 0 ? TEditId::DistEdt : TEditId::DistEdt1, refusal);
     return refusal.empty();
 }
 
 bool TCalcRun::ReadAngle(int which, double& degrees) {
-    const std::string refusal = TakeAngle(window_, which, degrees);
+    const std::string refusal = TakeAngle(inputs_, output_, window_, which, degrees);
     if (!refusal.empty()) Stop(which == 0 ? TEditId::AzEdt : TEditId::AzEdt1, refusal);
     return refusal.empty();
 }
@@ -156,12 +158,12 @@ void TCalcRun::SolveInverse() {
 void TCalcRun::AppendResultsHead() { Append(SectionHead("* Результаты :")); }
 
 TPointTexts TCalcRun::PointTexts(double latArcsec, double lonArcsec) const {
-    return {CPntLat(latArcsec).FormatText(format_, true),
-            CPntLon(LongitudeInRange(lonArcsec)).FormatText(format_, true)};
+    return {CPntLat(latArcsec).FormatText(inputs_.format, true),
+            CPntLon(LongitudeInRange(lonArcsec)).FormatText(inputs_.format, true)};
 }
 
 TPointTexts TCalcRun::PointTexts(const TRunPoint& point) const {
-    return {point.lat.FormatText(format_, true), point.lon.FormatText(format_, true)};
+    return {point.lat.FormatText(inputs_.format, true), point.lon.FormatText(inputs_.format, true)};
 }
 
 TDeclination TCalcRun::DeclinationAt(double latArcsec, double lonArcsec) const {
@@ -215,7 +217,7 @@ void TCalcRun::WriteResultPoint(double latArcsec, double lonArcsec) {
     if (wantsLog_) Append(ValuePiece(texts.Joined(), false));
     const TDeclination decl = DeclinationAt(latArcsec, lonArcsec);
     AppendDeclination(decl);
-    RecordPoint(window_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon, decl.deg,
+    RecordPoint(output_, kResultPointFieldNames, latArcsec / 3600.0, lonArcsec / 3600.0, texts.lat, texts.lon, decl.deg,
                 decl.Meaningful());
 }
 
@@ -244,10 +246,10 @@ void TCalcRun::AppendDistanceLines(double dist_m) {
         Append(LabelPiece("  дист "));
         Append(ValuePiece(StrPrintf("%.3lfфт", dist_m * kDistanceEchoFeetPerMetre), true));
     }
-    RecordNumber(window_, "dist_m", dist_m);
-    RecordNumber(window_, "dist_nm", dist_m * kDistanceEchoNauticalMilesPerMetre);
-    RecordNumber(window_, "dist_km", dist_m * kKilometresPerMetre);
-    RecordNumber(window_, "dist_ft", dist_m * kDistanceEchoFeetPerMetre);
+    RecordNumber(output_, "dist_m", dist_m);
+    RecordNumber(output_, "dist_nm", dist_m * kDistanceEchoNauticalMilesPerMetre);
+    RecordNumber(output_, "dist_km", dist_m * kKilometresPerMetre);
+    RecordNumber(output_, "dist_ft", dist_m * kDistanceEchoFeetPerMetre);
 }
 
 void TCalcRun::KeepResultPoint(const TArcsecPoint& point, const TPointTexts& texts) {
@@ -261,7 +263,7 @@ void TCalcRun::Stop(std::optional<TEditId> field, const std::string& message) {
 }
 
 void TCalcRun::StopWithLogLine(const std::string& line) {
-    window_.AppendResult(ErrorLine(line));
+    output_.AppendResult(ErrorLine(line));
     result_.failure = TRunFailure{std::nullopt, line, false};
 }
 
@@ -272,8 +274,8 @@ void TCalcRun::Finish(bool copyButtonsEnabled) {
     result_.outcome = TRunOutcome::Completed;
 }
 
-TRunResult RunCalculation(TWindowOps& window) {
-    TCalcRun run(window);
+TRunResult RunCalculation(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window) {
+    TCalcRun run(inputs, output, window);
     const int task = run.Task();
     if (!IsTaskNumber(task)) return run.Result();
     if (!run.PrepareFieldModel()) return run.Result();
@@ -291,6 +293,9 @@ TRunResult RunCalculation(TWindowOps& window) {
     return run.Result();
 }
 
-TRunOutcome CalcButClick(TWindowOps& window) { return RunCalculation(window).outcome; }
+TRunResult RunCalculation(const TRunInputs& inputs, TRunOutput& output) {
+    TNoWindow noWindow;
+    return RunCalculation(inputs, output, noWindow);
+}
 
 }  // namespace orvanta

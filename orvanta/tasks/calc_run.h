@@ -6,8 +6,10 @@
 #include "fieldmodels/dated_model.h"
 #include "tasks/input_readers.h"
 #include "tasks/log_looks.h"
+#include "tasks/run_inputs.h"
+#include "tasks/run_output.h"
 #include "tasks/run_result.h"
-#include "tasks/window_ops.h"
+#include "tasks/window_effects.h"
 #include "values/coord_format.h"
 #include "values/geo_point.h"
 
@@ -59,17 +61,22 @@ double TrueAzimuth(double enteredDeg, bool magnetic, double declDeg);
 // It lives for one click of "Вычислить"; nothing of it survives the run.
 class TCalcRun {
 public:
-    // Reads the task, the ellipsoid and the display format from the window.
-    explicit TCalcRun(TWindowOps& window);
+    // Takes the task, the ellipsoid and the display format from `inputs`,
+    // which outlive the run, and whether `output` reads the log.
+    TCalcRun(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window);
+    // Inputs that would be gone before the run ends are refused.
+    TCalcRun(TRunInputs&& inputs, TRunOutput& output, TWindowEffects& window) = delete;
 
-    TWindowOps& Window() const { return window_; }
+    const TRunInputs& Inputs() const { return inputs_; }
+    TRunOutput& Output() const { return output_; }
+    TWindowEffects& Window() const { return window_; }
     // The selected task 1..10.
-    int Task() const { return task_; }
+    int Task() const { return inputs_.task; }
     const TEllipsoid& Ellipsoid() const { return ellipsoid_; }
     double A() const { return ellipsoid_.a_m; }  // metres
     double B() const { return ellipsoid_.b_m; }  // metres
-    const TCoordFormat& Format() const { return format_; }
-    // Whether the window reads the log's input and result pieces (TWindowOps::WantsLog).
+    const TCoordFormat& Format() const { return inputs_.format; }
+    // Whether the output reads the log's input and result pieces (TRunOutput::WantsLog).
     bool WantsLog() const { return wantsLog_; }
 
     // Point 1 and point 2 as read by ReadPoint.
@@ -81,11 +88,11 @@ public:
     // Point 1 to point 2, as solved by SolveInverse.
     const TInverseResult& Inverse() const { return inverse_; }
 
-    // Appends one piece to the results log when the window reads the log
-    // (TWindowOps::WantsLog); the one place that decides it for every step.
-    // A stop's red line goes through StopWithLogLine whatever the window reads.
+    // Appends one piece to the results log when the output reads the log
+    // (TRunOutput::WantsLog); the one place that decides it for every step.
+    // A stop's red line goes through StopWithLogLine whatever the output reads.
     void Append(const TLogEntry& entry) {
-        if (wantsLog_) window_.AppendResult(entry);
+        if (wantsLog_) output_.AppendResult(entry);
     }
 
     // --- the frame of the run -------------------------------------------
@@ -104,9 +111,9 @@ public:
     bool ReadPoint(int number);
     // D1 = ReadDistance(0), and D2 = ReadDistance(1) when `withSecond`.
     bool ReadDistances(bool withSecond);
-    // Reads DistEdt (which 0) or DistEdt1 (which 1), or AzEdt (which 0) or
-    // AzEdt1 (which 1), as the readers of tasks/input_readers.h do; a
-    // refused entry stops the run naming its edit.
+    // Reads the distance (which 0) or the second one (which 1), or the angle
+    // of row A (which 0) or row a (which 1), as the readers of
+    // tasks/input_readers.h do; a refused entry stops the run naming its edit.
     bool ReadDistance(int which, double& metres);
     bool ReadAngle(int which, double& degrees);
     // Solves the inverse problem between point 1 and point 2.
@@ -127,7 +134,7 @@ public:
     // dated model also the yearly change, and a line on a weak horizontal field.
     void AppendDeclination(const TDeclination& decl);
     // Writes "  шд ‹point›  скл ‹declination›" for a computed point and keeps
-    // its texts as the window's result point (ResLatText, ResLonText); the
+    // its texts as the window's result point (SetResultPoint); the
     // longitude is brought into -180..180 degrees first.
     void WriteResultPoint(double latArcsec, double lonArcsec);
     // Whether a magnetic azimuth may be taken at point 1 or 2 (number): not
@@ -152,7 +159,7 @@ public:
     // The outcome of intersecting the courses (task 10), and the figure of
     // a boundary or crossing task once it is built.
     void KeepCrossing(TCrossing crossing) { result_.crossing = crossing; }
-    void KeepFigure(TFigureShape shape) { result_.figure = TRunFigure{ellipsoidChoice_, std::move(shape)}; }
+    void KeepFigure(TFigureShape shape) { result_.figure = TRunFigure{inputs_.ellipsoid, std::move(shape)}; }
 
     // --- the end of the run ---------------------------------------------
     // Closing steps: both copy buttons enabled or disabled, results page shown.
@@ -162,11 +169,10 @@ public:
     const TRunResult& Result() const { return result_; }
 
 private:
-    TWindowOps& window_;
-    int task_;
-    TEllipsoidChoice ellipsoidChoice_;
+    const TRunInputs& inputs_;
+    TRunOutput& output_;
+    TWindowEffects& window_;
     TEllipsoid ellipsoid_;
-    TCoordFormat format_;
     bool wantsLog_;
     bool wantsTexts_;  // the point texts: for the window's result point, the records and the log
     TRunPoint point1_;
@@ -179,12 +185,13 @@ private:
     TRunResult result_;
 };
 
-// One whole calculation run of the window's current task, with what it
-// hands back: the outcome, why it stopped, the crossing, the result point
-// and the figure.
-TRunResult RunCalculation(TWindowOps& window);
+// One whole calculation run of the task of `inputs`, its answer written to
+// `output` and its effects shown in `window`, with what it hands back: the
+// outcome, why it stopped, the crossing, the result point and the figure.
+TRunResult RunCalculation(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window);
 
-// The click of "Вычислить": RunCalculation's outcome alone.
-TRunOutcome CalcButClick(TWindowOps& window);
+// The same run with no window: nothing to title, no message box (a stop's
+// message is in the result), no histories, buttons or picture.
+TRunResult RunCalculation(const TRunInputs& inputs, TRunOutput& output);
 
 }  // namespace orvanta

@@ -29,7 +29,7 @@ bool IsFinitePoint(const TArcsecPoint& p) { return std::isfinite(p.lat) && std::
 }  // namespace
 
 bool RunCircleBoundaryTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
+    TRunOutput& output = run.Output();
     double radius_m = 0.0;
     if (!run.ReadDistance(0, radius_m)) {
         return false;
@@ -52,9 +52,9 @@ bool RunCircleBoundaryTask(TCalcRun& run) {
     // East round the south to west, then west round the north back: clockwise.
     const TRunPoint& centre = run.Point1();
     const std::string westText = run.PointTexts(west.lat, west.lon).Joined();
-    RecordArc(window, 1, east.lat, east.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), west.lat, west.lon,
+    RecordArc(output, 1, east.lat, east.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), west.lat, west.lon,
               eastText, centreText, true);
-    RecordArc(window, 2, west.lat, west.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), east.lat, east.lon,
+    RecordArc(output, 2, west.lat, west.lon, centre.lat.ArcSeconds(), centre.lon.ArcSeconds(), east.lat, east.lon,
               westText, centreText, true);
     run.KeepFigure(TCircleFigure{{centre.lat.ArcSeconds(), centre.lon.ArcSeconds()}, radius_m, east, west});
     return true;

@@ -9,7 +9,7 @@
 namespace orvanta {
 
 bool RunDirectTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
+    TRunOutput& output = run.Output();
     double dist_m = 0.0;
     if (!run.ReadDistance(0, dist_m)) return false;
     if (dist_m < kDirectTaskMinDistance_m) {
@@ -18,12 +18,12 @@ bool RunDirectTask(TCalcRun& run) {
     }
     double entered = 0.0;
     if (!run.ReadAngle(0, entered)) return false;
-    const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const bool magnetic = run.Inputs().azimuth.refIndex == kAzimuthMagnetic;
     if (magnetic && !run.MagneticAzimuthUsable(1, TEditId::AzEdt)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
     run.Append(LabelPiece("  ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", azimuth), true));
-    RecordNumber(window, "azimuth_true_deg", azimuth);
+    RecordNumber(output, "azimuth_true_deg", azimuth);
 
     run.AppendResultsHead();
     const TRunPoint& start = run.Point1();
@@ -35,7 +35,7 @@ bool RunDirectTask(TCalcRun& run) {
     run.WriteResultPoint(latArcsec, lonArcsec);
     run.Append(LabelPiece("  обр.ик "));
     run.Append(ValuePiece(StrPrintf("%.1lf", reverseDeg), true));
-    RecordNumber(window, "reverse_true_az_deg", reverseDeg);
+    RecordNumber(output, "reverse_true_az_deg", reverseDeg);
     return true;
 }
 

@@ -26,15 +26,15 @@ bool AllPointsFinite(const TEllipseBoundary& boundary) {
 }  // namespace
 
 bool RunEllipseBoundaryTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
-    // The turn is read straight from its edit: no echo, no history, no
+    TRunOutput& output = run.Output();
+    // The turn is read straight from row a: no echo, no history, no
     // magnetic correction.
     CAngle turn;
-    if (!turn.Parse(window.EditText(TEditId::AzEdt1))) {
+    if (!turn.Parse(run.Inputs().angle.text)) {
         run.Stop(TEditId::AzEdt1, "Ошибка при вводе угла !");
         return false;
     }
-    RecordNumber(window, "angle_deg", turn.Value);
+    RecordNumber(output, "angle_deg", turn.Value);
     double x_m = 0.0;
     double y_m = 0.0;
     if (!run.ReadDistance(0, x_m) || !run.ReadDistance(1, y_m)) {
@@ -90,10 +90,10 @@ bool RunEllipseBoundaryTask(TCalcRun& run) {
     run.Append(ValuePiece(kBoundaryIndent + keep(boundary.JNW), false));
     // The log's order runs round the west, south, east and north ends: on
     // the map that is counter-clockwise, whatever its turn word says.
-    const auto record = [&window](int arc, const TArcsecPoint& start, const TArcsecPoint& centre,
+    const auto record = [&output](int arc, const TArcsecPoint& start, const TArcsecPoint& centre,
                                   const TArcsecPoint& end, const std::string& startText,
                                   const std::string& centreText) {
-        RecordArc(window, arc, start.lat, start.lon, centre.lat, centre.lon, end.lat, end.lon, startText, centreText,
+        RecordArc(output, arc, start.lat, start.lon, centre.lat, centre.lon, end.lat, end.lon, startText, centreText,
                   false);
     };
     record(1, boundary.JNW, boundary.CW, boundary.JSW, jnw, cw);

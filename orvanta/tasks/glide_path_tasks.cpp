@@ -14,7 +14,7 @@
 namespace orvanta {
 namespace {
 
-bool IsLanding(const TWindowOps& window) { return window.ItemIndex(TChoiceId::appGrp) == kLanding; }
+bool IsLanding(const TCalcRun& run) { return !run.Inputs().takeoff; }
 
 }  // namespace
 
@@ -28,32 +28,32 @@ bool ReadGlideAngle(TCalcRun& run, double& degrees) {
 }
 
 bool RunGlideHeightTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
+    TRunOutput& output = run.Output();
     double angleDeg = 0.0;
     if (!ReadGlideAngle(run, angleDeg)) return false;
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     const double dist_m = run.Inverse().dist_m;
-    const double height_m = IsLanding(window) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
+    const double height_m = IsLanding(run) ? run.D1() - slope * dist_m : run.D1() + slope * dist_m;
     run.Append(LabelPiece("  Нпол "));
     run.Append(ValuePiece(StrPrintf("%.2lfм %.2lfфт", height_m, height_m * kGlideHeightFeetPerMetre), true));
-    RecordNumber(window, "height_m", height_m);
-    RecordNumber(window, "height_ft", height_m * kGlideHeightFeetPerMetre);
+    RecordNumber(output, "height_m", height_m);
+    RecordNumber(output, "height_ft", height_m * kGlideHeightFeetPerMetre);
     return true;
 }
 
 bool RunGlidePointTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
+    TRunOutput& output = run.Output();
     double angleDeg = 0.0;
     if (!ReadGlideAngle(run, angleDeg)) return false;
     double entered = 0.0;
     if (!run.ReadAngle(0, entered)) return false;
-    const bool magnetic = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
+    const bool magnetic = run.Inputs().azimuth.refIndex == kAzimuthMagnetic;
     if (magnetic && !run.MagneticAzimuthUsable(1, TEditId::AzEdt)) return false;
     const double azimuth = TrueAzimuth(entered, magnetic, run.Point1().declDeg);
-    RecordNumber(window, "azimuth_true_deg", azimuth);
+    RecordNumber(output, "azimuth_true_deg", azimuth);
     const double slope = std::tan(angleDeg * kGlideRadPerDeg);
     // Not checked: a negative or zero distance gives point 1 back from the library.
-    const double dist_m = IsLanding(window) ? (run.D1() - run.D2()) / slope : (run.D2() - run.D1()) / slope;
+    const double dist_m = IsLanding(run) ? (run.D1() - run.D2()) / slope : (run.D2() - run.D1()) / slope;
     const TRunPoint& start = run.Point1();
     double latArcsec = 0.0;
     double lonArcsec = 0.0;
@@ -74,7 +74,7 @@ bool RunGlideAngleTask(TCalcRun& run) {
         run.Append(LabelPiece("  унг "));
         run.Append(ValuePiece(FormatAngle(angle.Value, kind), true));
     }
-    RecordNumber(run.Window(), "glide_angle_deg", angle.Value);
+    RecordNumber(run.Output(), "glide_angle_deg", angle.Value);
     return true;
 }
 

@@ -13,17 +13,7 @@
 namespace orvanta {
 namespace {
 
-struct TDistanceField {
-    TEditId edit;
-    TChoiceId unit;
-};
-
-TDistanceField DistanceField(int which) {
-    return which == 0 ? TDistanceField{TEditId::DistEdt, TChoiceId::UnitBox}
-                      : TDistanceField{TEditId::DistEdt1, TChoiceId::UnitBox1};
-}
-
-// Metres per unit of a unit combo index; no selection leaves metres.
+// Metres per unit of a unit index (kUnitItems); none chosen leaves metres.
 double UnitFactor(int unitIndex) {
     if (unitIndex < 0 || unitIndex >= static_cast<int>(kUnitFactorsToMetres.size())) return 1.0;
     return kUnitFactorsToMetres[static_cast<std::size_t>(unitIndex)];
@@ -54,57 +44,40 @@ bool ParsePlainNumber(const std::string& text, double& value) {
     return true;
 }
 
-std::string TakeDistance(TWindowOps& window, int which, double& metres) {
-    const TDistanceField field = DistanceField(which);
-    const std::string text = window.EditText(field.edit);
+std::string TakeDistance(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window, int which,
+                         double& metres) {
+    const TDistanceEntry& entry = which == 0 ? inputs.distance : inputs.distance2;
     double typed = 0.0;
-    if (!ParsePlainNumber(text, typed)) return "Ошибка при вводе дистанции !";
+    if (!ParsePlainNumber(entry.text, typed)) return "Ошибка при вводе дистанции !";
     if (!(typed > 0.0)) return "Недопустимое значение дистанции !";
-    const std::string unitText = window.ItemText(field.unit);
-    window.AddToHistory(THistoryId::DistMenu, text + unitText);
-    const int task = window.CurTask();
-    const TDistanceEcho echo = IsTaskNumber(task) ? TaskItem(task).distanceEcho : TDistanceEcho::Distance;
-    if (echo != TDistanceEcho::None && window.WantsLog()) {
-        window.AppendResult(LabelPiece(echo == TDistanceEcho::Height ? "  Нпол " : "  дист "));
-        window.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
+    const std::string unitText = ChosenItem(kUnitItems, entry.unitIndex);
+    window.AddToHistory(THistoryId::DistMenu, entry.text + unitText);
+    const TDistanceEcho echo = IsTaskNumber(inputs.task) ? TaskItem(inputs.task).distanceEcho : TDistanceEcho::Distance;
+    if (echo != TDistanceEcho::None && output.WantsLog()) {
+        output.AppendResult(LabelPiece(echo == TDistanceEcho::Height ? "  Нпол " : "  дист "));
+        output.AppendResult(ValuePiece(StrPrintf("%.1lf%s", typed, unitText.c_str()), true));
     }
-    const int unit = window.ItemIndex(field.unit);
-    metres = typed * UnitFactor(unit);
-    RecordNumber(window, DistanceMetresName(which), metres);
-    const std::string_view unitName = DistanceUnitName(which, unit);
-    if (!unitName.empty()) RecordNumber(window, unitName, typed);
+    metres = typed * UnitFactor(entry.unitIndex);
+    RecordNumber(output, DistanceMetresName(which), metres);
+    const std::string_view unitName = DistanceUnitName(which, entry.unitIndex);
+    if (!unitName.empty()) RecordNumber(output, unitName, typed);
     return {};
 }
 
-std::string TakeAngle(TWindowOps& window, int which, double& degrees) {
-    const std::string text = window.EditText(which == 0 ? TEditId::AzEdt : TEditId::AzEdt1);
+std::string TakeAngle(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window, int which,
+                      double& degrees) {
+    const TAngleEntry& entry = which == 0 ? inputs.azimuth : inputs.angle;
     CAngle angle;
-    if (!angle.Parse(text)) return "Ошибка при вводе угла !";
+    if (!angle.Parse(entry.text)) return "Ошибка при вводе угла !";
     degrees = angle.Value;
-    const bool directionShown = which == 0 || window.IsAzBox1Visible();
-    if (window.WantsLog()) window.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
-    std::string direction;
-    if (which == 0) {
-        direction = window.ItemText(TChoiceId::AzBox);
-    } else if (window.IsAzBox1Visible()) {
-        direction = window.ItemText(TChoiceId::AzBox1);
-    }
-    window.AddToHistory(THistoryId::AzimMenu, text + direction);
-    if (window.WantsLog()) window.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
-    RecordNumber(window, which == 0 ? "azimuth_deg" : "angle_deg", degrees);
+    // Row A always has its direction; row a only where it is a course.
+    const bool directionShown = which == 0 || inputs.angleHasDirection;
+    if (output.WantsLog()) output.AppendResult(LabelPiece(directionShown ? "  курс " : "  унг "));
+    const std::string direction = directionShown ? ChosenItem(kAzimuthRefItems, entry.refIndex) : std::string();
+    window.AddToHistory(THistoryId::AzimMenu, entry.text + direction);
+    if (output.WantsLog()) output.AppendResult(ValuePiece(StrPrintf("%.2lf%s", degrees, direction.c_str()), true));
+    RecordNumber(output, which == 0 ? "azimuth_deg" : "angle_deg", degrees);
     return {};
-}
-
-bool ReadDistance(TWindowOps& window, int which, double& metres) {
-    const std::string refusal = TakeDistance(window, which, metres);
-    if (!refusal.empty()) window.ShowMessage(refusal);
-    return refusal.empty();
-}
-
-bool ReadAngle(TWindowOps& window, int which, double& degrees) {
-    const std::string refusal = TakeAngle(window, which, degrees);
-    if (!refusal.empty()) window.ShowMessage(refusal);
-    return refusal.empty();
 }
 
 }  // namespace orvanta

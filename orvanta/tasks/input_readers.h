@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "tasks/window_ops.h"
+#include "tasks/run_inputs.h"
+#include "tasks/run_output.h"
+#include "tasks/window_effects.h"
 
-// The readers of the distance, height and angle fields. Each one validates
-// its field, shows its own message on a bad entry, records a good entry in
-// the field's history and echoes it into the results log (when the window reads the log).
+// The readers of the distance, height and angle entries. Each one validates
+// its entry and hands back the message of a refused one; a good entry goes
+// into the field's history and is echoed into the results log (when the
+// output reads the log).
 namespace orvanta {
 
 // The number syntax of distance fields: digits with at most one point, an
@@ -14,22 +17,16 @@ namespace orvanta {
 // False for any other character (sign, comma, blank, exponent).
 bool ParsePlainNumber(const std::string& text, double& value);
 
-// Reads DistEdt (which 0) or DistEdt1 (which 1) as ReadDistance does, but
-// hands back the message of a refused entry instead of showing it (empty
-// when the entry was taken). The calculation run shows it as its stop.
-std::string TakeDistance(TWindowOps& window, int which, double& metres);
-// Reads AzEdt (which 0) or AzEdt1 (which 1) as ReadAngle does, handing back
-// the message of a refused entry (empty when the entry was taken).
-std::string TakeAngle(TWindowOps& window, int which, double& degrees);
-
-// Reads DistEdt (which 0) or DistEdt1 (which 1) with its unit combo.
-// True: `metres` holds the entry converted to metres (greater than 0).
-// False: the message has been shown; nothing logged, no history entry.
-bool ReadDistance(TWindowOps& window, int which, double& metres);
-
-// Reads AzEdt (which 0) or AzEdt1 (which 1). True: `degrees` holds the
-// entry as typed (magnetic or true by its combo). False: the message has
-// been shown; nothing logged, no history entry.
-bool ReadAngle(TWindowOps& window, int which, double& degrees);
+// Reads the distance (which 0) or the second distance (which 1) with its
+// unit. Empty: `metres` holds the entry converted to metres (greater than
+// 0), echoed, recorded and in the history. Otherwise the message of the
+// refused entry: nothing logged, no history entry. The calculation run
+// shows it as its stop.
+std::string TakeDistance(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window, int which,
+                         double& metres);
+// Reads the angle of row A (which 0) or row a (which 1). Empty: `degrees`
+// holds the entry as typed (magnetic or true by its direction), echoed,
+// recorded and in the history. Otherwise the message of the refused entry.
+std::string TakeAngle(const TRunInputs& inputs, TRunOutput& output, TWindowEffects& window, int which, double& degrees);
 
 }  // namespace orvanta

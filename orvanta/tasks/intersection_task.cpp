@@ -26,7 +26,7 @@ std::string FarCrossingLine(TCrossing outcome, const TArcsecPoint& crossing, dou
 }  // namespace
 
 bool RunIntersectionTask(TCalcRun& run) {
-    TWindowOps& window = run.Window();
+    TRunOutput& output = run.Output();
     run.Append(SectionHead("* Азимуты :"));
     double azimuth1Deg = 0.0;
     double azimuth2Deg = 0.0;
@@ -35,8 +35,8 @@ bool RunIntersectionTask(TCalcRun& run) {
     }
     const TRunPoint& p1 = run.Point1();
     const TRunPoint& p2 = run.Point2();
-    const bool magnetic1 = window.ItemIndex(TChoiceId::AzBox) == kAzimuthMagnetic;
-    const bool magnetic2 = window.ItemIndex(TChoiceId::AzBox1) == kAzimuthMagnetic;
+    const bool magnetic1 = run.Inputs().azimuth.refIndex == kAzimuthMagnetic;
+    const bool magnetic2 = run.Inputs().angle.refIndex == kAzimuthMagnetic;
     // Both courses are read before either is checked: a stop names the
     // second course's edit, the one read last.
     if ((magnetic1 && !run.MagneticAzimuthUsable(1, TEditId::AzEdt1)) ||
@@ -45,14 +45,14 @@ bool RunIntersectionTask(TCalcRun& run) {
     }
     azimuth1Deg = TrueAzimuth(azimuth1Deg, magnetic1, p1.declDeg);
     azimuth2Deg = TrueAzimuth(azimuth2Deg, magnetic2, p2.declDeg);
-    RecordNumber(window, "course1_true_deg", azimuth1Deg);
-    RecordNumber(window, "course2_true_deg", azimuth2Deg);
+    RecordNumber(output, "course1_true_deg", azimuth1Deg);
+    RecordNumber(output, "course2_true_deg", azimuth2Deg);
 
     TArcsecPoint crossing;
     const TCrossing outcome =
         IntersectCourses(p1.lat.ArcSeconds(), p1.lon.ArcSeconds(), azimuth1Deg, p2.lat.ArcSeconds(),
                          p2.lon.ArcSeconds(), azimuth2Deg, run.A(), run.B(), crossing);
-    window.LoadViewPicture(CrossingPicture(outcome));
+    run.Window().LoadViewPicture(CrossingPicture(outcome));
     run.KeepCrossing(outcome);
     if (outcome == TCrossing::Parallel) {
         run.StopWithLogLine(kParallelCoursesLine);

@@ -6,7 +6,7 @@
 
 // The fixed vocabulary of looks of the results log. Every piece the
 // calculation run writes is made by one of these functions and appended
-// with TWindowOps::AppendResult, the one way to write into the log.
+// with TRunOutput::AppendResult, the one way to write into the log.
 namespace orvanta {
 
 // Yellow, plain, line end: "* коэффициенты 2005 года".

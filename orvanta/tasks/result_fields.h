@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// The results of a run as named numbers and texts, handed to the window
+// The results of a run as named numbers and texts, handed to its output
 // beside the log for programs that want values rather than the log's text
 // (orvanta-calc --output csv|json, the map exports). Recording them changes
 // nothing in the log.

@@ -7,7 +7,7 @@
 #include "constructions/course_intersection.h"
 #include "constructions/ellipse_boundary.h"
 #include "constructions/plane_mapping.h"
-#include "tasks/window_ops.h"
+#include "tasks/input_fields.h"
 #include "values/ellipsoid.h"
 
 // What a calculation run hands back besides its log: how it ended, why it

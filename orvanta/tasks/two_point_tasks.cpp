@@ -21,11 +21,11 @@ void AppendAzimuthLines(TCalcRun& run) {
         run.Append(LabelPiece(" обр.ик "));
         run.Append(ValuePiece(StrPrintf("%.1lf", line.az21Deg), true));
     }
-    TWindowOps& window = run.Window();
-    RecordDeclinationNumber(window, "mag_az12_deg", magneticForward, run.Point1().declMeaningful);
-    RecordDeclinationNumber(window, "mag_az21_deg", magneticReverse, run.Point2().declMeaningful);
-    RecordNumber(window, "true_az12_deg", line.az12Deg);
-    RecordNumber(window, "true_az21_deg", line.az21Deg);
+    TRunOutput& output = run.Output();
+    RecordDeclinationNumber(output, "mag_az12_deg", magneticForward, run.Point1().declMeaningful);
+    RecordDeclinationNumber(output, "mag_az21_deg", magneticReverse, run.Point2().declMeaningful);
+    RecordNumber(output, "true_az12_deg", line.az12Deg);
+    RecordNumber(output, "true_az21_deg", line.az21Deg);
 }
 
 bool RunAzimuthDistanceTask(TCalcRun& run) {

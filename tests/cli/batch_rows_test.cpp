@@ -54,14 +54,14 @@ TEST(BatchFieldLimits, AnglesTake14CharactersAndDistances9InEveryTask) {
                 if (order[k] != limit.field) continue;
                 SCOPED_TRACE("task " + std::to_string(task) + ", field " + std::to_string(k + 1));
                 std::vector<std::string> fields = GoodFields(task);
-                TCliOptions options;
-                options.task = task;
+                TRunInputs inputs;
+                inputs.task = task;
                 TLineFault fault;
                 fields[k] = TextOfChars(limit.maxChars);
-                EXPECT_TRUE(ApplyBatchFields(fields, options, fault)) << fault.reason;
+                EXPECT_TRUE(ApplyBatchFields(fields, inputs, fault)) << fault.reason;
                 fields[k] = TextOfChars(limit.maxChars + 1);
                 fault = {};
-                EXPECT_FALSE(ApplyBatchFields(fields, options, fault));
+                EXPECT_FALSE(ApplyBatchFields(fields, inputs, fault));
                 EXPECT_EQ(fault.fieldNumber, k + 1);
                 EXPECT_EQ(fault.fieldName, BatchFieldName(order[k]).russian);
                 EXPECT_EQ(fault.reason, "не более " + std::to_string(limit.maxChars) + " символов (как в поле окна)");

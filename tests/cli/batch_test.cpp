@@ -75,18 +75,17 @@ TEST(SplitBatchLine, QuotesLeftOpenOrGluedAreRefusedWithTheirField) {
 }
 
 TEST(ApplyBatchFields, FieldsGoWhereTheWindowShowsThem) {
-    TCliOptions options;
-    options.task = 7;
+    TRunInputs inputs;
+    inputs.task = 7;
     TLineFault fault;
-    ASSERT_TRUE(ApplyBatchFields({"S5545.50", "03737з", "45", "3", "600", "300"}, options, fault)) << fault.reason;
-    ASSERT_TRUE(options.point1.has_value());
-    EXPECT_EQ(options.point1->latText, "5545.50");
-    EXPECT_EQ(options.point1->northSouthIndex, 1);
-    EXPECT_EQ(options.point1->westEastIndex, 0);
-    EXPECT_EQ(options.azimuth, "45");
-    EXPECT_EQ(options.angle, "3");
-    EXPECT_EQ(options.distance, "600");
-    EXPECT_EQ(options.distance2, "300");
+    ASSERT_TRUE(ApplyBatchFields({"S5545.50", "03737з", "45", "3", "600", "300"}, inputs, fault)) << fault.reason;
+    EXPECT_EQ(inputs.point1.latText, "5545.50");
+    EXPECT_EQ(inputs.point1.northSouthIndex, 1);
+    EXPECT_EQ(inputs.point1.westEastIndex, 0);
+    EXPECT_EQ(inputs.azimuth.text, "45");
+    EXPECT_EQ(inputs.angle.text, "3");
+    EXPECT_EQ(inputs.distance.text, "600");
+    EXPECT_EQ(inputs.distance2.text, "300");
 }
 
 TEST(ApplyBatchFields, MissingExtraEmptyAndLongFieldsNameTheField) {
@@ -100,17 +99,17 @@ TEST(ApplyBatchFields, MissingExtraEmptyAndLongFieldsNameTheField) {
         {{"5545", "", "5955", "03019"}, 2, "долгота 1-ой точки"},
     };
     for (const auto& c : cases) {
-        TCliOptions options;
-        options.task = 2;
+        TRunInputs inputs;
+        inputs.task = 2;
         TLineFault fault;
-        EXPECT_FALSE(ApplyBatchFields(c.fields, options, fault));
+        EXPECT_FALSE(ApplyBatchFields(c.fields, inputs, fault));
         EXPECT_EQ(fault.fieldNumber, c.number);
         EXPECT_EQ(fault.fieldName, c.name);
     }
-    TCliOptions options;
-    options.task = 5;
+    TRunInputs inputs;
+    inputs.task = 5;
     TLineFault fault;
-    EXPECT_FALSE(ApplyBatchFields({"5545", "03737", "1234567890"}, options, fault));
+    EXPECT_FALSE(ApplyBatchFields({"5545", "03737", "1234567890"}, inputs, fault));
     EXPECT_EQ(fault.fieldNumber, 3u);
 }
 

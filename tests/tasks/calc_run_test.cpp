@@ -183,14 +183,16 @@ TEST_F(CalcRunTest, GlideTasksWithoutPointEnableCopyButtonsAndKeepTheOldPoint) {
 }
 
 TEST_F(CalcRunTest, DistanceLinesOf1852MetresInFourUnits) {
-    TCalcRun run(window);
+    const TRunInputs inputs = window.Inputs();
+    TCalcRun run(inputs, window, window);
     run.AppendDistanceLines(1852.0);
     EXPECT_EQ(window.log, test::DistanceLines("1.000нм", "1.852км", "1852.000м", "6076.115фт"));
 }
 
 TEST_F(CalcRunTest, ResultPointKeepsItsTextsBeforeWritingThem) {
     window.format = TCoordFormat{2, 2, false, false};
-    TCalcRun run(window);
+    const TRunInputs inputs = window.Inputs();
+    TCalcRun run(inputs, window, window);
     run.WriteResultPoint(-200730.0, -135420.0);
     EXPECT_EQ(window.resLatText, "55 45 30.00ю");
     EXPECT_EQ(window.resLonText, "037 37 00.00з");

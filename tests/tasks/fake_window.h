@@ -1,21 +1,25 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tasks/calc_run.h"
 #include "tasks/field_items.h"
+#include "tasks/input_fields.h"
+#include "tasks/run_inputs.h"
+#include "tasks/run_output.h"
 #include "tasks/task_table.h"
-#include "tasks/window_ops.h"
+#include "tasks/window_effects.h"
 
 namespace orvanta::test {
 
-// A window that holds its inputs in plain fields and records every call the
-// calculation code makes, so a test can set up a window and then read back
-// the log, the messages, the histories and the state the run left.
-class TFakeWindow : public TWindowOps {
+// A window that holds its inputs in plain fields, hands them to a run as the
+// main window does, and records every call the calculation code makes, so a
+// test can set up a window and then read back the log, the messages, the
+// histories and the state the run left.
+class TFakeWindow : public TRunOutput, public TWindowEffects {
 public:
     // Inputs, as the operator left them.
     std::map<TEditId, std::string> edits;
@@ -43,37 +47,26 @@ public:
     // Every call by name, in order.
     std::vector<std::string> calls;
 
-    std::string EditText(TEditId edit) const override {
-        const auto found = edits.find(edit);
-        return found == edits.end() ? std::string() : found->second;
+    // The run's inputs from the fields, as the main window reads them when
+    // "Вычислить" is pressed.
+    TRunInputs Inputs() const {
+        TRunInputs inputs;
+        inputs.task = task;
+        inputs.ellipsoid = EllipsoidChoiceOf(wgsEllipsoid);
+        inputs.format = format;
+        inputs.model = modelChoice;
+        inputs.point1 = {EditText(TEditId::LatEdt), ItemIndex(TChoiceId::NSLst), EditText(TEditId::LonEdt),
+                         ItemIndex(TChoiceId::WELst)};
+        inputs.point2 = {EditText(TEditId::Lat2Edt), ItemIndex(TChoiceId::NS2Lst), EditText(TEditId::Lon2Edt),
+                         ItemIndex(TChoiceId::WE2Lst)};
+        inputs.azimuth = {EditText(TEditId::AzEdt), ItemIndex(TChoiceId::AzBox)};
+        inputs.angle = {EditText(TEditId::AzEdt1), ItemIndex(TChoiceId::AzBox1)};
+        inputs.angleHasDirection = azBox1Visible;
+        inputs.distance = {EditText(TEditId::DistEdt), ItemIndex(TChoiceId::UnitBox)};
+        inputs.distance2 = {EditText(TEditId::DistEdt1), ItemIndex(TChoiceId::UnitBox1)};
+        inputs.takeoff = ItemIndex(TChoiceId::appGrp) != kLanding;
+        return inputs;
     }
-    int ItemIndex(TChoiceId choice) const override {
-        const auto found = choices.find(choice);
-        return found == choices.end() ? -1 : found->second;
-    }
-    std::string ItemText(TChoiceId choice) const override {
-        const int index = ItemIndex(choice);
-        if (index < 0) return {};
-        const auto item = [index](const auto& items) {
-            return index < static_cast<int>(items.size()) ? std::string(items[static_cast<std::size_t>(index)])
-                                                          : std::string();
-        };
-        switch (choice) {
-            case TChoiceId::NSLst:
-            case TChoiceId::NS2Lst: return item(kNorthSouthItems);
-            case TChoiceId::WELst:
-            case TChoiceId::WE2Lst: return item(kWestEastItems);
-            case TChoiceId::UnitBox:
-            case TChoiceId::UnitBox1: return item(kUnitItems);
-            case TChoiceId::AzBox:
-            case TChoiceId::AzBox1: return item(kAzimuthRefItems);
-            case TChoiceId::appGrp: return item(kFlightItems);
-        }
-        return {};
-    }
-    bool IsAzBox1Visible() const override { return azBox1Visible; }
-    std::string TaskCaption(int t) const override { return std::string(TaskItem(t).caption); }
-    int TaskImageIndex(int t) const override { return TaskItem(t).imageIndex; }
 
     void ClearResults() override {
         calls.push_back("ClearResults");
@@ -113,10 +106,6 @@ public:
         calls.push_back("ShowResultSheet");
         ++resultSheetShown;
     }
-    int CurTask() const override { return task; }
-    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid); }
-    TCoordFormat CoordFormat() const override { return format; }
-    fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice; }
     void LoadViewPicture(int number) override {
         calls.push_back("LoadViewPicture");
         pictures.push_back(number);
@@ -162,6 +151,25 @@ public:
         if (start < text.size()) lines.push_back(text.substr(start));
         return lines;
     }
+
+private:
+    std::string EditText(TEditId edit) const {
+        const auto found = edits.find(edit);
+        return found == edits.end() ? std::string() : found->second;
+    }
+    // The index chosen, -1 when nothing is.
+    int ItemIndex(TChoiceId choice) const {
+        const auto found = choices.find(choice);
+        return found == choices.end() ? -1 : found->second;
+    }
 };
+
+// A click of "Вычислить" in the fake window: its inputs read once, the run's
+// output and effects recorded in it.
+inline TRunResult RunCalculation(TFakeWindow& window) {
+    const TRunInputs inputs = window.Inputs();
+    return orvanta::RunCalculation(inputs, window, window);
+}
+inline TRunOutcome CalcButClick(TFakeWindow& window) { return RunCalculation(window).outcome; }
 
 }  // namespace orvanta::test

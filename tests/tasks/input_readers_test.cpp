@@ -10,6 +10,19 @@ namespace {
 
 using test::TFakeWindow;
 
+// A reader as the run calls it in the fake window, its refusal shown as the
+// run's stop shows it.
+bool ReadDistance(TFakeWindow& window, int which, double& metres) {
+    const std::string refusal = TakeDistance(window.Inputs(), window, window, which, metres);
+    if (!refusal.empty()) window.ShowMessage(refusal);
+    return refusal.empty();
+}
+bool ReadAngle(TFakeWindow& window, int which, double& degrees) {
+    const std::string refusal = TakeAngle(window.Inputs(), window, window, which, degrees);
+    if (!refusal.empty()) window.ShowMessage(refusal);
+    return refusal.empty();
+}
+
 TEST(ParsePlainNumber, SpellsDigitsWithOnePoint) {
     const struct {
         const char* text;

@@ -1,7 +1,7 @@
 // The looks of the results log as a reader meets them: which pieces end a
 // line, which kinds of piece can be told apart, and that every look can be
 // read on the log's background. The colours themselves are pinned where
-// they are shown: in orvanta-calc's colour sequences (terminal_window_test).
+// they are shown: in orvanta-calc's colour sequences (terminal_output_test).
 #include "tasks/log_looks.h"
 
 #include <gtest/gtest.h>

@@ -27,7 +27,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sstream>
+
+#include "cli/option_inputs.h"
+#include "cli/terminal_output.h"
+#include "tasks/calc_run.h"
 #include "tasks/log_looks.h"
+#include "tasks/task_table.h"
 #include "ui/main_window/llform.h"
 #include "ui/main_window/results_file.h"
 #include "ui/widgets/draw_menu_item.h"
@@ -1057,6 +1063,79 @@ private slots:
         QCOMPARE(shown.buttons, 1);
         QVERIFY(!shown.text.isEmpty());
         QVERIFY(!Child<QToolButton>("LLTo1But")->isEnabled());
+    }
+
+    // A case typed into the window and the same case on orvanta-calc's
+    // command line: the window's inputs and the options' make the same run,
+    // its log and recorded results alike, in every task.
+    void windowAndCommandLineRunTheSameCase_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; IsTaskNumber(task); ++task) QTest::addRow("task %d", task) << task;
+    }
+    void windowAndCommandLineRunTheSameCase() {
+        QFETCH(int, task);
+        ChooseTask(*window_, task);
+        const TTaskInputs& reads = TaskFacts(task).inputs;
+        // South and west, and choices other than the first where there are
+        // any, so that no default hides a choice that got lost on the way.
+        std::vector<std::string> args{std::to_string(task), "--point1", "5530.00S", "03730.00W"};
+        TypeCoordinate(window_.get(), "LatEdt", "553000");
+        TypeCoordinate(window_.get(), "LonEdt", "0373000");
+        Child<QComboBox>("NSLst")->setCurrentIndex(1);
+        Child<QComboBox>("WELst")->setCurrentIndex(0);
+        if (reads.point2) {
+            args.insert(args.end(), {"--point2", "5500.00S", "03830.00W"});
+            TypeCoordinate(window_.get(), "Lat2Edt", "550000");
+            TypeCoordinate(window_.get(), "Lon2Edt", "0383000");
+            Child<QComboBox>("NS2Lst")->setCurrentIndex(1);
+            Child<QComboBox>("WE2Lst")->setCurrentIndex(0);
+        }
+        if (reads.azimuth) {
+            args.insert(args.end(), {"--azimuth", "315", "--azimuth-ref", "true"});
+            TypeOver(window_.get(), "AzEdt", "315");
+            Child<QComboBox>("AzBox")->setCurrentIndex(1);
+        }
+        if (reads.angle) {
+            args.insert(args.end(), {"--angle", "3"});
+            TypeOver(window_.get(), "AzEdt1", "3");
+        }
+        if (reads.angleRef) {
+            args.insert(args.end(), {"--angle-ref", "true"});
+            Child<QComboBox>("AzBox1")->setCurrentIndex(1);
+        }
+        if (reads.distance) {
+            args.insert(args.end(), {"--distance", "20", "--unit", "km"});
+            TypeOver(window_.get(), "DistEdt", "20");
+            Child<QComboBox>("UnitBox")->setCurrentIndex(1);
+        }
+        if (reads.distance2) {
+            args.insert(args.end(), {"--distance2", "3", "--unit2", "nm"});
+            TypeOver(window_.get(), "DistEdt1", "3");
+            Child<QComboBox>("UnitBox1")->setCurrentIndex(3);
+        }
+        if (reads.takeoff) {
+            args.emplace_back("--takeoff");
+            QTest::mouseClick(Child<QRadioButton>("appTakeOff"), Qt::LeftButton);
+        }
+        cli::TCliOptions options;
+        cli::TUsageError error;
+        QVERIFY2(cli::ParseCliArgs(args, options, error) && cli::CheckTaskInputs(options, error),
+                 error.english.c_str());
+
+        // The log as orvanta-calc prints it, then every recorded result.
+        const auto answer = [](const TRunInputs& inputs) {
+            cli::TTerminalOutput output(cli::TOutputMode::Log);
+            const TRunResult result = RunCalculation(inputs, output);
+            std::ostringstream text;
+            output.PrintLog(text, false);
+            for (const TResultField& field : output.Results())
+                text << field.name << " = " << (field.isText ? field.text : std::to_string(field.number)) << "\n";
+            text << (result.outcome == TRunOutcome::Completed ? "completed" : "stopped") << "\n";
+            return QString::fromStdString(text.str());
+        };
+        const QString byWindow = answer(window_->RunInputs());
+        QVERIFY2(byWindow.endsWith(QStringLiteral("completed\n")), qPrintable(byWindow));
+        QCOMPARE(byWindow, answer(cli::RunInputsOf(options)));
     }
 };
 

@@ -10,7 +10,7 @@
 #include "charts/chart_area.h"
 #include "cli/option_table/option_table.h"
 #include "fieldmodels/model_choice.h"
-#include "tasks/window_ops.h"
+#include "values/ellipsoid.h"
 
 // `orvanta-calc isogons --area S W N E --interval DEG ...`: what was asked
 // for, read from the arguments after the word "isogons".

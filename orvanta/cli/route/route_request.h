@@ -12,7 +12,7 @@
 #include "routes/route.h"
 #include "routes/route_files.h"
 #include "routes/route_plan.h"
-#include "tasks/window_ops.h"
+#include "values/ellipsoid.h"
 
 // `orvanta-calc route FILE [options]`: what was asked for, read from the
 // arguments after the word "route".

@@ -6,7 +6,6 @@
 
 #include "exports/ring_cut.h"
 #include "values/geo_point.h"
-#include "values/text_utf8.h"
 
 namespace orvanta {
 
@@ -70,19 +69,14 @@ charts::TChartArea AreaAround(const TLatLonDeg& p, double margin_deg) {
     return {south, NormalLongitude(p.lon - margin_deg), north, NormalLongitude(p.lon + margin_deg)};
 }
 
-TWindowPoint ReadWindowPoint(const TWindowOps& window, int number) {
+TWindowPoint ReadWindowPoint(const TRunInputs& inputs, int number) {
     const bool first = number == 1;
-    const unsigned char latLetter =
-        window.ItemIndex(first ? TChoiceId::NSLst : TChoiceId::NS2Lst) == 0 ? kLetterNorth : kLetterSouth;
-    const unsigned char lonLetter =
-        window.ItemIndex(first ? TChoiceId::WELst : TChoiceId::WE2Lst) == 0 ? kLetterWest : kLetterEast;
+    const TPointEntry& entry = first ? inputs.point1 : inputs.point2;
     CPntLat lat;
-    if (lat.Parse(window.EditText(first ? TEditId::LatEdt : TEditId::Lat2Edt) + LetterText(latLetter)) !=
-        TParseResult::Valid)
+    if (lat.Parse(LatitudeText(entry)) != TParseResult::Valid)
         return {std::nullopt, first ? "Ошибка при вводе широты 1-ой точки !" : "Ошибка при вводе широты 2-ой точки !"};
     CPntLon lon;
-    if (lon.Parse(window.EditText(first ? TEditId::LonEdt : TEditId::Lon2Edt) + LetterText(lonLetter)) !=
-        TParseResult::Valid)
+    if (lon.Parse(LongitudeText(entry)) != TParseResult::Valid)
         return {std::nullopt,
                 first ? "Ошибка при вводе долготы 1-ой точки !" : "Ошибка при вводе долготы 2-ой точки !"};
     return {TLatLonDeg{lat.ArcSeconds() / kArcsecPerDeg, lon.ArcSeconds() / kArcsecPerDeg}, {}};

@@ -7,7 +7,7 @@
 
 #include "charts/chart_area.h"
 #include "exports/datum_shift.h"
-#include "tasks/window_ops.h"
+#include "tasks/run_inputs.h"
 
 // What the chart window reads from its fields and from the main window's
 // points: the edges of the area, the area from the points, and the points.
@@ -36,13 +36,13 @@ inline constexpr double kMostMarginDeg = 180.0;
 // at the poles; the whole band of latitudes round the globe at 180.
 charts::TChartArea AreaAround(const TLatLonDeg& p, double margin_deg);
 
-// Point 1 or 2 of the main window, read as the calculation run reads it
-// (the field's full text with the letter of the hemisphere chosen beside
-// it); the run's message when it does not read.
+// Point 1 or 2 of the main window's inputs, read as the calculation run
+// reads it (the field's full text with the letter of the hemisphere chosen
+// beside it); the run's message when it does not read.
 struct TWindowPoint {
     std::optional<TLatLonDeg> at;
     std::string error;
 };
-TWindowPoint ReadWindowPoint(const TWindowOps& window, int number);
+TWindowPoint ReadWindowPoint(const TRunInputs& inputs, int number);
 
 }  // namespace orvanta

@@ -127,9 +127,9 @@ QString PlaceCoordinate(double value, THemisphere positive, THemisphere negative
 }
 
 // The field model chosen in the main window, made ready for its date.
-std::optional<charts::TChartField> ChosenField(const TWindowOps& window, std::string& error) {
-    const TEllipsoid ellipsoid = EllipsoidFor(window.WgsEllipsoid());
-    const fieldmodels::TModelChoice choice = window.FieldModelChoice();
+std::optional<charts::TChartField> ChosenField(const TRunInputs& inputs, std::string& error) {
+    const TEllipsoid ellipsoid = EllipsoidFor(inputs.ellipsoid);
+    const fieldmodels::TModelChoice& choice = inputs.model;
     if (!choice.IsDated()) return charts::TChartField(ellipsoid);
     fieldmodels::TDatedModelPreparation prepared = fieldmodels::PrepareDatedModel(choice, fieldmodels::Today());
     if (!prepared.dated) {
@@ -166,8 +166,8 @@ struct TChartWindow::TPending {
     std::vector<std::pair<TLatLonDeg, std::string>> marks;
 };
 
-TChartWindow::TChartWindow(QWidget* parent, const TWindowOps& mainWindow)
-    : QWidget(parent, Qt::Window), mainWindow_(mainWindow) {
+TChartWindow::TChartWindow(QWidget* parent, std::function<TRunInputs()> mainInputs)
+    : QWidget(parent, Qt::Window), mainInputs_(std::move(mainInputs)) {
     setObjectName(QStringLiteral("ChartWnd"));
     setWindowTitle(QStringLiteral("Карта склонения"));
     setWindowIcon(Glyph("chart"));
@@ -365,14 +365,15 @@ void TChartWindow::ShowEdgesFromPoints() {
 bool TChartWindow::FillEdgesFromPoints(std::string& error) {
     const auto source = static_cast<TChartAreaSource>(sourceBox_->currentIndex());
     if (source == TChartAreaSource::Typed) return true;
-    const TWindowPoint point1 = ReadWindowPoint(mainWindow_, 1);
+    const TRunInputs inputs = mainInputs_();
+    const TWindowPoint point1 = ReadWindowPoint(inputs, 1);
     if (!point1.at) {
         error = point1.error;
         return false;
     }
     charts::TChartArea area;
     if (source == TChartAreaSource::Corners) {
-        const TWindowPoint point2 = ReadWindowPoint(mainWindow_, 2);
+        const TWindowPoint point2 = ReadWindowPoint(inputs, 2);
         if (!point2.at) {
             error = point2.error;
             return false;
@@ -395,7 +396,7 @@ bool TChartWindow::FillEdgesFromPoints(std::string& error) {
 
 void TChartWindow::ShowModelChoice() {
     std::string error;
-    const std::optional<charts::TChartField> field = ChosenField(mainWindow_, error);
+    const std::optional<charts::TChartField> field = ChosenField(mainInputs_(), error);
     modelLbl_->setText(field ? ModelText(*field) : QString::fromStdString(error));
 }
 
@@ -457,16 +458,16 @@ void TChartWindow::BuildButClick() {
     charts::TChartError refusal;
     if (!charts::CheckArea(request.area, refusal) || !charts::MakeChartGrid(request.area, *step, refusal))
         return Refuse(QString::fromStdString(refusal.russian));
-    std::optional<charts::TChartField> field = ChosenField(mainWindow_, error);
+    const TRunInputs inputs = mainInputs_();
+    std::optional<charts::TChartField> field = ChosenField(inputs, error);
     if (!field) return Refuse(QString::fromStdString(error));
     modelLbl_->setText(ModelText(*field));
 
     pending_ = std::make_unique<TPending>(TPending{texts, *field, {}});
     // The points of the current task that read are marked.
-    const bool point2 = TaskLayout(mainWindow_.CurTask()).point2;
+    const bool point2 = TaskLayout(inputs.task).point2;
     for (int number = 1; number <= (point2 ? 2 : 1); ++number)
-        if (const TWindowPoint point = ReadWindowPoint(mainWindow_, number);
-            point.at && Inside(request.area, *point.at))
+        if (const TWindowPoint point = ReadWindowPoint(inputs, number); point.at && Inside(request.area, *point.at))
             pending_->marks.emplace_back(*point.at, "Точка " + std::to_string(number));
 
     computing_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,7 +12,7 @@
 #include "charts/chart_field.h"
 #include "charts/declination_chart.h"
 #include "exports/datum_shift.h"
-#include "tasks/window_ops.h"
+#include "tasks/run_inputs.h"
 
 class QComboBox;
 class QLabel;
@@ -48,9 +49,10 @@ class TChartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads its fields from the settings store (writing nothing); `mainWindow`
-    // gives the points, the task, the ellipsoid and the field model.
-    TChartWindow(QWidget* parent, const TWindowOps& mainWindow);
+    // Reads its fields from the settings store (writing nothing);
+    // `mainInputs` gives the main window's inputs as they stand: the points,
+    // the task, the ellipsoid and the field model.
+    TChartWindow(QWidget* parent, std::function<TRunInputs()> mainInputs);
     ~TChartWindow() override;
 
     // «Построить»: reads the request and starts building the chart; a request
@@ -116,7 +118,7 @@ private:
     void ShowStatus(const QString& text);
     void Refuse(const QString& message);
 
-    const TWindowOps& mainWindow_;
+    std::function<TRunInputs()> mainInputs_;
     TFieldTexts accepted_;
 
     QComboBox* sourceBox_ = nullptr;

@@ -17,7 +17,7 @@ void TLLFrm::AddChartButton() {
 }
 
 void TLLFrm::ChartButClick() {
-    if (chart_ == nullptr) chart_ = new TChartWindow(this, *this);
+    if (chart_ == nullptr) chart_ = new TChartWindow(this, [this] { return RunInputs(); });
     chart_->show();
     chart_->raise();
     chart_->activateWindow();

@@ -327,7 +327,8 @@ void TLLFrm::UpdateCalcEnabled() {
 }
 
 void TLLFrm::CalcButClick() {
-    const TRunResult result = RunCalculation(static_cast<TWindowOps&>(*this));
+    // The inputs are read once, before the run shows or changes anything.
+    const TRunResult result = RunCalculation(RunInputs(), *this, *this);
     // A completed boundary or crossing is what the map files of the save
     // dialog write, until the next one is computed.
     if (result.figure) {

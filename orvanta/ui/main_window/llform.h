@@ -7,8 +7,11 @@
 #include <QMainWindow>
 
 #include "exports/map_export.h"
+#include "tasks/input_fields.h"
+#include "tasks/run_inputs.h"
+#include "tasks/run_output.h"
 #include "tasks/run_result.h"
-#include "tasks/window_ops.h"
+#include "tasks/window_effects.h"
 #include "ui/pictures/image_list.h"
 #include "ui/settings/settings_store.h"
 
@@ -41,24 +44,23 @@ class TTaskSelector;
 // distances, the task picture and "Вычислить") and the results area. Each
 // part is a panel that owns its controls; the window holds the state the
 // calculation run reads (task, ellipsoid, coordinate format, last computed
-// point), carries out the commands that cross from one panel to another, and
-// implements the window operations through which the run reads and writes it.
-class TLLFrm : public QMainWindow, public TWindowOps {
+// point), carries out the commands that cross from one panel to another,
+// hands the run its inputs, and takes the run's output and effects.
+class TLLFrm : public QMainWindow, public TRunOutput, public TWindowEffects {
     Q_OBJECT
 
 public:
     explicit TLLFrm(QWidget* parent = nullptr);
     ~TLLFrm() override;
 
-    // --- window operations of the calculation run ----------------------
-    std::string EditText(TEditId edit) const override;
-    int ItemIndex(TChoiceId choice) const override;
-    std::string ItemText(TChoiceId choice) const override;
-    bool IsAzBox1Visible() const override;
-    std::string TaskCaption(int task) const override;
-    int TaskImageIndex(int task) const override;
+    // --- the calculation run -------------------------------------------
+    // The run's inputs as the input column holds them now, read from its
+    // fields at once: what a click of "Вычислить" hands the run.
+    TRunInputs RunInputs() const;
+    // Its output, into the results page.
     void ClearResults() override;
     void AppendResult(const TLogEntry& entry) override;
+    // Its effects on the window.
     void SetTaskTitle(const std::string& title) override;
     void SetTaskIcon(int imageIndex) override;
     void ShowMessage(const std::string& text) override;
@@ -66,11 +68,12 @@ public:
     void SetResultPoint(const std::string& latText, const std::string& lonText) override;
     void EnableCopyButtons(bool enabled) override;
     void ShowResultSheet() override;
-    int CurTask() const override;
-    TEllipsoidChoice WgsEllipsoid() const override { return EllipsoidChoiceOf(wgsEllipsoid_); }
-    TCoordFormat CoordFormat() const override { return coordFormat_; }
-    fieldmodels::TModelChoice FieldModelChoice() const override { return modelChoice_; }
     void LoadViewPicture(int number) override;
+    // The selected task 1..10 and the settings a run is made with.
+    int CurTask() const;
+    TEllipsoidChoice WgsEllipsoid() const { return EllipsoidChoiceOf(wgsEllipsoid_); }
+    TCoordFormat CoordFormat() const { return coordFormat_; }
+    fieldmodels::TModelChoice FieldModelChoice() const { return modelChoice_; }
 
     // --- commands -------------------------------------------------------
     // Makes the item's task current and rebuilds the input column.

@@ -1,5 +1,5 @@
-// The window operations through which the calculation run reads and writes
-// the main window.
+// What the main window hands the calculation run, and the run's output and
+// effects on it.
 #include <QComboBox>
 
 #include "ui/main_window/llform.h"
@@ -12,27 +12,26 @@
 
 namespace orvanta {
 
-std::string TLLFrm::EditText(TEditId edit) const { return Edit(edit)->FullEditText().toStdString(); }
-
-int TLLFrm::ItemIndex(TChoiceId choice) const {
-    if (choice == TChoiceId::appGrp) {
-        return picture_->LandingIndex();
-    }
-    return Combo(choice)->currentIndex();
+TRunInputs TLLFrm::RunInputs() const {
+    const auto text = [this](TEditId edit) { return Edit(edit)->FullEditText().toStdString(); };
+    const auto index = [this](TChoiceId choice) { return Combo(choice)->currentIndex(); };
+    TRunInputs inputs;
+    inputs.task = CurTask();
+    inputs.ellipsoid = WgsEllipsoid();
+    inputs.format = coordFormat_;
+    inputs.model = modelChoice_;
+    inputs.point1 = {text(TEditId::LatEdt), index(TChoiceId::NSLst), text(TEditId::LonEdt), index(TChoiceId::WELst)};
+    inputs.point2 = {text(TEditId::Lat2Edt), index(TChoiceId::NS2Lst), text(TEditId::Lon2Edt),
+                     index(TChoiceId::WE2Lst)};
+    inputs.azimuth = {text(TEditId::AzEdt), index(TChoiceId::AzBox)};
+    inputs.angle = {text(TEditId::AzEdt1), index(TChoiceId::AzBox1)};
+    // The task's layout shows the direction of row a where it is a course.
+    inputs.angleHasDirection = Combo(TChoiceId::AzBox1)->isVisibleTo(this);
+    inputs.distance = {text(TEditId::DistEdt), index(TChoiceId::UnitBox)};
+    inputs.distance2 = {text(TEditId::DistEdt1), index(TChoiceId::UnitBox1)};
+    inputs.takeoff = picture_->LandingIndex() != kLanding;
+    return inputs;
 }
-
-std::string TLLFrm::ItemText(TChoiceId choice) const {
-    if (choice == TChoiceId::appGrp) {
-        return picture_->LandingText().toStdString();
-    }
-    return Combo(choice)->currentText().toStdString();
-}
-
-bool TLLFrm::IsAzBox1Visible() const { return Combo(TChoiceId::AzBox1)->isVisibleTo(this); }
-
-std::string TLLFrm::TaskCaption(int task) const { return selector_->TaskCaption(task).toStdString(); }
-
-int TLLFrm::TaskImageIndex(int task) const { return selector_->TaskImageIndex(task); }
 
 int TLLFrm::CurTask() const { return selector_->CurTask(); }
 

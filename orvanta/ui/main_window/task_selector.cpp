@@ -104,12 +104,6 @@ QAction* TTaskSelector::TaskItem(int task) const { return ZadMenu_->actions().at
 
 int TTaskSelector::TaskOf(const QAction* item) const { return static_cast<int>(ZadMenu_->actions().indexOf(item)) + 1; }
 
-QString TTaskSelector::TaskCaption(int task) const { return IsTaskNumber(task) ? TaskItem(task)->text() : QString(); }
-
-int TTaskSelector::TaskImageIndex(int task) const {
-    return IsTaskNumber(task) ? TOwnerDrawMenu::ImageIndex(TaskItem(task)) : -1;
-}
-
 void TTaskSelector::ShowTask(int task) {
     TaskItem(task)->setChecked(true);
     curTask_ = task;

@@ -30,9 +30,6 @@ public:
     QAction* TaskItem(int task) const;
     // The task of a menu item, 0 for another action.
     int TaskOf(const QAction* item) const;
-    // Caption and image index of task 1..10.
-    QString TaskCaption(int task) const;
-    int TaskImageIndex(int task) const;
 
     int CurTask() const { return curTask_; }
     // Checks the item of `task`, makes it current and repaints the box at once.

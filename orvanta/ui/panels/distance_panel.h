@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "tasks/window_ops.h"
+#include "tasks/input_fields.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "tasks/window_ops.h"
+#include "tasks/input_fields.h"
 #include "values/coord_format.h"
 
 class QComboBox;

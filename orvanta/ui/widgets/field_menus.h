@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "tasks/field_history.h"
-#include "tasks/window_ops.h"
+#include "tasks/input_fields.h"
 
 class QAction;
 class QMenu;
