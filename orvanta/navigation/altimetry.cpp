@@ -65,8 +65,11 @@ double MeanTemperatureFactor(double corrected_m, double t0_C, double tH_C) {
     return (kTextbookZeroCelsius_K + mean_C) / (kTextbookZeroCelsius_K + standardMean_C);
 }
 
-TAltimeterHeight HeightFrom(double reading_m, const TAltimeterCorrections& c, double true_m) {
-    const double corrected_m = reading_m + c.instrument_m + c.aerodynamic_m;
+// The heights of one case. The corrected height is passed as the caller
+// found it rather than summed again from the reading and the corrections:
+// summed again it can come out a rounding below what was checked (−2e-16
+// for a true height of 0).
+TAltimeterHeight HeightFrom(double reading_m, double corrected_m, double true_m) {
     return {reading_m, corrected_m, true_m - corrected_m, true_m};
 }
 
@@ -149,7 +152,7 @@ TNavResult<TAltimeterHeight> TrueHeightByMeanTemperature(double reading_m, const
     const double corrected_m = reading_m + corrections.instrument_m + corrections.aerodynamic_m;
     if (corrected_m < 0.0) return kNegativeHeight;
     const double factor = MeanTemperatureFactor(corrected_m, aerodromeTemperature_C, flightLevelTemperature_C);
-    return HeightFrom(reading_m, corrections, corrected_m * factor);
+    return HeightFrom(reading_m, corrected_m, corrected_m * factor);
 }
 
 TNavResult<TAltimeterHeight> ReadingForTrueHeightByMeanTemperature(double true_m,
@@ -166,7 +169,7 @@ TNavResult<TAltimeterHeight> ReadingForTrueHeightByMeanTemperature(double true_m
                                (kTextbookZeroCelsius_K + mean_C + kStandardMeanLapse_CPerM * true_m);
     const double reading_m = corrected_m - corrections.instrument_m - corrections.aerodynamic_m;
     if (reading_m < 0.0) return kNegativeReading;
-    return HeightFrom(reading_m, corrections, true_m);
+    return HeightFrom(reading_m, corrected_m, true_m);
 }
 
 TNavResult<TAltimeterHeight> TrueHeightByRule(double reading_m, const TAltimeterCorrections& corrections,
@@ -178,7 +181,7 @@ TNavResult<TAltimeterHeight> TrueHeightByRule(double reading_m, const TAltimeter
     if (corrected_m < 0.0) return kNegativeHeight;
     // Нисп = Ни − ΔНt = Ни·(1 − (t0 − 15)/300).
     const double share = (aerodromeTemperature_C - kStandardAerodromeTemperature_C) / kRuleDegreesPerHeight;
-    return HeightFrom(reading_m, corrections, corrected_m / (1.0 - share));
+    return HeightFrom(reading_m, corrected_m, corrected_m / (1.0 - share));
 }
 
 TNavResult<TAltimeterHeight> ReadingForTrueHeightByRule(double true_m, const TAltimeterCorrections& corrections,
@@ -187,9 +190,10 @@ TNavResult<TAltimeterHeight> ReadingForTrueHeightByRule(double true_m, const TAl
     if (auto failure = CheckCorrections(corrections)) return *failure;
     if (auto failure = CheckInput(aerodromeTemperature_C, inputs::kAerodromeTemperature)) return *failure;
     const double share = (aerodromeTemperature_C - kStandardAerodromeTemperature_C) / kRuleDegreesPerHeight;
-    const double reading_m = true_m * (1.0 - share) - corrections.instrument_m - corrections.aerodynamic_m;
+    const double corrected_m = true_m * (1.0 - share);
+    const double reading_m = corrected_m - corrections.instrument_m - corrections.aerodynamic_m;
     if (reading_m < 0.0) return kNegativeReading;
-    return HeightFrom(reading_m, corrections, true_m);
+    return HeightFrom(reading_m, corrected_m, true_m);
 }
 
 }  // namespace orvanta::navigation

@@ -106,6 +106,26 @@ TEST(TemperatureCorrection, SafeHeightRule) {
 
 // QFE and QNH of an aerodrome in the standard atmosphere: at 1000 m its
 // pressure, 89 875 Pa, is the QFE of a standard QNH.
+// A reading found for a true height is corrected back to that height without
+// a rounding below zero: at a true height of 0 with corrections that cancel
+// the reading, the corrected height is 0, not −2e-16 (which printed as "-0").
+TEST(TemperatureCorrection, TheCorrectedHeightOfAReadingIsTheOneItWasFoundFrom) {
+    const TAltimeterCorrections corrections{-3.0, 0.85};
+    for (const double aerodrome_C : {0.0, 15.0, -40.0, 30.0}) {
+        for (const double true_m : {0.0, 0.1, 150.0}) {
+            const auto rule = ReadingForTrueHeightByRule(true_m, corrections, aerodrome_C);
+            const auto mean = ReadingForTrueHeightByMeanTemperature(true_m, corrections, aerodrome_C, -50.0);
+            for (const auto* result : {&rule, &mean}) {
+                ASSERT_TRUE(result->Ok()) << true_m << " m at " << aerodrome_C << " °C";
+                const TAltimeterHeight& h = result->Value();
+                EXPECT_GE(h.corrected_m, 0.0) << true_m << " m at " << aerodrome_C << " °C";
+                EXPECT_FALSE(std::signbit(h.corrected_m)) << true_m << " m at " << aerodrome_C << " °C";
+                EXPECT_GE(h.reading_m, 0.0);
+            }
+        }
+    }
+}
+
 TEST(AltimeterSetting, QnhAndQfe) {
     const auto qfe = QfeFromQnh(1013.25, 1000.0);
     ASSERT_TRUE(qfe.Ok());
