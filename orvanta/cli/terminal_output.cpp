@@ -1,28 +1,14 @@
 #include "cli/terminal_output.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "cli/log_colours.h"
 
 namespace orvanta::cli {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The SGR sequence for a log piece: its colour and style on the log's navy.
-std::string AnsiStart(const TLogEntry& entry) {
-    char sequence[64];
-    std::snprintf(sequence, sizeof sequence, "\x1b[0;48;2;%d;%d;%d;38;2;%d;%d;%d%s%sm", kNavy.r, kNavy.g, kNavy.b,
-                  entry.colour.r, entry.colour.g, entry.colour.b, (entry.style & kStyleBold) != 0 ? ";1" : "",
-                  (entry.style & kStyleItalic) != 0 ? ";3" : "");
-    return sequence;
-}
-
-// Ends a line: with colours the navy runs to the right edge first.
-void EndLine(std::ostream& out, bool colours) {
-    if (colours) out << "\x1b[K\x1b[0m";
-    out << '\n';
-}
 
 }  // namespace
 

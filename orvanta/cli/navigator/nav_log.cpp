@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/log_colours.h"
 #include "tasks/log_looks.h"
 #include "values/fixed_text.h"
 
@@ -10,20 +11,6 @@ namespace orvanta::cli {
 namespace {
 
 constexpr int kMinutesPerHour = 60;
-
-// The SGR sequence for a log piece: its colour and style on the log's navy.
-std::string AnsiStart(const TLogEntry& entry) {
-    char sequence[64];
-    std::snprintf(sequence, sizeof sequence, "\x1b[0;48;2;%d;%d;%d;38;2;%d;%d;%d%s%sm", kNavy.r, kNavy.g, kNavy.b,
-                  entry.colour.r, entry.colour.g, entry.colour.b, (entry.style & kStyleBold) != 0 ? ";1" : "",
-                  (entry.style & kStyleItalic) != 0 ? ";3" : "");
-    return sequence;
-}
-
-void EndLine(std::ostream& out, bool colours) {
-    if (colours) out << "\x1b[K\x1b[0m";
-    out << '\n';
-}
 
 }  // namespace
 
